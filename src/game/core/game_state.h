@@ -1,0 +1,181 @@
+// The whole game: one character, its inventories, skills, fight, unlocks, cooldowns, plots and achievements.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+
+namespace mochuan {
+
+inline constexpr int kBackpackSlots = 120;
+inline constexpr int kWarehouseSlots = 30;
+inline constexpr int kEquipSlots = 10;
+inline constexpr int kSavedEquipSlots = 8;  // 号令 and 徽章 hold nothing and are not saved
+inline constexpr int kIdlePotionSlots = 4;
+inline constexpr int kSkillCount = 16;
+inline constexpr int kMapCount = 14;  // map 0 尚武村 is always open
+inline constexpr int kMonsterSlots = 3;
+inline constexpr int kPlotCount = 4;
+inline constexpr int kAchievementLines = 10;
+inline constexpr int kAchievementTiers = 25;
+inline constexpr int kFillerCount = 71;
+inline constexpr float kStackLimit = 99999.0f;
+
+/// The two modes of the message dialog, told apart in the game by the OK button's caption.
+enum class DialogMode : uint8_t { Message, SlotPurchase };
+
+/// The one message window: a notice, a refusal, or the backpack-slot purchase question.
+struct DialogState {
+    bool visible = false;
+    DialogMode mode = DialogMode::Message;
+    std::string text;
+
+    /// Caption of the OK button: "确定" for a message, "解锁" for a slot purchase.
+    [[nodiscard]] const char* ok_caption() const { return mode == DialogMode::Message ? "确定" : "解锁"; }
+};
+
+/// Areas of the window that a command or a tick changed; the window repaints only these and clears them.
+namespace dirty {
+inline constexpr uint32_t kStats = 1u << 0;      // character panel, currencies
+inline constexpr uint32_t kBackpack = 1u << 1;   // backpack slots and counts
+inline constexpr uint32_t kWarehouse = 1u << 2;  // warehouse slots
+inline constexpr uint32_t kEquipment = 1u << 3;  // worn equipment
+inline constexpr uint32_t kIdlePotions = 1u << 4;
+inline constexpr uint32_t kMonsters = 1u << 5;  // the monster displays of the battle frame
+inline constexpr uint32_t kLog = 1u << 6;       // battle log
+inline constexpr uint32_t kDialog = 1u << 7;
+inline constexpr uint32_t kMaps = 1u << 8;      // map buttons, current map, fight-mode captions
+inline constexpr uint32_t kSkills = 1u << 9;
+inline constexpr uint32_t kAchievements = 1u << 10;
+inline constexpr uint32_t kProduction = 1u << 11;
+inline constexpr uint32_t kAll = 0xFFFFFFFFu;
+}  // namespace dirty
+
+/// Every variable of the game. Values start at zero/empty/false; a new game or a load fills them.
+struct GameState {
+    // Character.
+    uint8_t gongfa = 0;
+    float dengji = 0;
+    float jingyan_now = 0;
+    float jingyan_max = 0;
+    float shengming_now = 0;
+    float shengming_max = 0;
+    float tili_now = 0;
+    float tili_max = 0;
+    float shengwang = 0;
+    float jinbi = 0;
+    float yuanbao = 0;
+    float zhaojia = 0;  // primaries include the worn equipment's primary bonuses
+    float neili = 0;
+    float tizhi = 0;
+    float minjie = 0;
+    float ronglianzhi = 0;
+    // Derived statistics: never saved, always recomputed.
+    float pugong = 0;
+    float waigong = 0;
+    float neigong = 0;
+    float mingzhong = 0;
+    float baoji = 0;
+    float baoshang = 0;
+    float pufang = 0;
+    float waifang = 0;
+    float neifang = 0;
+    float shanbi = 0;
+    float kangbao = 0;
+    float jianshang = 0;
+
+    // Inventories.
+    std::array<ItemRecord, kBackpackSlots> beibao{};
+    std::array<float, kBackpackSlots> beibao_count{};
+    std::array<bool, kBackpackSlots> beibao_jiesuo{};
+    uint8_t beibao_last = 0;
+    int16_t beibao_selected = 0;
+    std::array<ItemRecord, kWarehouseSlots> cangku{};
+    std::array<float, kWarehouseSlots> cangku_count{};
+    std::array<ItemRecord, kEquipSlots> zhuangbei{};
+    std::array<ItemRecord, kIdlePotionSlots> guajiyao{};  // 0 HP, 1 attack, 2 defence, 3 experience
+    std::array<float, kIdlePotionSlots> guajiyao_count{};
+    ItemRecord swap_item{};
+
+    // Skills.
+    std::array<SkillRecord, kSkillCount> jineng{};
+    std::array<SkillRecord, 2> zhandoujineng{};
+    SkillRecord current_skill{};
+
+    // World, fight and cooldowns.
+    std::array<bool, kMapCount> ditu_jiesuo{};  // index 1..13; 0 unused (尚武村 is always open)
+    std::array<MonsterRecord, kMonsterSlots> guaiwu{};
+    uint8_t guaiwu_count = 1;
+    uint8_t log_ticks = 0;
+    uint8_t fuben_boshu = 0;
+    int16_t fuben_lengque_shi = 0;
+    int16_t fuben_lengque_fen = 0;
+    int16_t fuben_lengque_miao = 0;
+    int16_t boss_lengque_shi = 0;
+    int16_t boss_lengque_fen = 0;
+    int16_t boss_lengque_miao = 0;
+    bool chiyao_lengque = false;
+    int16_t chiyao_ticks = 0;
+
+    // Production plots.
+    std::array<bool, kPlotCount> tiandi_kaihuang{};
+    std::array<bool, kPlotCount> kuangshan_kaishan{};
+    std::array<bool, kPlotCount> siyang_kaiquan{};
+    std::array<int16_t, kPlotCount> tiandi_zhuangtai{};
+    std::array<int16_t, kPlotCount> kuangshan_zhuangtai{};
+    std::array<int16_t, kPlotCount> siyang_zhuangtai{};
+    std::array<int16_t, kPlotCount> tiandi_shi{}, tiandi_fen{}, tiandi_miao{};
+    std::array<int16_t, kPlotCount> kuangshan_shi{}, kuangshan_fen{}, kuangshan_miao{};
+    std::array<int16_t, kPlotCount> siyang_shi{}, siyang_fen{}, siyang_miao{};
+
+    // Shops, rebuilt at every start.
+    std::vector<ItemRecord> jinbi_shangdian;
+    std::vector<ItemRecord> shengwang_shangdian;
+    std::vector<ItemRecord> yuanbao_shangdian;
+
+    // Achievements: lines k = 1..10, tiers t = 1..25 (index 0 unused).
+    std::array<int16_t, kAchievementLines + 1> chengjiu_jieduan{};
+    std::array<std::array<bool, kAchievementTiers + 1>, kAchievementLines + 1> chengjiu_lingqu{};
+    std::array<std::array<bool, kAchievementTiers + 1>, kAchievementLines + 1> chengjiu_dacheng{};
+    float shengli_cishu = 0;
+    float boss_cishu = 0;
+    float fuben_cishu = 0;
+    float qianghua_chenggong_cishu = 0;
+    float qianghua_shibai_cishu = 0;
+    float ronglian_cishu = 0;
+    float zhizhuang_cishu = 0;
+    float zhiyao_cishu = 0;
+    float shengwang_leiji = 0;
+
+    // Bookkeeping.
+    bool game_started = false;
+    bool cundang_zhong = false;  // a save is being written
+    bool dudang_zhong = false;   // a save is being read
+    int16_t autosave_ticks = 0;
+    std::array<float, kFillerCount> filler{};
+
+    // Working slots of crafting and enhancement; never saved.
+    ItemRecord qianghua_zhuangbei{};
+    ItemRecord xingyunshi{};
+    float xingyunshi_count = 0;
+    ItemRecord ronglian_wupin{};
+    std::array<ItemRecord, 3> zhiyao{};
+    std::array<float, 3> zhiyao_count{};
+    ItemRecord chengyao{};
+    float chengyao_count = 0;
+    std::array<ItemRecord, 3> zhizhuang{};
+    std::array<float, 3> zhizhuang_count{};
+    ItemRecord chengzhuang{};
+
+    // The message window.
+    DialogState dialog{};
+
+    /// Areas changed since the window last repainted (see `dirty`).
+    uint32_t dirty_flags = dirty::kAll;
+    void touch(uint32_t areas) { dirty_flags |= areas; }
+};
+
+}  // namespace mochuan

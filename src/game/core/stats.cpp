@@ -1,0 +1,168 @@
+#include "core/stats.h"
+
+#include <array>
+#include <cmath>
+
+namespace mochuan {
+namespace {
+
+// The twelve derived statistics, in the order of the formula table.
+enum Stat { kPugong, kWaigong, kNeigong, kMingzhong, kBaoji, kBaoshang, kPufang, kWaifang, kNeifang, kShanbi,
+            kKangbao, kJianshang, kStatCount };
+
+float ItemRecord::*const kStatFields[kStatCount] = {
+    &ItemRecord::pugong,  &ItemRecord::waigong, &ItemRecord::neigong, &ItemRecord::mingzhong,
+    &ItemRecord::baoji,   &ItemRecord::baoshang, &ItemRecord::pufang, &ItemRecord::waifang,
+    &ItemRecord::neifang, &ItemRecord::shanbi,  &ItemRecord::kangbao, &ItemRecord::jianshang};
+
+float GameState::*const kStateFields[kStatCount] = {
+    &GameState::pugong,  &GameState::waigong, &GameState::neigong, &GameState::mingzhong,
+    &GameState::baoji,   &GameState::baoshang, &GameState::pufang, &GameState::waifang,
+    &GameState::neifang, &GameState::shanbi,  &GameState::kangbao, &GameState::jianshang};
+
+// base + z·招架 + n·内力 + t·体质 + m·敏捷; zero terms add nothing, so the order of the sums is the game's.
+struct Formula {
+    double base, z, n, t, m;
+};
+
+// [path 1..4 - 1][statistic]
+constexpr std::array<std::array<Formula, kStatCount>, 4> kFormulas = {{
+    {{  // 普功
+        {9.85, 6.15, 0, 0, 0},
+        {5.85, 0, 0, 0.55, 0},
+        {5.85, 0, 0.55, 0, 0},
+        {0, 2.55, 0, 0, 6.55},
+        {0, 0, 0, 2.55, 5.55},
+        {0, 0, 2.55, 4.55, 0},
+        {7.85, 5.15, 0, 0, 0},
+        {3.85, 0, 0, 2.25, 0},
+        {3.85, 0, 2.25, 0, 0},
+        {0, 1.55, 0, 0, 3.55},
+        {0, 0, 0, 1.55, 3.55},
+        {0, 0, 1.15, 3.25, 0},
+    }},
+    {{  // 外功
+        {5.85, 0.55, 0, 0, 0},
+        {9.85, 0, 0, 5.55, 0},
+        {5.85, 0, 0.55, 0, 0},
+        {0, 2.85, 0, 0, 9.25},
+        {0, 0, 0, 2.55, 5.55},
+        {0, 0, 2.55, 4.55, 0},
+        {3.85, 3.05, 0, 0, 0},
+        {7.85, 0, 0, 5.15, 0},
+        {3.85, 0, 3.05, 0, 0},
+        {0, 0.55, 0, 0, 2.55},
+        {0, 0, 0, 2.15, 3.55},
+        {0, 0, 1.55, 3.25, 0},
+    }},
+    {{  // 内功
+        {5.85, 0.55, 0, 0, 0},
+        {5.85, 0, 0, 0.55, 0},
+        {9.85, 0, 4.95, 0, 0},
+        {0, 2.85, 0, 0, 6.55},
+        {0, 0, 0, 2.95, 7.55},
+        {0, 0, 2.55, 4.55, 0},
+        {3.85, 3.41, 0, 0, 0},
+        {7.85, 0, 0, 3.41, 0},
+        {3.85, 0, 5.15, 0, 0},
+        {0, 0.55, 0, 0, 2.55},
+        {0, 0, 0, 2.15, 3.55},
+        {0, 0, 2.25, 3.25, 0},
+    }},
+    {{  // 内外兼修
+        {5.85, 0.55, 0, 0, 0},
+        {13.55, 0, 0, 3.55, 0},
+        {13.55, 0, 3.55, 0, 0},
+        {0, 2.55, 0, 0, 7.25},
+        {0, 0, 0, 2.55, 5.55},
+        {0, 0, 4.85, 4.85, 0},
+        {3.85, 3.05, 0, 0, 0},
+        {5.85, 0, 0, 4.55, 0},
+        {5.85, 0, 4.55, 0, 0},
+        {0, 0.55, 0, 0, 2.55},
+        {0, 0, 0, 2.15, 3.55},
+        {0, 0, 2.55, 2.55, 0},
+    }},
+}};
+
+}  // namespace
+
+void RecomputeStats(GameState& s) {
+    std::array<float, kStatCount> equip{};
+    float equip_hp = 0;
+    for (int slot = 0; slot < kSavedEquipSlots; ++slot) {
+        const ItemRecord& item = s.zhuangbei[static_cast<size_t>(slot)];
+        for (int k = 0; k < kStatCount; ++k) equip[static_cast<size_t>(k)] += item.*kStatFields[k];
+        equip_hp += item.shengming;
+    }
+    s.shengming_max = (s.dengji + 1.0f) * 50.0f + equip_hp;
+    if (s.gongfa < 1 || s.gongfa > 4) return;
+
+    const auto& row = kFormulas[static_cast<size_t>(s.gongfa - 1)];
+    const double z = s.zhaojia, n = s.neili, t = s.tizhi, m = s.minjie;
+    for (int k = 0; k < kStatCount; ++k) {
+        const Formula& f = row[static_cast<size_t>(k)];
+        double v = f.base;
+        if (f.z != 0) v += f.z * z;
+        if (f.n != 0) v += f.n * n;
+        if (f.t != 0) v += f.t * t;
+        if (f.m != 0) v += f.m * m;
+        v += equip[static_cast<size_t>(k)];
+        s.*kStateFields[k] = static_cast<float>(v);
+    }
+    s.touch(dirty::kStats);
+}
+
+std::string FormatHash(double value) {
+    const double whole = std::floor(value);
+    if (whole == 0 || !std::isfinite(whole)) return {};
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f", whole);
+    return buf;
+}
+
+int BarWidth(double now, double max, int full) {
+    if (max == 0) return 0;
+    const double w = std::floor(now / max * full);
+    if (!std::isfinite(w)) return 0;
+    return static_cast<int>(w);
+}
+
+StatsPanel ShowStats(const GameState& s) {
+    auto pair = [](float now, float max) { return FormatHash(std::floor(now)) + "/" + FormatHash(std::floor(max)); };
+    auto ratio = [](float now, float max) { return max == 0 ? 0.0 : static_cast<double>(now) / max; };
+    StatsPanel p;
+    p.zhaojia = FormatHash(s.zhaojia);
+    p.neili = FormatHash(s.neili);
+    p.tizhi = FormatHash(s.tizhi);
+    p.minjie = FormatHash(s.minjie);
+    p.pugong = FormatHash(s.pugong);
+    p.waigong = FormatHash(s.waigong);
+    p.neigong = FormatHash(s.neigong);
+    p.mingzhong = FormatHash(s.mingzhong);
+    p.baoji = FormatHash(s.baoji);
+    p.baoshang = FormatHash(s.baoshang);
+    p.pufang = FormatHash(s.pufang);
+    p.waifang = FormatHash(s.waifang);
+    p.neifang = FormatHash(s.neifang);
+    p.shanbi = FormatHash(s.shanbi);
+    p.kangbao = FormatHash(s.kangbao);
+    p.jianshang = FormatHash(s.jianshang);
+    p.shengming = pair(s.shengming_now, s.shengming_max);
+    p.jingyan = pair(s.jingyan_now, s.jingyan_max);
+    p.tili = pair(s.tili_now, s.tili_max);
+    p.shengming_ratio = ratio(s.shengming_now, s.shengming_max);
+    p.jingyan_ratio = ratio(s.jingyan_now, s.jingyan_max);
+    p.tili_ratio = ratio(s.tili_now, s.tili_max);
+    {
+        char buf[48];
+        std::snprintf(buf, sizeof buf, "%.0f", std::floor(static_cast<double>(s.dengji)));
+        p.dengji = buf;
+    }
+    p.shengwang = FormatHash(s.shengwang);
+    p.yuanbao = FormatHash(s.yuanbao);
+    p.jinbi = FormatHash(s.jinbi);
+    return p;
+}
+
+}  // namespace mochuan

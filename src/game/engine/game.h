@@ -1,0 +1,64 @@
+// The facade that owns the whole game: its state, its clock with the named timers, and its source of chance.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_state.h"
+#include "engine/clock.h"
+#include "engine/random.h"
+
+namespace mochuan {
+
+/// Settings of a running game that are not part of the game state.
+struct GameSettings {
+    /// The folder that holds `save/`; the program's folder by default.
+    std::filesystem::path data_dir = ".";
+    /// RC4 key of the save file. Every save file ever written uses this key; change it only with care.
+    std::string cipher_key = "qorvatlenk";
+    /// Whether autosave and backup touch the disk. The simulator turns this off for long runs and saves
+    /// once at the end; the rules around it (counters, guards) run either way.
+    bool write_files = true;
+    /// Seed of the filler values' generator; the program passes a fresh one, the simulator its --seed.
+    uint64_t filler_seed = 0x6d6f636875616eULL;
+};
+
+/// One running game. Player commands are the free functions of the subsystems, each taking the game;
+/// time enters only through `advance`.
+class Game {
+public:
+    explicit Game(std::unique_ptr<Random> rng, GameSettings settings = {});
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    GameState state;
+    Clock clock;
+    GameSettings settings;
+
+    /// The rules' source of chance.
+    Random& rng() { return *rng_; }
+    /// Replaces the source of chance (tests script the draws of one rule at a time).
+    void set_rng(std::unique_ptr<Random> rng) { rng_ = std::move(rng); }
+    /// The source of the filler values that the save file carries: kept apart so that the once-a-second
+    /// refresh does not shift the draws of the fights.
+    Random& filler_rng() { return *filler_rng_; }
+
+    /// Advances game time by `ms`, firing every due timer one at a time in the order of `TimerId`.
+    void advance(int64_t ms);
+
+    /// Runs the work of one timer tick now, as its firing would.
+    void fire(TimerId id);
+
+    [[nodiscard]] std::filesystem::path save_dir() const { return settings.data_dir / "save"; }
+
+private:
+    std::unique_ptr<Random> rng_;
+    std::unique_ptr<Random> filler_rng_;
+};
+
+/// Shows a notice or refusal in the message dialog (mode "确定"); replaces any text already shown.
+void ShowMessage(GameState& s, std::string text);
+
+}  // namespace mochuan

@@ -1,0 +1,35 @@
+// Backpack slots and stacks, and the clearing of every kind of container slot.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/game_state.h"
+
+namespace mochuan {
+
+inline constexpr float kClearedBackpackCount = 0.0000101f;
+inline constexpr float kClearedWarehouseCount = 0.00000101f;
+
+/// Empties backpack slot i; its count becomes 0.0000101, its unlock flag stays.
+void ClearBackpackSlot(GameState& s, int i);
+/// Empties warehouse slot i; its count becomes 0.00000101.
+void ClearWarehouseSlot(GameState& s, int i);
+/// Empties equipment slot i; an emptied equipment slot keeps `is_equipment` True.
+void ClearEquipmentSlot(GameState& s, int i);
+/// Empties the scratch record.
+void ClearSwapItem(GameState& s);
+
+/// The lowest open slot holding `mingzi` with room left (count below 99999).
+std::optional<int> FindStack(const GameState& s, std::string_view mingzi);
+/// The lowest open empty slot.
+std::optional<int> FindEmptySlot(const GameState& s);
+/// Adds one unit of a stackable item; false when the backpack is full and the unit is lost.
+bool PlaceUnit(GameState& s, const ItemRecord& record);
+/// Puts a piece of equipment into the first empty slot; false when the backpack is full.
+bool PlaceEquipment(GameState& s, const ItemRecord& record);
+
+/// Whether the count label of backpack slot i is shown (a stack, not equipment, not empty).
+bool BackpackCountVisible(const GameState& s, int i);
+
+}  // namespace mochuan

@@ -1,0 +1,156 @@
+#include "state_json.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "core/stats.h"
+
+namespace mochuan {
+
+using nlohmann::json;
+
+double SingleForJson(float v) {
+    char buf[32];
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
+    *res.ptr = '\0';
+    return std::strtod(buf, nullptr);
+}
+
+namespace {
+
+template <typename T, size_t N>
+json Singles(const std::array<T, N>& values, size_t from = 0) {
+    json a = json::array();
+    for (size_t i = from; i < N; ++i) a.push_back(SingleForJson(values[i]));
+    return a;
+}
+
+template <typename T, size_t N>
+json Plain(const std::array<T, N>& values, size_t from = 0) {
+    json a = json::array();
+    for (size_t i = from; i < N; ++i) a.push_back(values[i]);
+    return a;
+}
+
+template <typename R, size_t N>
+json Records(const std::array<R, N>& records, size_t count = N) {
+    json a = json::array();
+    for (size_t i = 0; i < count && i < N; ++i) a.push_back(ToJson(records[i]));
+    return a;
+}
+
+}  // namespace
+
+json ToJson(const ItemRecord& r) {
+    auto f = SingleForJson;
+    return json{{"leixing", r.leixing},     {"is_equipment", r.is_equipment},
+                {"mingzi", r.mingzi},       {"pinzhi", r.pinzhi},
+                {"miaoshu", r.miaoshu},     {"dengji", r.dengji},
+                {"qianghua", f(r.qianghua)}, {"shoujia", f(r.shoujia)},
+                {"jiage", f(r.jiage)},       {"reserved1", f(r.reserved1)},
+                {"reserved2", f(r.reserved2)}, {"shengming", f(r.shengming)},
+                {"zhaojia", f(r.zhaojia)},   {"neili", f(r.neili)},
+                {"tizhi", f(r.tizhi)},       {"minjie", f(r.minjie)},
+                {"pugong", f(r.pugong)},     {"waigong", f(r.waigong)},
+                {"neigong", f(r.neigong)},   {"mingzhong", f(r.mingzhong)},
+                {"baoji", f(r.baoji)},       {"baoshang", f(r.baoshang)},
+                {"pufang", f(r.pufang)},     {"waifang", f(r.waifang)},
+                {"neifang", f(r.neifang)},   {"shanbi", f(r.shanbi)},
+                {"kangbao", f(r.kangbao)},   {"jianshang", f(r.jianshang)}};
+}
+
+json ToJson(const SkillRecord& r) {
+    return json{{"mingzi", r.mingzi},
+                {"dengji", SingleForJson(r.dengji)},
+                {"gongfa", r.gongfa},
+                {"shulian", SingleForJson(r.shulian)},
+                {"shulian_max", SingleForJson(r.shulian_max)},
+                {"xiaoguo", r.xiaoguo},
+                {"xiayiji", r.xiayiji}};
+}
+
+json ToJson(const MonsterRecord& r) {
+    auto f = SingleForJson;
+    return json{{"dengji", f(r.dengji)},   {"jingyan", f(r.jingyan)},     {"jinbi", f(r.jinbi)},
+                {"shengming_now", f(r.shengming_now)}, {"shengming_max", f(r.shengming_max)},
+                {"pugong", f(r.pugong)},   {"waigong", f(r.waigong)},     {"neigong", f(r.neigong)},
+                {"mingzhong", f(r.mingzhong)}, {"baoji", f(r.baoji)},    {"baoshang", f(r.baoshang)},
+                {"pufang", f(r.pufang)},   {"waifang", f(r.waifang)},     {"neifang", f(r.neifang)},
+                {"shanbi", f(r.shanbi)},   {"kangbao", f(r.kangbao)},     {"jianshang", f(r.jianshang)}};
+}
+
+json StateToJson(const Game& game) {
+    const GameState& s = game.state;
+    auto f = SingleForJson;
+    const size_t open = static_cast<size_t>(s.beibao_last) + 1;
+    json j;
+    j["gongfa"] = s.gongfa;
+    j["dengji"] = f(s.dengji);
+    j["jingyan_now"] = f(s.jingyan_now);
+    j["jingyan_max"] = f(s.jingyan_max);
+    j["shengming_now"] = f(s.shengming_now);
+    j["shengming_max"] = f(s.shengming_max);
+    j["tili_now"] = f(s.tili_now);
+    j["tili_max"] = f(s.tili_max);
+    j["shengwang"] = f(s.shengwang);
+    j["jinbi"] = f(s.jinbi);
+    j["yuanbao"] = f(s.yuanbao);
+    j["zhaojia"] = f(s.zhaojia);
+    j["neili"] = f(s.neili);
+    j["tizhi"] = f(s.tizhi);
+    j["minjie"] = f(s.minjie);
+    j["ronglianzhi"] = f(s.ronglianzhi);
+    j["stats"] = json{{"pugong", f(s.pugong)},   {"waigong", f(s.waigong)},   {"neigong", f(s.neigong)},
+                      {"mingzhong", f(s.mingzhong)}, {"baoji", f(s.baoji)}, {"baoshang", f(s.baoshang)},
+                      {"pufang", f(s.pufang)},   {"waifang", f(s.waifang)},   {"neifang", f(s.neifang)},
+                      {"shanbi", f(s.shanbi)},   {"kangbao", f(s.kangbao)},   {"jianshang", f(s.jianshang)}};
+
+    j["beibao_last"] = s.beibao_last;
+    j["beibao"] = Records(s.beibao, open);
+    json counts = json::array();
+    for (size_t i = 0; i < open; ++i) counts.push_back(f(s.beibao_count[i]));
+    j["beibao_count"] = counts;
+    j["beibao_jiesuo"] = Plain(s.beibao_jiesuo);
+    j["cangku"] = Records(s.cangku);
+    j["cangku_count"] = Singles(s.cangku_count);
+    j["zhuangbei"] = Records(s.zhuangbei, kSavedEquipSlots);
+    j["guajiyao"] = Records(s.guajiyao);
+    j["guajiyao_count"] = Singles(s.guajiyao_count);
+
+    json skills = json::array();
+    for (const auto& sk : s.jineng) skills.push_back(ToJson(sk));
+    j["jineng"] = skills;
+
+    j["ditu_jiesuo"] = Plain(s.ditu_jiesuo, 1);
+    j["fuben_lengque_shi"] = s.fuben_lengque_shi;
+    j["fuben_lengque_fen"] = s.fuben_lengque_fen;
+    j["fuben_lengque_miao"] = s.fuben_lengque_miao;
+    j["boss_lengque_shi"] = s.boss_lengque_shi;
+    j["boss_lengque_fen"] = s.boss_lengque_fen;
+    j["boss_lengque_miao"] = s.boss_lengque_miao;
+    j["tiandi_kaihuang"] = Plain(s.tiandi_kaihuang);
+    j["kuangshan_kaishan"] = Plain(s.kuangshan_kaishan);
+    j["siyang_kaiquan"] = Plain(s.siyang_kaiquan);
+
+    j["chengjiu_jieduan"] = Plain(s.chengjiu_jieduan, 1);
+    json lingqu = json::array();
+    for (size_t k = 1; k < s.chengjiu_lingqu.size(); ++k) lingqu.push_back(Plain(s.chengjiu_lingqu[k], 1));
+    j["chengjiu_lingqu"] = lingqu;
+    j["shengli_cishu"] = f(s.shengli_cishu);
+    j["boss_cishu"] = f(s.boss_cishu);
+    j["fuben_cishu"] = f(s.fuben_cishu);
+    j["qianghua_chenggong_cishu"] = f(s.qianghua_chenggong_cishu);
+    j["qianghua_shibai_cishu"] = f(s.qianghua_shibai_cishu);
+    j["ronglian_cishu"] = f(s.ronglian_cishu);
+    j["zhizhuang_cishu"] = f(s.zhizhuang_cishu);
+    j["zhiyao_cishu"] = f(s.zhiyao_cishu);
+    j["shengwang_leiji"] = f(s.shengwang_leiji);
+
+    j["game_started"] = s.game_started;
+    j["filler"] = Singles(s.filler);
+    j["dialog"] = json{{"visible", s.dialog.visible}, {"mode", s.dialog.ok_caption()}, {"text", s.dialog.text}};
+    j["clock_ms"] = game.clock.now();
+    return j;
+}
+
+}  // namespace mochuan
