@@ -20,6 +20,10 @@ inline constexpr const char* kPortraitFiles[5] = {"", "普功.bmp", "外功.bmp"
 /// The enhancement help text shown on the enhancement page.
 extern const char* const kEnhancementHelp;
 
+/// Fills the state of a new character of path `gongfa` (1..4) with its starter backpack; no files.
+/// Draws the starter weapon: 17 attribute values, the quality count, then seven picks.
+void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa);
+
 /// Sets up a new character of the chosen `gongfa`, writes the flag file and saves at once.
 /// The game state is set up even when a file cannot be written; the result says so.
 PersistResult NewGame(Game& game, uint8_t gongfa);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
+
+namespace mochuan {
+namespace {
+
+GameState OpenBackpack() {
+    GameState s;
+    s.beibao_last = 59;
+    for (int i = 0; i <= 59; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = true;
+    return s;
+}
+
+ItemRecord Sword() {
+    ItemRecord r;
+    r.leixing = "武器";
+    r.is_equipment = true;
+    r.mingzi = "剑";
+    r.pugong = 10;
+    return r;
+}
+
+TEST(Backpack, ClearingLeavesTheGameValues) {
+    GameState s = OpenBackpack();
+    s.beibao[4] = Sword();
+    s.beibao_count[4] = 1;
+    s.cangku[2] = Sword();
+    s.zhuangbei[0] = Sword();
+    s.swap_item = Sword();
+    ClearBackpackSlot(s, 4);
+    ClearWarehouseSlot(s, 2);
+    ClearEquipmentSlot(s, 0);
+    ClearSwapItem(s);
+    EXPECT_EQ(s.beibao[4], ItemRecord{});
+    EXPECT_EQ(s.beibao_count[4], 0.0000101f);
+    EXPECT_TRUE(s.beibao_jiesuo[4]);
+    EXPECT_EQ(s.cangku[2], ItemRecord{});
+    EXPECT_EQ(s.cangku_count[2], 0.00000101f);
+    ItemRecord cleared_equipment;
+    cleared_equipment.is_equipment = true;
+    EXPECT_EQ(s.zhuangbei[0], cleared_equipment);
+    EXPECT_EQ(s.swap_item, ItemRecord{});
+}
+
+TEST(Backpack, UnitsStackUntilTheLimitThenOpenANewSlot) {
+    GameState s = OpenBackpack();
+    const ItemRecord potion = BuildItemRecord("低级生命药剂");
+    for (int i = 0; i < 7; ++i) s.beibao[static_cast<size_t>(i)] = Sword();
+    s.beibao[3] = ItemRecord{};
+    s.beibao[7] = potion;
+    s.beibao_count[7] = 5;
+    ASSERT_TRUE(PlaceUnit(s, potion));
+    EXPECT_EQ(s.beibao_count[7], 6);
+
+    s.beibao_count[7] = 99999;
+    ClearBackpackSlot(s, 3);
+    ASSERT_TRUE(PlaceUnit(s, potion));
+    EXPECT_EQ(s.beibao[3], potion);
+    EXPECT_FLOAT_EQ(s.beibao_count[3], 1.0000101f);
+    EXPECT_EQ(static_cast<int>(s.beibao_count[3]), 1);  // the label shows "1"
+    EXPECT_TRUE(BackpackCountVisible(s, 3));
+    EXPECT_EQ(s.beibao_count[7], 99999);
+}
+
+TEST(Backpack, LockedSlotsAreNeverSearched) {
+    GameState s = OpenBackpack();
+    for (int i = 0; i <= 59; ++i) s.beibao[static_cast<size_t>(i)] = Sword();
+    s.beibao[70] = BuildItemRecord("小麦");  // beyond beibao_last: locked
+    EXPECT_FALSE(FindEmptySlot(s));
+    EXPECT_FALSE(FindStack(s, "小麦"));
+    EXPECT_FALSE(PlaceUnit(s, BuildItemRecord("小麦")));
+    EXPECT_FALSE(PlaceEquipment(s, Sword()));
+}
+
+TEST(Backpack, EquipmentTakesTheFirstEmptySlotAndShowsNoCount) {
+    GameState s = OpenBackpack();
+    s.beibao[0] = BuildItemRecord("小麦");
+    ASSERT_TRUE(PlaceEquipment(s, Sword()));
+    EXPECT_EQ(s.beibao[1], Sword());
+    EXPECT_EQ(s.beibao_count[1], 1);
+    EXPECT_FALSE(BackpackCountVisible(s, 1));
+    EXPECT_TRUE(BackpackCountVisible(s, 0));
+    EXPECT_FALSE(BackpackCountVisible(s, 2));
+}
+
+}  // namespace
+}  // namespace mochuan
