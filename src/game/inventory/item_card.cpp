@@ -1,0 +1,147 @@
+#include "inventory/item_card.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "core/item_picture.h"
+#include "core/kinds.h"
+#include "core/stats.h"
+
+namespace mochuan {
+namespace {
+
+struct BonusField {
+    std::string_view name;
+    float ItemRecord::*field;
+};
+
+// The further bonuses in the order a card lists them.
+constexpr std::array<BonusField, 17> kBonusList = {{
+    {"招架", &ItemRecord::zhaojia},
+    {"内力", &ItemRecord::neili},
+    {"体质", &ItemRecord::tizhi},
+    {"敏捷", &ItemRecord::minjie},
+    {"普攻", &ItemRecord::pugong},
+    {"外攻", &ItemRecord::waigong},
+    {"内攻", &ItemRecord::neigong},
+    {"命中", &ItemRecord::mingzhong},
+    {"暴击", &ItemRecord::baoji},
+    {"暴伤", &ItemRecord::baoshang},
+    {"普防", &ItemRecord::pufang},
+    {"外防", &ItemRecord::waifang},
+    {"内防", &ItemRecord::neifang},
+    {"闪避", &ItemRecord::shanbi},
+    {"抗暴", &ItemRecord::kangbao},
+    {"减伤", &ItemRecord::jianshang},
+    {"生命", &ItemRecord::shengming},
+}};
+
+// Main stats by equipment kind (index = EquipKind); a null field is a hidden row.
+constexpr BonusField kNone{"", nullptr};
+constexpr std::array<std::array<BonusField, 3>, 8> kMainStats = {{
+    {{{"普攻", &ItemRecord::pugong}, {"外攻", &ItemRecord::waigong}, {"内攻", &ItemRecord::neigong}}},
+    {{kNone, {"命中", &ItemRecord::mingzhong}, kNone}},
+    {{kNone, {"暴击", &ItemRecord::baoji}, kNone}},
+    {{kNone, {"暴伤", &ItemRecord::baoshang}, kNone}},
+    {{kNone, {"抗暴", &ItemRecord::kangbao}, kNone}},
+    {{{"普防", &ItemRecord::pufang}, {"外防", &ItemRecord::waifang}, {"内防", &ItemRecord::neifang}}},
+    {{kNone, {"减伤", &ItemRecord::jianshang}, kNone}},
+    {{kNone, {"闪避", &ItemRecord::shanbi}, kNone}},
+}};
+
+std::string IntText(double v) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.0f", std::floor(v) + 0.0);  // + 0.0 turns -0 into 0
+    return buf;
+}
+
+void FillCommon(ItemCardView& v, const ItemRecord& item) {
+    v.picture = ItemPicturePath(item.is_equipment, item.leixing, item.mingzi, item.dengji);
+    v.mingzi = item.mingzi;
+    v.leixing = item.leixing;
+    v.pinzhi = item.pinzhi;
+    if (QualityFromWord(item.pinzhi)) v.colour = QualityColour(item.pinzhi);
+    v.dengji = std::to_string(item.dengji);
+    v.miaoshu = item.miaoshu;
+}
+
+}  // namespace
+
+std::string StarRow(float qianghua) {
+    if (qianghua < 0 || qianghua > 9 || qianghua != std::floor(qianghua)) return {};
+    const int n = static_cast<int>(qianghua);
+    std::string row;
+    for (int i = 0; i < 9; ++i) row += i < n ? "★" : "☆";
+    return row;
+}
+
+std::string PlainNumber(float value) {
+    char buf[64];
+    if (std::fabs(value) >= 1e7f) {
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
+    } else {
+        std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+    }
+    return buf;
+}
+
+ItemCardView BuildEquipmentCard(const ItemRecord& item, CardPlace place,
+                                const std::array<std::string, 3>& shown_main) {
+    ItemCardView v;
+    FillCommon(v, item);
+    if (std::string stars = StarRow(item.qianghua); !stars.empty()) v.stars = std::move(stars);
+
+    std::array<std::string, 3> main_names = shown_main;
+    if (auto kind = EquipKindFromWord(item.leixing)) {
+        std::array<CardRow, 3> rows;
+        const auto& table = kMainStats[static_cast<size_t>(*kind)];
+        for (size_t k = 0; k < 3; ++k) {
+            if (table[k].field == nullptr) continue;
+            rows[k] = {std::string(table[k].name), IntText(item.*table[k].field)};
+        }
+        for (size_t k = 0; k < 3; ++k) main_names[k] = rows[k].name;
+        v.main = rows;
+    }
+
+    size_t g = 0;
+    for (int r = 0; r < kCardExtraRows; ++r) {
+        for (; g < kBonusList.size(); ++g) {
+            const BonusField& b = kBonusList[g];
+            if (item.*b.field == 0) continue;
+            bool repeats_main = false;
+            for (const std::string& m : main_names) repeats_main = repeats_main || m == b.name;
+            if (repeats_main) continue;
+            v.extra.push_back({std::string(b.name), IntText(item.*b.field)});
+            ++g;
+            break;
+        }
+    }
+
+    switch (place) {
+        case CardPlace::Backpack:
+            v.jiage = FormatHash(item.jiage);
+            break;
+        case CardPlace::Comparison:
+            v.jiage = IntText(item.jiage);
+            break;
+        case CardPlace::WornSlot:
+        case CardPlace::Warehouse:
+            v.jiage = PlainNumber(item.jiage);
+            break;
+    }
+    return v;
+}
+
+ItemCardView BuildItemCard(const ItemRecord& item) {
+    ItemCardView v;
+    FillCommon(v, item);
+    v.jiage = PlainNumber(item.jiage);
+    return v;
+}
+
+void ClampWornStars(ItemRecord& worn) {
+    if (worn.qianghua > 9) worn.qianghua = 9;
+}
+
+}  // namespace mochuan
