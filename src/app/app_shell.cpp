@@ -1,0 +1,149 @@
+#include "app_shell.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "core/new_game.h"
+#include "creation_window.h"
+#include "data_dir.h"
+#include "engine/game.h"
+#include "engine/random.h"
+#include "fonts.h"
+#include "item_art.h"
+#include "main_window.h"
+#include "persist/instance_lock.h"
+#include "persist/save_file.h"
+
+namespace mochuan {
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == "--data-dir" && i + 1 < args.size()) {
+            out.data_dir = args[++i];
+        } else if (a.startsWith("--data-dir=")) {
+            out.data_dir = a.mid(11);
+        } else {
+            error = "unknown or incomplete argument: " + a + "\nusage: mochuan [--data-dir DIR]";
+            return false;
+        }
+    }
+    return true;
+}
+
+AppShell::AppShell(Options options) : options_(std::move(options)) {
+    ask_backup = [](const QString& problem) {
+        QMessageBox box(QMessageBox::Warning, U("提示"), problem + U("\n\n是否读取备份存档 save/备份.sv？"));
+        QPushButton* backup = box.addButton(U("读取备份"), QMessageBox::AcceptRole);
+        box.addButton(U("退出"), QMessageBox::RejectRole);
+        box.exec();
+        return box.clickedButton() == backup;
+    };
+    tell = [](const QString& title, const QString& text) { QMessageBox::information(nullptr, title, text); };
+}
+
+AppShell::~AppShell() = default;
+
+int AppShell::start() {
+    InstallGameFont();
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    const DataDirChoice dir = ChooseDataDir(
+        options_.data_dir, program_dir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    if (!dir.error.isEmpty()) {
+        tell(U("提示"), dir.error);
+        return 1;
+    }
+    data_note_ = dir.note;
+
+    GameSettings settings;
+    settings.data_dir = dir.path.toStdString();
+    settings.filler_seed = SystemSeed();
+    game_ = std::make_unique<Game>(std::make_unique<SeededRandom>(SystemSeed()), settings);
+
+    // Two copies on one save folder would overwrite each other's progress.
+    lock_ = std::make_unique<InstanceLock>(game_->save_dir());
+    if (lock_->status() == InstanceLock::Status::HeldElsewhere) {
+        tell(U(kAlreadyRunningTitle), U(kAlreadyRunningText));
+        return 0;
+    }
+    if (!lock_->acquired()) {
+        tell(U("提示"), QString::fromStdString(lock_->error()));
+        return 1;
+    }
+
+    art_ = std::make_unique<ItemArt>(options_.pic_root.isEmpty() ? program_dir : options_.pic_root);
+    if (ReadFlagFile(game_->save_dir())) return openMain(true, 0);
+
+    creation_ = new CreationWindow(*art_);
+    creation_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(creation_, &CreationWindow::created, this, [this](int gongfa) {
+        const int code = openMain(false, gongfa);
+        creation_->close();
+        creation_ = nullptr;
+        if (code >= 0) QCoreApplication::exit(code);
+    });
+    connect(creation_, &QDialog::rejected, this, [this] {
+        if (!main_) QCoreApplication::quit();
+    });
+    creation_->show();
+    return -1;
+}
+
+bool AppShell::loadOrOfferBackup() {
+    const PersistResult r = LoadGame(*game_);
+    if (r.ok && !r.file_missing) return true;
+    const QString problem =
+        r.file_missing ? U("找不到存档文件 save/save.sv。") : QString::fromStdString(r.error);
+    if (!QFile::exists(QString::fromStdString(BackupFilePath(*game_).string()))) {
+        tell(U("提示"), problem + U("\n备份存档 save/备份.sv 也不存在，游戏无法继续。"));
+        return false;
+    }
+    if (!ask_backup(problem)) return false;
+    const PersistResult b = LoadGameFrom(*game_, BackupFilePath(*game_));
+    if (!b.ok || b.file_missing) {
+        tell(U("提示"), U("备份存档也无法读取：") + QString::fromStdString(b.error));
+        return false;
+    }
+    // The unreadable file is kept aside before the next autosave replaces it.
+    const QString broken = QString::fromStdString(SaveFilePath(*game_).string());
+    if (QFile::exists(broken)) {
+        QFile::remove(broken + ".bad");
+        QFile::copy(broken, broken + ".bad");
+        data_note_ +=
+            (data_note_.isEmpty() ? "" : "；") + U("已读取备份存档，无法读取的存档另存为 save.sv.bad");
+    }
+    return true;
+}
+
+int AppShell::openMain(bool load, int gongfa) {
+    QString persist_note;
+    if (load) {
+        if (!loadOrOfferBackup()) return 1;
+    } else {
+        const PersistResult r = NewGame(*game_, static_cast<uint8_t>(gongfa));
+        if (!r) persist_note = U("新人物未能存档：") + QString::fromStdString(r.error);
+    }
+    StartUp(*game_);
+
+    main_ = std::make_unique<MainWindow>(*game_, *art_);
+    if (options_.boss_key) main_->installBossKey();
+    if (!data_note_.isEmpty()) main_->note(data_note_);
+    if (!persist_note.isEmpty()) main_->note(persist_note);
+    main_->refresh();
+    main_->show();
+    if (options_.realtime) main_->startClock();
+    emit mainWindowShown();
+    return -1;
+}
+
+}  // namespace mochuan

@@ -1,0 +1,66 @@
+// The program around the windows: data folder, one running copy, the creation window or the loaded
+// character, the main window and its clock.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace mochuan {
+
+class CreationWindow;
+class Game;
+class InstanceLock;
+class ItemArt;
+class MainWindow;
+
+class AppShell : public QObject {
+    Q_OBJECT
+  public:
+    struct Options {
+        QString data_dir;      // --data-dir; empty = beside the program
+        QString pic_root;      // folder that may hold pic/; empty = the program's folder
+        bool realtime = true;  // follow real time (tests advance the game by hand)
+        bool boss_key = true;
+    };
+
+    /// Reads the command line; false with `error` set for an unknown or incomplete argument.
+    static bool ParseArgs(const QStringList& args, Options& out, QString& error);
+
+    explicit AppShell(Options options);
+    ~AppShell() override;
+
+    /// Starts the game. Returns an exit code when the program must end at once (second copy, no usable
+    /// data folder, unreadable save), or -1 when the windows are up and the event loop should run.
+    int start();
+
+    /// Asked when the save file cannot be read: the text names the problem; true = load the backup.
+    std::function<bool(const QString& problem)> ask_backup;
+    /// Tells the player something that ends the start (a second copy, a broken save with no backup).
+    std::function<void(const QString& title, const QString& text)> tell;
+
+    Game* game() const { return game_.get(); }
+    CreationWindow* creationWindow() const { return creation_; }
+    MainWindow* mainWindow() const { return main_.get(); }
+
+  signals:
+    /// The main window has just been shown.
+    void mainWindowShown();
+
+  private:
+    /// Opens the main window after a load (`load`) or for the new character of `gongfa`.
+    int openMain(bool load, int gongfa);
+    bool loadOrOfferBackup();
+
+    Options options_;
+    QString data_note_;
+    std::unique_ptr<InstanceLock> lock_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<ItemArt> art_;
+    CreationWindow* creation_ = nullptr;
+    std::unique_ptr<MainWindow> main_;
+};
+
+}  // namespace mochuan

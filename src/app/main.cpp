@@ -1,0 +1,49 @@
+// mochuan: the desktop game.
+#include <unistd.h>
+#include <QApplication>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include "app_shell.h"
+
+namespace {
+
+// Age of this process in milliseconds, from the kernel's start time (clock-tick resolution).
+double ProcessAgeMs() {
+    QFile stat("/proc/self/stat");
+    QFile uptime("/proc/uptime");
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray s = stat.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 20) return -1;
+    const double start_s = fields[19].toDouble() / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const double up_s = uptime.readAll().split(' ').value(0).toDouble();
+    return (up_s - start_s) * 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mochuan");
+    QApplication::setOrganizationName("mochuan");
+    mochuan::AppShell::Options options;
+    QString error;
+    if (!mochuan::AppShell::ParseArgs(QApplication::arguments(), options, error)) {
+        QTextStream(stderr) << error << "\n";
+        return 2;
+    }
+    mochuan::AppShell shell(options);
+    if (qEnvironmentVariableIsSet("MOCHUAN_REPORT_STARTUP")) {
+        // For the start-up benchmark: milliseconds from the process's start to the main window on screen.
+        QObject::connect(&shell, &mochuan::AppShell::mainWindowShown, [] {
+            QTimer::singleShot(0, [] {
+                QTextStream(stderr) << "main window shown " << ProcessAgeMs() << " ms after start\n";
+            });
+        });
+    }
+    const int code = shell.start();
+    if (code >= 0) return code;
+    return QApplication::exec();
+}

@@ -1,0 +1,61 @@
+#include "battle_log_view.h"
+
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace mochuan {
+
+BattleLogView::BattleLogView(QWidget* parent) : QTextEdit(parent) {
+    setObjectName("txt_zhandou");
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The rules bound the log; this keeps the view bounded even if a later rule stops clearing it.
+    document()->setMaximumBlockCount(static_cast<int>(BattleLog::kMaxLines) + 1);
+    setStyleSheet("QTextEdit { background: #fffdf6; border: 1px solid #a89068; }");
+}
+
+void BattleLogView::appendRun(const BattleLog& log, const LogRun& run, size_t from) {
+    const std::string_view text = log.run_text(run).substr(from);
+    if (text.empty()) return;
+    QTextCharFormat f;
+    f.setForeground(QColor::fromRgb(run.rgb));
+    f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
+    QTextCursor c(document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), f);
+}
+
+void BattleLogView::sync(const BattleLog& log) {
+    const auto& runs = log.runs();
+    bool full = log.clears() != shown_clears_ || (next_serial_ > 0 && next_serial_ - 1 < log.first_serial());
+    if (full) {
+        ++full_redraws_;
+        clear();
+        shown_clears_ = log.clears();
+        next_serial_ = 0;
+        shown_bytes_ = 0;
+    }
+    size_t k = 0;
+    bool appended = false;
+    if (next_serial_ > 0 && next_serial_ - 1 >= log.first_serial()) {
+        k = static_cast<size_t>(next_serial_ - 1 - log.first_serial());
+        if (k < runs.size() && runs[k].size > shown_bytes_) {
+            appendRun(log, runs[k], shown_bytes_);
+            appended = true;
+        }
+        ++k;
+    }
+    for (; k < runs.size(); ++k) {
+        appendRun(log, runs[k], 0);
+        appended = true;
+    }
+    if (!runs.empty()) {
+        next_serial_ = log.end_serial();
+        shown_bytes_ = runs.back().size;
+    }
+    if (appended || full) verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+}  // namespace mochuan

@@ -1,0 +1,30 @@
+// txt_zhandou: the battle log in its colours and weights. It appends only the runs it has not shown yet.
+#pragma once
+
+#include <QTextEdit>
+
+#include "combat/battle_log.h"
+
+namespace mochuan {
+
+class BattleLogView : public QTextEdit {
+    Q_OBJECT
+  public:
+    explicit BattleLogView(QWidget* parent = nullptr);
+
+    /// Brings the view up to date with `log`: appends new text, or starts afresh after a clear.
+    void sync(const BattleLog& log);
+
+    /// How often the view had to redraw the whole log (tests check that a tick only appends).
+    [[nodiscard]] int fullRedraws() const { return full_redraws_; }
+
+  private:
+    void appendRun(const BattleLog& log, const LogRun& run, size_t from);
+
+    uint64_t shown_clears_ = 0;
+    uint64_t next_serial_ = 0;  // serial of the run shown last, + 1 (0 = nothing shown)
+    uint32_t shown_bytes_ = 0;  // bytes of that run already shown: the log can extend its last run
+    int full_redraws_ = 0;
+};
+
+}  // namespace mochuan

@@ -1,0 +1,222 @@
+#include "character_page.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "hp_bar.h"
+#include "idle/idle_loop.h"
+#include "item_art.h"
+#include "item_slot.h"
+
+namespace mochuan {
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+QString U(const std::string& s) {
+    return QString::fromStdString(s);
+}
+QString U(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Placeholders of the idle-potion slots while they are empty.
+constexpr const char* kPotionPlaceholders[kIdlePotionSlots] = {"生命\n药剂", "攻击\n药剂", "防御\n药剂",
+                                                               "经验\n药剂"};
+
+constexpr int kSlotSide = 46;
+
+}  // namespace
+
+QLabel* CharacterPage::addStat(const std::string& name, const char* caption, QGridLayout* grid, int row,
+                               int col) {
+    auto* cap = new QLabel(U(caption), this);
+    cap->setStyleSheet("QLabel { color: #6a5030; }");
+    auto* value = new QLabel(this);
+    value->setObjectName(U("Lab_" + name));
+    value->setMinimumWidth(56);
+    value->setStyleSheet("QLabel { color: #1a1008; font-weight: bold; }");
+    grid->addWidget(cap, row, col);
+    grid->addWidget(value, row, col + 1);
+    stats_[name] = value;
+    return value;
+}
+
+CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(8, 8, 8, 8);
+    outer->setSpacing(12);
+
+    // Left: the character panel.
+    auto* panel = new QVBoxLayout;
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
+    top->setVerticalSpacing(3);
+    addStat("dengji", "等级", top, 0, 0);
+    addStat("shengwang", "声望", top, 0, 2);
+    const std::pair<const char*, const char*> kBars[] = {
+        {"shengming", "生命"}, {"jingyan", "经验"}, {"tili", "体力"}};
+    const QColor kBarColours[] = {QColor(0xc0, 0x28, 0x28), QColor(0x2a, 0x7a, 0xc0),
+                                  QColor(0x3a, 0xa0, 0x40)};
+    int row = 1;
+    for (size_t b = 0; b < 3; ++b) {
+        auto* cap = new QLabel(U(kBars[b].second), this);
+        cap->setStyleSheet("QLabel { color: #6a5030; }");
+        auto* bar = new HpBar(kBarColours[b], this);
+        bar->setObjectName(U(std::string("lab_") + kBars[b].first + "_now"));
+        bar->setFixedHeight(16);
+        top->addWidget(cap, row, 0);
+        top->addWidget(bar, row++, 1, 1, 3);
+        bars_[kBars[b].first] = bar;
+    }
+    panel->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(3);
+    const std::pair<const char*, const char*> kLeft[] = {
+        {"zhaojia", "招架"}, {"tizhi", "体质"},     {"pugong", "普攻"}, {"waigong", "外攻"},
+        {"neigong", "内攻"}, {"mingzhong", "命中"}, {"baoji", "暴击"},  {"baoshang", "暴伤"}};
+    const std::pair<const char*, const char*> kRight[] = {
+        {"neili", "内力"},   {"minjie", "敏捷"}, {"pufang", "普防"},  {"waifang", "外防"},
+        {"neifang", "内防"}, {"shanbi", "闪避"}, {"kangbao", "抗暴"}, {"jianshang", "减伤"}};
+    for (int r = 0; r < 8; ++r) {
+        addStat(kLeft[r].first, kLeft[r].second, grid, r, 0);
+        addStat(kRight[r].first, kRight[r].second, grid, r, 2);
+    }
+    addStat("jinbi", "金币", grid, 8, 0);
+    addStat("yuanbao", "元宝", grid, 8, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    panel->addLayout(grid);
+    panel->addStretch();
+    outer->addLayout(panel, 1);
+
+    // Right: equipment, idle potions and the idle controls.
+    auto* side = new QVBoxLayout;
+    auto* equip_box = new QGroupBox(U("装备"), this);
+    auto* equip = new QGridLayout(equip_box);
+    equip->setSpacing(4);
+    for (size_t s = 0; s < kEquipSlots; ++s) {
+        auto* slot = new ItemSlot(this, kSlotSide);
+        slot->setObjectName(QStringLiteral("Pic_zhuangbei%1").arg(s));
+        slot->setPlaceholder(U(kEquipSlotCaptions[s]));
+        equip->addWidget(slot, static_cast<int>(s / 2), static_cast<int>(s % 2));
+        connect(slot, &ItemSlot::hovered, this,
+                [this, s](QPoint g) { emit equipmentHovered(static_cast<int>(s), g); });
+        equip_[s] = slot;
+    }
+    side->addWidget(equip_box, 0, Qt::AlignHCenter);
+
+    auto* potions_box = new QGroupBox(U("挂机药剂"), this);
+    auto* potions = new QGridLayout(potions_box);
+    potions->setSpacing(2);
+    for (size_t k = 0; k < kIdlePotionSlots; ++k) {
+        auto* slot = new ItemSlot(this, 40);
+        slot->setObjectName(QStringLiteral("Pic_guajiyao%1").arg(k));
+        slot->setPlaceholder(U(kPotionPlaceholders[k]));
+        auto* count = new QLabel(U("0"), this);
+        count->setObjectName(QStringLiteral("Lab_guajiyao%1").arg(k));
+        count->setAlignment(Qt::AlignCenter);
+        potions->addWidget(slot, 0, static_cast<int>(k), Qt::AlignHCenter);
+        potions->addWidget(count, 1, static_cast<int>(k));
+        potion_[k] = slot;
+        potion_count_[k] = count;
+    }
+    side->addWidget(potions_box);
+
+    idle_ = new QPushButton(U("开始挂机"), this);
+    idle_->setObjectName("Cmd_kaishiguaji");
+    settings_ = new QPushButton(U("挂机设置"), this);
+    settings_->setObjectName("Cmd_guajishezhi");
+    settings_->installEventFilter(this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(idle_);
+    buttons->addWidget(settings_);
+    side->addLayout(buttons);
+    connect(idle_, &QPushButton::clicked, this, &CharacterPage::idleClicked);
+
+    auto* wave_box = new QGroupBox(U("刷怪数量"), this);
+    auto* wave = new QHBoxLayout(wave_box);
+    wave_group_ = new QButtonGroup(this);
+    for (size_t k = 0; k < 3; ++k) {
+        wave_[k] = new QRadioButton(QString::number(k + 1), wave_box);
+        wave_[k]->setObjectName(QStringLiteral("Opt_shuaguai%1").arg(k));
+        wave_group_->addButton(wave_[k], static_cast<int>(k));
+        wave->addWidget(wave_[k]);
+    }
+    wave_[0]->setChecked(true);
+    connect(wave_group_, &QButtonGroup::idClicked, this, &CharacterPage::waveSizeChosen);
+    side->addWidget(wave_box);
+    side->addStretch();
+    outer->addLayout(side);
+}
+
+bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
+    // "挂机设置" answers the release of any mouse button, like the game's button.
+    if (watched == settings_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (settings_->rect().contains(me->position().toPoint()))
+            emit settingsRequested(me->globalPosition().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QLabel* CharacterPage::statLabel(const std::string& name) const {
+    auto it = stats_.find(name);
+    return it == stats_.end() ? nullptr : it->second;
+}
+
+HpBar* CharacterPage::bar(const std::string& name) const {
+    auto it = bars_.find(name);
+    return it == bars_.end() ? nullptr : it->second;
+}
+
+void CharacterPage::refresh(const GameState& s, uint32_t areas) {
+    if (areas & dirty::kStats) {
+        const StatsPanel p = ShowStats(s);
+        const std::pair<const char*, const std::string*> values[] = {
+            {"zhaojia", &p.zhaojia},     {"neili", &p.neili},         {"tizhi", &p.tizhi},
+            {"minjie", &p.minjie},       {"pugong", &p.pugong},       {"waigong", &p.waigong},
+            {"neigong", &p.neigong},     {"mingzhong", &p.mingzhong}, {"baoji", &p.baoji},
+            {"baoshang", &p.baoshang},   {"pufang", &p.pufang},       {"waifang", &p.waifang},
+            {"neifang", &p.neifang},     {"shanbi", &p.shanbi},       {"kangbao", &p.kangbao},
+            {"jianshang", &p.jianshang}, {"dengji", &p.dengji},       {"shengwang", &p.shengwang},
+            {"jinbi", &p.jinbi},         {"yuanbao", &p.yuanbao},
+        };
+        for (const auto& [name, text] : values) stats_[name]->setText(U(*text));
+        bars_["shengming"]->setValue(p.shengming_ratio, U(p.shengming));
+        bars_["jingyan"]->setValue(p.jingyan_ratio, U(p.jingyan));
+        bars_["tili"]->setValue(p.tili_ratio, U(p.tili));
+    }
+    if (areas & dirty::kEquipment) {
+        for (size_t k = 0; k < kEquipSlots; ++k) {
+            const ItemRecord& it = s.zhuangbei[k];
+            equip_[k]->setContent(art_.item(it, QSize(kSlotSide, kSlotSide), devicePixelRatioF()), {});
+        }
+    }
+    if (areas & dirty::kIdlePotions) {
+        for (size_t k = 0; k < kIdlePotionSlots; ++k) {
+            potion_[k]->setContent(art_.item(s.guajiyao[k], QSize(40, 40), devicePixelRatioF()), {});
+            potion_count_[k]->setText(
+                QString::number(static_cast<qlonglong>(std::floor(s.guajiyao_count[k]))));
+        }
+    }
+    if (areas & (dirty::kMaps | dirty::kIdleSettings)) {
+        idle_->setText(U(IdleButtonCaption(s)));
+        const size_t k = s.shuaguai < 3 ? s.shuaguai : 0;
+        if (!wave_[k]->isChecked()) wave_[k]->setChecked(true);
+    }
+}
+
+}  // namespace mochuan

@@ -1,0 +1,119 @@
+#include "idle_settings_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/kinds.h"
+#include "idle/idle_loop.h"
+
+namespace mochuan {
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QString U(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+}  // namespace
+
+IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName("Frm_guajishezhi");
+    setWindowTitle(U("挂机设置"));
+    // A dark ground, so that every quality colour (white included) reads.
+    setStyleSheet(
+        "#Frm_guajishezhi { background: #2b2219; }"
+        "QLabel, QCheckBox { color: #efe2c4; }"
+        "QGroupBox { color: #d8b870; border: 1px solid #6a5434; margin-top: 10px; padding-top: 4px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
+        "QLineEdit { background: #fff8e8; color: #200; max-width: 28px; }"
+        "QPushButton { background: #a0401c; color: #fff4e0; padding: 4px 18px; border: 1px solid #5a2008; }");
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    for (int b = 0; b < kBoxCount; ++b) {
+        const IdleCheckInfo& info = kIdleChecks[static_cast<size_t>(b)];
+        auto* c = new QCheckBox(U(info.caption), this);
+        c->setObjectName(U(info.control));
+        boxes_[static_cast<size_t>(b)] = c;
+        connect(c, &QCheckBox::toggled, this, [this, b](bool on) {
+            if (!syncing_) emit boxToggled(b, on);
+        });
+    }
+
+    auto* hp = new QHBoxLayout;
+    threshold_ = new QLineEdit(U("80"), this);
+    threshold_->setObjectName("Txt_shengming");
+    threshold_->setMaxLength(2);
+    hp->addWidget(boxes_[Shengming]);
+    hp->addWidget(threshold_);
+    hp->addWidget(new QLabel(U("%时用生命药剂"), this));
+    hp->addStretch();
+    layout->addLayout(hp);
+    auto* potions = new QGridLayout;
+    potions->addWidget(boxes_[Gongjiyao], 0, 0);
+    potions->addWidget(boxes_[Fangyuyao], 0, 1);
+    potions->addWidget(boxes_[Jingyanyao], 1, 0);
+    potions->addWidget(boxes_[Fuben], 2, 0);
+    potions->addWidget(boxes_[Boss], 2, 1);
+    layout->addLayout(potions);
+
+    auto* sell = new QGroupBox(U("自动出售"), this);
+    auto* sell_grid = new QGridLayout(sell);
+    auto* smelt = new QGroupBox(U("自动熔炼"), this);
+    auto* smelt_grid = new QGridLayout(smelt);
+    for (int q = 0; q < 7; ++q) {
+        QCheckBox* c = boxes_[static_cast<size_t>(Pinzhi0 + q)];
+        c->setStyleSheet(QStringLiteral("QCheckBox { color: #%1; }")
+                             .arg(kQualities[static_cast<size_t>(q)].rgb, 6, 16, QLatin1Char('0')));
+        if (q < 4) {
+            sell_grid->addWidget(c, q / 2, q % 2);
+        } else {
+            smelt_grid->addWidget(c, (q - 4) / 2, (q - 4) % 2);
+        }
+    }
+    layout->addWidget(sell);
+    layout->addWidget(smelt);
+
+    save_ = new QPushButton(U("保存设置"), this);
+    save_->setObjectName("Cmd_guajibaocun");
+    layout->addWidget(save_, 0, Qt::AlignHCenter);
+    connect(save_, &QPushButton::clicked, this, &IdleSettingsWindow::saveClicked);
+    connect(threshold_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (!syncing_) emit thresholdEdited(t);
+    });
+    adjustSize();
+}
+
+void IdleSettingsWindow::sync(const GameState& state) {
+    const IdleSettings& s = state.guaji_shezhi;
+    syncing_ = true;
+    for (int b = 0; b < kBoxCount; ++b) {
+        boxes_[static_cast<size_t>(b)]->setChecked(
+            IdleCheckOn(state, kIdleChecks[static_cast<size_t>(b)].id));
+    }
+    const QString text = QString::fromStdString(s.shengming_text);
+    if (threshold_->text() != text) {
+        threshold_->setText(text);
+        // A wiped box takes the focus again, so the player types the number anew.
+        if (text.isEmpty() && isVisible()) threshold_->setFocus();
+    }
+    syncing_ = false;
+    if (!s.visible) hide();
+}
+
+void IdleSettingsWindow::closeEvent(QCloseEvent* e) {
+    QFrame::closeEvent(e);
+    emit closed();
+}
+
+}  // namespace mochuan

@@ -1,0 +1,201 @@
+#include "item_art.h"
+
+#include <QFileInfo>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <functional>
+
+#include "core/item_picture.h"
+#include "core/kinds.h"
+#include "core/new_game.h"
+
+namespace mochuan {
+namespace {
+
+QString Utf8(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Readable text on a tile of this colour.
+QColor TextOn(const QColor& bg) {
+    return bg.lightness() > 140 ? QColor(30, 20, 10) : QColor(250, 245, 230);
+}
+
+QPixmap Canvas(QSize size, qreal dpr) {
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    return pm;
+}
+
+void DrawTile(QPainter& p, QSize size, const QColor& colour) {
+    const QRectF r(1, 1, size.width() - 2, size.height() - 2);
+    QLinearGradient g(r.topLeft(), r.bottomRight());
+    g.setColorAt(0, colour.lighter(125));
+    g.setColorAt(1, colour.darker(135));
+    p.setPen(QPen(colour.darker(200), 1.5));
+    p.setBrush(g);
+    p.drawRoundedRect(r, 4, 4);
+}
+
+// The first characters of a name in two short rows ("新手\n武器", "BOSS\n挑战"), as large as the box allows.
+QString Initials(const QString& text) {
+    qsizetype latin = 0;
+    while (latin < text.size() && text[latin].unicode() < 0x80) ++latin;
+    if (latin > 0) return latin < text.size() ? text.left(latin) + "\n" + text.mid(latin, 2) : text.left(5);
+    const QString chars = text.left(4);
+    return chars.size() > 2 ? chars.left(2) + "\n" + chars.mid(2) : chars;
+}
+
+void DrawInitials(QPainter& p, QRectF box, const QString& text, const QColor& colour) {
+    const QString rows = Initials(text);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, static_cast<int>(box.height() / (rows.contains('\n') ? 2.4 : 1.8))));
+    p.setFont(f);
+    p.setPen(colour);
+    p.drawText(box, Qt::AlignCenter, rows);
+}
+
+void DrawFigure(QPainter& p, QRectF box, const QColor& colour) {
+    const qreal w = box.width(), h = box.height();
+    QPainterPath body;
+    body.addEllipse(QPointF(box.center().x(), box.top() + h * 0.30), w * 0.16, h * 0.16);
+    body.moveTo(box.left() + w * 0.18, box.bottom());
+    body.cubicTo(box.left() + w * 0.20, box.top() + h * 0.50, box.right() - w * 0.20, box.top() + h * 0.50,
+                 box.right() - w * 0.18, box.bottom());
+    body.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPath(body);
+}
+
+// Tile colours of the martial paths.
+constexpr QRgb kPathColours[5] = {0x707070, 0x8a6d3b, 0x9b2d20, 0x2b5d8a, 0x5b3f8a};
+constexpr const char* kPathGlyphs[5] = {"", "普", "外", "内", "兼"};
+
+}  // namespace
+
+QColor ItemTileColour(const ItemRecord& item) {
+    if (item.is_equipment) return QColor::fromRgb(QualityColour(item.pinzhi));
+    if (item.leixing == "药剂") return QColor(0xd9, 0x6b, 0x6b);
+    if (item.leixing == "矿石") return QColor(0x8c, 0x8c, 0x9c);
+    if (item.leixing == "植物") return QColor(0x6b, 0xb0, 0x5c);
+    if (item.leixing == "动物") return QColor(0xb0, 0x85, 0x5c);
+    if (item.leixing == "技能书") return QColor(0x5c, 0x7a, 0xb0);
+    return QColor(0xc8, 0xb0, 0x78);
+}
+
+ItemArt::ItemArt(QString root) : root_(std::move(root)) {}
+
+QString ItemArt::resolve(std::string_view game_path) const {
+    QString rel = Utf8(game_path);
+    rel.replace('\\', '/');
+    while (rel.startsWith('/')) rel.remove(0, 1);
+    return root_ + "/" + rel;
+}
+
+QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSize size, qreal dpr,
+                            const std::function<void(QPainter&, QSize)>& draw) {
+    QPixmap original;
+    if (!game_path.empty()) {
+        const QString file = resolve(game_path);
+        auto it = files_.find(file);
+        if (it == files_.end()) {
+            QPixmap loaded;
+            if (QFileInfo::exists(file)) loaded.load(file);
+            it = files_.insert(file, loaded);
+        }
+        original = *it;
+    }
+    last_from_file_ = !original.isNull();
+    const QString cache_key = QStringLiteral("%1|%2|%3x%4@%5")
+                                  .arg(key, last_from_file_ ? Utf8(game_path) : QString())
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(dpr);
+    if (auto it = cache_.find(cache_key); it != cache_.end()) return *it;
+
+    QPixmap pm = Canvas(size, dpr);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (last_from_file_) {
+        p.drawPixmap(QRect(QPoint(0, 0), size), original);
+    } else {
+        draw(p, size);
+    }
+    p.end();
+    cache_.insert(cache_key, pm);
+    return pm;
+}
+
+QPixmap ItemArt::item(const ItemRecord& it, QSize size, qreal dpr) {
+    if (it.empty()) return {};
+    const std::string path = ItemPicturePath(it.is_equipment, it.leixing, it.mingzi, it.dengji);
+    const QString name = Utf8(it.mingzi);
+    const QColor colour = ItemTileColour(it);
+    const QString key = "item|" + name + "|" + colour.name();
+    return fromFileOr(key, path, size, dpr, [&](QPainter& p, QSize s) {
+        DrawTile(p, s, colour);
+        DrawInitials(p, QRectF(2, 1, s.width() - 4, s.height() * 0.74), name, TextOn(colour));
+    });
+}
+
+QPixmap ItemArt::monster(std::string_view game_path, std::string_view name, QSize size, qreal dpr) {
+    QString label = Utf8(name);
+    if (const qsizetype cut = label.indexOf("(lv"); cut > 0) label = label.left(cut);
+    const QString key = "monster|" + label;
+    return fromFileOr(key, game_path, size, dpr, [&](QPainter& p, QSize s) {
+        const QColor bg = label.startsWith("Boss") ? QColor(0x6a, 0x10, 0x10) : QColor(0x4a, 0x3a, 0x2a);
+        DrawTile(p, s, bg);
+        DrawFigure(p, QRectF(4, 4, s.width() - 8, s.height() - 8), bg.darker(190));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(std::max(8, s.height() / 5));
+        p.setFont(f);
+        p.setPen(QColor(250, 235, 200));
+        p.drawText(QRectF(2, s.height() * 0.68, s.width() - 4, s.height() * 0.3), Qt::AlignCenter,
+                   label.left(4));
+    });
+}
+
+QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
+    const int g = gongfa >= 1 && gongfa <= 4 ? gongfa : 0;
+    const std::string path = g == 0 ? std::string() : std::string("\\pic\\touxiang\\") + kPortraitFiles[g];
+    return fromFileOr("portrait|" + QString::number(g), path, size, dpr, [&](QPainter& p, QSize s) {
+        const QColor bg = QColor::fromRgb(kPathColours[g]);
+        DrawTile(p, s, bg);
+        DrawFigure(p, QRectF(s.width() * 0.1, s.height() * 0.12, s.width() * 0.8, s.height() * 0.88),
+                   bg.darker(170));
+        QFont f = p.font();
+        f.setBold(true);
+        f.setPixelSize(std::max(10, s.height() * 2 / 5));
+        p.setFont(f);
+        p.setPen(QColor(255, 245, 220));
+        p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
+                   QString::fromUtf8(kPathGlyphs[g]));
+    });
+}
+
+QPixmap ItemArt::lock(QSize size, qreal dpr) {
+    return fromFileOr("lock", kBackpackLockPicture, size, dpr, [](QPainter& p, QSize s) {
+        const QColor bg(0x5a, 0x5a, 0x5a);
+        DrawTile(p, s, bg);
+        const qreal w = s.width(), h = s.height();
+        p.setPen(QPen(QColor(0xd8, 0xc0, 0x70), std::max(1.5, w / 14)));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(w * 0.33, h * 0.20, w * 0.34, h * 0.38), 0, 180 * 16);
+        p.drawLine(QPointF(w * 0.33, h * 0.39), QPointF(w * 0.33, h * 0.46));
+        p.drawLine(QPointF(w * 0.67, h * 0.39), QPointF(w * 0.67, h * 0.46));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xd8, 0xc0, 0x70));
+        p.drawRoundedRect(QRectF(w * 0.25, h * 0.45, w * 0.5, h * 0.36), 2, 2);
+        p.setBrush(bg.darker(150));
+        p.drawEllipse(QPointF(w * 0.5, h * 0.60), w * 0.05, w * 0.05);
+    });
+}
+
+}  // namespace mochuan

@@ -1,0 +1,52 @@
+// Pictures of items, monsters, portraits and the backpack lock: read from the pic folder beside the program
+// when the file is there, drawn by the window when it is not, so the game looks complete without any files.
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <functional>
+#include <string_view>
+
+#include "core/records.h"
+
+class QPainter;
+
+namespace mochuan {
+
+class ItemArt {
+  public:
+    /// `root` is the folder that may hold `pic/`; normally the program's folder.
+    explicit ItemArt(QString root);
+
+    /// The file a game path such as "\pic\item\武器\1.jpg" names below the root.
+    [[nodiscard]] QString resolve(std::string_view game_path) const;
+
+    /// The picture of an item; empty records give a null pixmap.
+    QPixmap item(const ItemRecord& item, QSize size, qreal dpr = 1.0);
+    /// The picture of a monster from its game path, or a drawn tile with its name.
+    QPixmap monster(std::string_view game_path, std::string_view name, QSize size, qreal dpr = 1.0);
+    /// The portrait of a martial path 1..4.
+    QPixmap portrait(int gongfa, QSize size, qreal dpr = 1.0);
+    /// The locked backpack slot.
+    QPixmap lock(QSize size, qreal dpr = 1.0);
+
+    /// Whether the last picture asked for came from a file (tests and the screenshots use this).
+    [[nodiscard]] bool last_from_file() const { return last_from_file_; }
+
+  private:
+    QPixmap fromFileOr(const QString& key, std::string_view game_path, QSize size, qreal dpr,
+                       const std::function<void(QPainter&, QSize)>& draw);
+
+    QString root_;
+    QHash<QString, QPixmap> cache_;
+    QHash<QString, QPixmap> files_;  // original pictures by path; null when the file is missing
+    bool last_from_file_ = false;
+};
+
+/// Background colour of an item tile: the quality colour of equipment, a colour by kind for other items.
+QColor ItemTileColour(const ItemRecord& item);
+
+}  // namespace mochuan

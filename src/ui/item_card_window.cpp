@@ -1,0 +1,197 @@
+#include "item_card_window.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace mochuan {
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+void Colour(QLabel* l, const QColor& c) {
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+}
+
+}  // namespace
+
+ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)
+    : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint), kind_(kind) {
+    static const char* const kNames[] = {"Frm_shuxing", "Frm_shuxing_duibi", "Frm_shuxing2"};
+    setObjectName(kNames[static_cast<int>(kind)]);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setStyleSheet(
+        QStringLiteral(
+            "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2118, stop:1 #120d08);"
+            " border: 2px solid #a08050; border-radius: 4px; }"
+            "QLabel { color: #e8dcc0; background: transparent; }"
+            "QLabel#caption { color: #b8a070; }"
+            "QLabel#Lab_mingzi { font-weight: bold; font-size: 11pt; }"
+            "QLabel#Lab_qianghua { color: #ffd040; }"
+            "QLabel#header { color: #ff8060; font-weight: bold; }"
+            "QLabel[bonus=\"true\"] { color: #90e890; }")
+            .arg(objectName()));
+    setFixedWidth(250);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 8);
+    layout->setSpacing(3);
+    if (kind == Kind::Comparison) {
+        auto* header = new QLabel(QString::fromUtf8("已装备"), this);
+        header->setObjectName("header");
+        layout->addWidget(header);
+    }
+    auto* top = new QGridLayout;
+    top->setHorizontalSpacing(8);
+    top->setVerticalSpacing(1);
+    picture_ = new QLabel(this);
+    picture_->setObjectName("Img1");
+    picture_->setFixedSize(48, 48);
+    top->addWidget(picture_, 0, 0, 3, 1, Qt::AlignTop);
+    mingzi_ = addLabel("Lab_mingzi");
+    leixing_ = addLabel("Lab_leixing");
+    pinzhi_ = addLabel("Lab_pinzhi");
+    top->addWidget(mingzi_, 0, 1);
+    top->addWidget(leixing_, 1, 1);
+    top->addWidget(pinzhi_, 2, 1);
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(1);
+    int row = 0;
+    if (kind != Kind::Item) {
+        auto* cap = new QLabel(QString::fromUtf8("强化等级"), this);
+        cap->setObjectName("caption");
+        qianghua_ = addLabel("Lab_qianghua");
+        grid->addWidget(cap, row, 0);
+        grid->addWidget(qianghua_, row++, 1);
+        for (size_t k = 0; k < 3; ++k) {
+            main_name_[k] = addLabel(QStringLiteral("Lab_zhushuxing%1").arg(k));
+            main_value_[k] = addLabel(QStringLiteral("Lab_zhushuju%1").arg(k));
+            grid->addWidget(main_name_[k], row, 0);
+            grid->addWidget(main_value_[k], row++, 1);
+        }
+        for (size_t r = 0; r < extra_name_.size(); ++r) {
+            extra_name_[r] = addLabel(QStringLiteral("Lab_shuxing%1").arg(r));
+            extra_value_[r] = addLabel(QStringLiteral("Lab_shuju%1").arg(r));
+            extra_name_[r]->setProperty("bonus", true);
+            extra_value_[r]->setProperty("bonus", true);
+            extra_name_[r]->hide();
+            extra_value_[r]->hide();
+            grid->addWidget(extra_name_[r], row, 0);
+            grid->addWidget(extra_value_[r], row++, 1);
+        }
+    }
+    auto* level_cap = new QLabel(QString::fromUtf8("等级"), this);
+    level_cap->setObjectName("caption");
+    dengji_ = addLabel("Lab_dengji");
+    grid->addWidget(level_cap, row, 0);
+    grid->addWidget(dengji_, row++, 1);
+    auto* price_cap = new QLabel(QString::fromUtf8("价格"), this);
+    price_cap->setObjectName("caption");
+    jiage_ = addLabel("Lab_jiage");
+    grid->addWidget(price_cap, row, 0);
+    grid->addWidget(jiage_, row++, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    miaoshu_ = addLabel("Lab_miaoshu");
+    miaoshu_->setWordWrap(true);
+    layout->addWidget(miaoshu_);
+}
+
+QLabel* ItemCardWindow::addLabel(const QString& object_name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(object_name);
+    return l;
+}
+
+void ItemCardWindow::fill(const ItemCardView& v, const QPixmap& picture) {
+    picture_->setPixmap(picture);
+    leixing_->setText(QString::fromUtf8("类型：") + Q(v.leixing));
+    if (v.colour) {
+        colour_ = QColor::fromRgb(*v.colour);
+        Colour(mingzi_, colour_);
+        Colour(pinzhi_, colour_);
+    }
+    mingzi_->setText(Q(v.mingzi));
+    pinzhi_->setText(Q(v.pinzhi));
+    if (qianghua_ != nullptr && v.stars) qianghua_->setText(Q(*v.stars));
+    if (kind_ != Kind::Item) {
+        if (v.main) {
+            for (size_t k = 0; k < 3; ++k) {
+                const CardRow& r = (*v.main)[k];
+                main_name_[k]->setText(Q(r.name));
+                main_value_[k]->setText(Q(r.value));
+                main_name_[k]->setVisible(!r.name.empty());
+                main_value_[k]->setVisible(!r.name.empty());
+            }
+        }
+        for (size_t r = 0; r < extra_name_.size(); ++r) {
+            const bool shown = r < v.extra.size();
+            if (shown) {
+                extra_name_[r]->setText(Q(v.extra[r].name));
+                extra_value_[r]->setText(Q(v.extra[r].value));
+            }
+            extra_name_[r]->setVisible(shown);
+            extra_value_[r]->setVisible(shown);
+        }
+    }
+    dengji_->setText(Q(v.dengji));
+    jiage_->setText(Q(v.jiage));
+    miaoshu_->setText(Q(v.miaoshu));
+    miaoshu_->setVisible(!v.miaoshu.empty());
+    adjustSize();
+}
+
+void ItemCardWindow::showAt(QPoint global) {
+    adjustSize();
+    QRect r(global, size());
+    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
+        const QRect avail = screen->availableGeometry();
+        if (r.right() > avail.right()) r.moveRight(avail.right());
+        if (r.bottom() > avail.bottom()) r.moveBottom(avail.bottom());
+        if (r.left() < avail.left()) r.moveLeft(avail.left());
+        if (r.top() < avail.top()) r.moveTop(avail.top());
+    }
+    showExactly(r.topLeft());
+}
+
+void ItemCardWindow::showExactly(QPoint global) {
+    move(global);
+    show();
+    raise();
+}
+
+std::array<std::string, 3> ItemCardWindow::mainCaptions() const {
+    std::array<std::string, 3> out;
+    for (size_t k = 0; k < 3; ++k) {
+        if (main_name_[k] != nullptr) out[k] = main_name_[k]->text().toStdString();
+    }
+    return out;
+}
+
+QString ItemCardWindow::nameText() const {
+    return mingzi_->text();
+}
+QColor ItemCardWindow::nameColour() const {
+    return colour_;
+}
+
+QStringList ItemCardWindow::texts() const {
+    QStringList out;
+    for (const QLabel* l : findChildren<QLabel*>()) {
+        if (!l->isHidden() && !l->text().isEmpty()) out << l->text();
+    }
+    return out;
+}
+
+void ItemCardWindow::enterEvent(QEnterEvent*) {
+    hide();
+}
+
+}  // namespace mochuan

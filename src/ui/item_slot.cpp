@@ -1,0 +1,72 @@
+#include "item_slot.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace mochuan {
+
+ItemSlot::ItemSlot(QWidget* parent, int side) : QWidget(parent), side_(side) {
+    setFixedSize(side, side);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ItemSlot::setContent(const QPixmap& picture, const QString& count) {
+    if (picture.cacheKey() == picture_.cacheKey() && count == count_) return;
+    picture_ = picture;
+    count_ = count;
+    update();
+}
+
+void ItemSlot::setPlaceholder(const QString& text) {
+    if (text == placeholder_) return;
+    placeholder_ = text;
+    update();
+}
+
+void ItemSlot::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, QColor(0xf3, 0xea, 0xd6));
+    p.setPen(QColor(0xa8, 0x90, 0x68));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    if (!picture_.isNull()) {
+        p.drawPixmap(r.adjusted(1, 1, -1, -1), picture_);
+    } else if (!placeholder_.isEmpty()) {
+        QFont f = font();
+        f.setPixelSize(std::max(9, side_ / 4));
+        p.setFont(f);
+        p.setPen(QColor(0x8a, 0x78, 0x5a));
+        p.drawText(r, Qt::AlignCenter, placeholder_);
+    }
+    if (!count_.isEmpty()) {
+        // Magenta count with a dark rim so that it reads on any picture.
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(std::max(9, side_ / 4 + 1));
+        QPainterPath path;
+        const QFontMetrics fm(f);
+        const int w = fm.horizontalAdvance(count_);
+        path.addText(QPointF(r.right() - 2 - w, r.bottom() - 2 - fm.descent()), f, count_);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.strokePath(path, QPen(QColor(40, 0, 40, 200), 2.5));
+        p.fillPath(path, QColor(255, 0, 255));
+    }
+}
+
+void ItemSlot::mouseMoveEvent(QMouseEvent* e) {
+    emit hovered(e->globalPosition().toPoint());
+    e->accept();
+}
+
+void ItemSlot::mousePressEvent(QMouseEvent* e) {
+    e->accept();
+}
+
+void ItemSlot::mouseReleaseEvent(QMouseEvent* e) {
+    emit released(e->button(), e->globalPosition().toPoint());
+    e->accept();
+}
+
+}  // namespace mochuan

@@ -1,0 +1,47 @@
+// One picture box of an inventory: the backpack, the equipment slots and the idle-potion slots.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace mochuan {
+
+class ItemSlot : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ItemSlot(QWidget* parent = nullptr, int side = 42);
+
+    /// Shows a picture (null = no picture), with `count` in magenta at the lower right when not empty.
+    void setContent(const QPixmap& picture, const QString& count);
+    /// Text shown, greyed, while the slot holds no picture (the equipment captions, "生命\n药剂").
+    void setPlaceholder(const QString& text);
+
+    [[nodiscard]] bool hasPicture() const { return !picture_.isNull(); }
+    [[nodiscard]] const QString& countText() const { return count_; }
+    [[nodiscard]] const QString& placeholder() const { return placeholder_; }
+    /// Side of the square picture in device-independent pixels.
+    [[nodiscard]] int side() const { return side_; }
+
+    QSize sizeHint() const override { return {side_, side_}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  signals:
+    /// The mouse moved over the slot (global position).
+    void hovered(QPoint global);
+    /// A mouse button was released over the slot (global position).
+    void released(Qt::MouseButton button, QPoint global);
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    int side_;
+    QPixmap picture_;
+    QString count_;
+    QString placeholder_;
+};
+
+}  // namespace mochuan

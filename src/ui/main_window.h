@@ -1,0 +1,103 @@
+// Frm_main: the one game window. The battle frame, the three tab controls with their pages, the menu 系统,
+// the cards and the dialog. It shows GameState and forwards the player's commands; it holds no rule.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class QTabWidget;
+class QLabel;
+class QAction;
+
+namespace mochuan {
+
+class Game;
+class ItemArt;
+class BattleFrame;
+class CharacterPage;
+class MapPage;
+class BackpackPage;
+class MessageDialog;
+class ItemCardWindow;
+class IdleSettingsWindow;
+class GameDriver;
+class BossKey;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    /// The caption: title, version and the boss-key hint.
+    static QString Caption();
+
+    MainWindow(Game& game, ItemArt& art, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    /// Repaints the areas that the game marked as changed, and clears the marks.
+    void refresh();
+    /// Starts following real time (the game's timers run from now on).
+    void startClock();
+    /// Plays `ms` of game time at once and repaints (tests and benchmarks drive the window with this).
+    void advanceGame(int64_t ms);
+    /// Registers the boss key ALT+1; says in the log when it only works inside the window.
+    void installBossKey();
+    /// Writes a system line into the battle log (and onto standard error).
+    void note(const QString& text);
+    /// Hides the three item cards.
+    void hideCards();
+
+    Game& game() { return game_; }
+    BattleFrame* battleFrame() const { return battle_; }
+    CharacterPage* characterPage() const { return character_; }
+    MapPage* mapPage() const { return map_; }
+    BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
+    MessageDialog* dialog() const { return dialog_; }
+    ItemCardWindow* equipmentCard() const { return card_equip_; }
+    ItemCardWindow* comparisonCard() const { return card_compare_; }
+    ItemCardWindow* itemCard() const { return card_item_; }
+    IdleSettingsWindow* idleSettings() const { return idle_settings_; }
+    QTabWidget* tabs(int k) const;
+    BossKey* bossKey() const { return boss_key_.get(); }
+    GameDriver* driver() const { return driver_; }
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void buildMenu();
+    QWidget* buildCentre();
+    /// Runs a player command, then repaints and lets the driver see any timer it started or stopped.
+    template <typename F>
+    void command(F&& f);
+    void onEquipmentHovered(int slot, QPoint global);
+    void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
+    void onBackpackHovered(int i);
+    void onDialogOk();
+    void onDialogCancel();
+    void openIdleSettings(QPoint global);
+    void saveByHand();
+    void loadByHand();
+
+    Game& game_;
+    ItemArt& art_;
+    GameDriver* driver_;
+    BattleFrame* battle_ = nullptr;
+    CharacterPage* character_ = nullptr;
+    MapPage* map_ = nullptr;
+    BackpackPage* backpack1_ = nullptr;
+    BackpackPage* backpack2_ = nullptr;
+    QTabWidget* tab1_ = nullptr;
+    QTabWidget* tab2_ = nullptr;
+    QTabWidget* tab3_ = nullptr;
+    QLabel* enhancement_help_ = nullptr;
+    MessageDialog* dialog_ = nullptr;
+    ItemCardWindow* card_equip_ = nullptr;
+    ItemCardWindow* card_compare_ = nullptr;
+    ItemCardWindow* card_item_ = nullptr;
+    IdleSettingsWindow* idle_settings_ = nullptr;
+    std::unique_ptr<BossKey> boss_key_;
+    int hovered_worn_ = -1;
+};
+
+}  // namespace mochuan

@@ -1,0 +1,37 @@
+// The page 地图: one button a map (only the open ones shown; the chosen one red), and the map panel with
+// the name, level and drop list of the current map.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/game_state.h"
+
+class QLabel;
+class QPushButton;
+
+namespace mochuan {
+
+class MapPage : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MapPage(QWidget* parent = nullptr);
+
+    void refresh(const GameState& s, uint32_t areas);
+
+    QPushButton* mapButton(int k) const { return buttons_[static_cast<size_t>(k)]; }
+    QLabel* nameLabel() const { return name_; }
+    QLabel* levelLabel() const { return level_; }
+    QLabel* dropLabel() const { return drops_; }
+
+  signals:
+    void mapClicked(int k);
+
+  private:
+    std::array<QPushButton*, kMapCount> buttons_{};
+    QLabel* name_;
+    QLabel* level_;
+    QLabel* drops_;
+};
+
+}  // namespace mochuan

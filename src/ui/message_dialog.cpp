@@ -1,0 +1,73 @@
+#include "message_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace mochuan {
+
+MessageDialog::MessageDialog(QWidget* owner)
+    : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(owner) {
+    setObjectName("Dialog");
+    setWindowTitle(QString::fromUtf8("提示"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Dark red frame just inside the edge, dark red bold text, pink buttons.
+    setStyleSheet(
+        "#Dialog { background: #fff6ee; border: 3px solid #800000; }"
+        "#Lab_duihua { color: #400000; background: transparent; font-weight: bold; font-size: 10.5pt; }"
+        "QPushButton { background: #ffc0c0; border: 1px solid #a05050; padding: 3px 14px; min-width: 56px; }"
+        "QPushButton:hover { background: #ffd4d4; }");
+    label_ = new QLabel(this);
+    label_->setObjectName("Lab_duihua");
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setWordWrap(true);
+    ok_ = new QPushButton(QString::fromUtf8("确定"), this);
+    ok_->setObjectName("OKButton");
+    cancel_ = new QPushButton(QString::fromUtf8("取消"), this);
+    cancel_->setObjectName("CancelButton");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addSpacing(16);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->addWidget(label_, 1);
+    layout->addLayout(buttons);
+    setFixedSize(280, 140);
+
+    connect(ok_, &QPushButton::clicked, this, &MessageDialog::okClicked);
+    connect(cancel_, &QPushButton::clicked, this, &MessageDialog::cancelClicked);
+}
+
+void MessageDialog::sync(const DialogState& d) {
+    label_->setText(QString::fromStdString(d.text));
+    ok_->setText(QString::fromUtf8(d.ok_caption()));
+    if (!d.visible) {
+        hide();
+        return;
+    }
+    // While the boss key hides the main window the message waits, so nothing betrays the game.
+    if (owner_ != nullptr && !owner_->isVisible()) return;
+    centreOnOwner();
+    show();
+    raise();
+}
+
+QString MessageDialog::text() const {
+    return label_->text();
+}
+QString MessageDialog::okCaption() const {
+    return ok_->text();
+}
+
+void MessageDialog::centreOnOwner() {
+    if (owner_ == nullptr) return;
+    const QRect o = owner_->frameGeometry();
+    move(o.center() - QPoint(width() / 2, height() / 2));
+}
+
+}  // namespace mochuan

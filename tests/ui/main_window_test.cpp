@@ -1,0 +1,402 @@
+// Drives the real windows: creation, the main window during a fight, cards, dialog, idle settings,
+// start-up paths (flag file, second copy, unreadable save), fonts and the data folder.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextLayout>
+
+#include "app_shell.h"
+#include "backpack_page.h"
+#include "battle_frame.h"
+#include "battle_log_view.h"
+#include "boss_key.h"
+#include "character_page.h"
+#include "creation_window.h"
+#include "data_dir.h"
+#include "engine/game.h"
+#include "fonts.h"
+#include "hp_bar.h"
+#include "idle_settings_window.h"
+#include "item_card_window.h"
+#include "item_slot.h"
+#include "main_window.h"
+#include "map_page.h"
+#include "message_dialog.h"
+#include "persist/save_file.h"
+
+using namespace mochuan;
+
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A shell on its own data folder that follows no real time; messages that would end the start are kept.
+struct Shell {
+    explicit Shell(const QString& dir) : shell(Options(dir)) {
+        shell.tell = [this](const QString& title, const QString& text) { told << title + "|" + text; };
+        shell.ask_backup = [this](const QString& problem) {
+            asked << problem;
+            return accept_backup;
+        };
+    }
+    static AppShell::Options Options(const QString& dir) {
+        AppShell::Options o;
+        o.data_dir = dir;
+        o.pic_root = dir + "/no-pictures-here";
+        o.realtime = false;
+        return o;
+    }
+    AppShell shell;
+    QStringList told;
+    QStringList asked;
+    bool accept_backup = false;
+};
+
+// Creates a character of path `gongfa` through the creation window; returns the main window.
+MainWindow* Create(Shell& s, int gongfa) {
+    if (s.shell.start() != -1 || s.shell.creationWindow() == nullptr) return nullptr;
+    s.shell.game()->set_rng(std::make_unique<SeededRandom>(20240601));
+    CreationWindow* c = s.shell.creationWindow();
+    QTest::mouseClick(c->option(gongfa), Qt::LeftButton);
+    QTest::mouseClick(c->createButton(), Qt::LeftButton);
+    return s.shell.mainWindow();
+}
+
+QStringList BackpackTexts(MainWindow* w) {
+    QStringList out;
+    for (int i = 0; i < kBackpackSlots; ++i) {
+        ItemSlot* slot = w->backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i);
+        out << QString::number(slot->hasPicture()) + ":" + slot->countText();
+    }
+    return out;
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void chineseCaptionsHaveEveryGlyph();
+    void creationWindowOffersTheFourPaths();
+    void fightFillsLogMonstersAndBackpack();
+    void idleWithoutMapAsksForAMap();
+    void cardsShowTheItemUnderTheMouse();
+    void idleSettingsWipeNonNumbersAndApply();
+    void flagFileSkipsCreationAndLoadsTheCharacter();
+    void secondCopyIsRefused();
+    void unreadableSaveOffersTheBackupAndIsNeverOverwritten();
+    void closingSavesTheGame();
+    void dataFolderFallsBackToTheUserFolder();
+    void bossKeyHidesAndShowsWithoutStoppingTheGame();
+};
+
+void MainWindowTest::chineseCaptionsHaveEveryGlyph() {
+    // Missing glyphs shape to index 0, and the boxes drawn for them are as dark as real text.
+    const QString family = InstallGameFont();
+    QVERIFY2(!family.isEmpty(), "no CJK font installed (fonts-wqy-microhei)");
+    for (const QString& caption :
+         {MainWindow::Caption(), U("创建人物"), U("内外兼修"), U("请先选择一个地图！")}) {
+        QTextLayout layout(caption, QApplication::font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (quint32 index : run.glyphIndexes()) {
+                QVERIFY2(index != 0,
+                         qPrintable(caption + " has a missing glyph in " + run.rawFont().familyName()));
+                ++glyphs;
+            }
+        }
+        QVERIFY(glyphs >= caption.size() - 2);
+    }
+}
+
+void MainWindowTest::creationWindowOffersTheFourPaths() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    QCOMPARE(s.shell.start(), -1);
+    CreationWindow* c = s.shell.creationWindow();
+    QVERIFY(c != nullptr && c->isVisible());
+    QCOMPARE(c->windowTitle(), U("创建人物"));
+    QVERIFY(c->option(1)->isChecked());
+    QCOMPARE(c->description()->text(), U("以普通攻击为主，闪避高，伤害最高，防御最低"));
+    const char* captions[] = {"普功", "外功", "内功", "内外兼修"};
+    for (int g = 1; g <= 4; ++g) {
+        QCOMPARE(c->option(g)->text(), U(captions[g - 1]));
+        QVERIFY(!c->portrait(g)->pixmap().isNull());
+    }
+    QTest::mouseClick(c->option(4), Qt::LeftButton);
+    QCOMPARE(c->description()->text(), U("内外功兼修，攻防平衡，但有出色的暴击伤害"));
+    QVERIFY(!QFile::exists(dir.path() + "/save/save.ini"));
+}
+
+void MainWindowTest::fightFillsLogMonstersAndBackpack() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 4);
+    QVERIFY(w != nullptr && w->isVisible());
+    QCOMPARE(w->windowTitle(), U("墨川行 正式版1.1.0 老板键:ALT+1"));
+    QCOMPARE(s.shell.game()->state.gongfa, 4);
+    QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
+    QVERIFY(!w->battleFrame()->portrait()->pixmap().isNull());
+    QVERIFY(QFile::exists(dir.path() + "/save/save.ini"));
+    QVERIFY(QFile::exists(dir.path() + "/save/save.sv"));
+    QCOMPARE(w->characterPage()->statLabel("dengji")->text(), U("1"));
+    QCOMPARE(w->characterPage()->statLabel("jinbi")->text(), U("1000000"));
+    QCOMPARE(w->backpackPage(0)->slot(8)->countText(), U("10"));
+    QVERIFY(w->backpackPage(0)->slot(0)->hasPicture());
+    QVERIFY(w->backpackPage(0)->slot(0)->countText().isEmpty());  // equipment shows no count
+    QVERIFY(w->backpackPage(1)->slot(60)->hasPicture());          // locked: the lock picture
+
+    QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
+    QCOMPARE(w->battleFrame()->mapLabel()->text(), U("尚武村"));
+    QCOMPARE(w->mapPage()->levelLabel()->text(), U("1"));
+    QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+    QCOMPARE(w->characterPage()->idleButton()->text(), U("停止挂机"));
+
+    const QStringList before = BackpackTexts(w);
+    w->advanceGame(5000);
+    QVERIFY(w->battleFrame()->monsterCaption(0)->text().contains("(lv"));
+    QVERIFY(!w->battleFrame()->monsterPicture(0)->pixmap().isNull());
+    QVERIFY(w->battleFrame()->log()->toPlainText().contains(U("【战斗】:")));
+    // Play on until a drop changes the backpack (a few game minutes at most).
+    bool changed = false;
+    for (int minute = 0; minute < 60 && !changed; ++minute) {
+        w->advanceGame(60000);
+        changed = BackpackTexts(w) != before;
+    }
+    QVERIFY2(changed, "no drop reached the backpack in an hour of fighting");
+    // The view only appends between clears of the log.
+    const QString shown = w->battleFrame()->log()->toPlainText().trimmed();
+    const QString expected = QString::fromStdString(s.shell.game()->state.battle_log.text()).trimmed();
+    QCOMPARE(shown, expected);
+}
+
+void MainWindowTest::idleWithoutMapAsksForAMap() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    QVERIFY(!w->dialog()->isVisible());
+    QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->text(), U("请先选择一个地图！"));
+    QCOMPARE(w->dialog()->okCaption(), U("确定"));
+    QCOMPARE(w->characterPage()->idleButton()->text(), U("开始挂机"));
+    // Centred on the main window, and the game goes on while it is open.
+    QVERIFY(qAbs(w->dialog()->frameGeometry().center().x() - w->frameGeometry().center().x()) <= 2);
+    const int64_t before = s.shell.game()->clock.now();
+    w->advanceGame(3000);
+    QCOMPARE(s.shell.game()->clock.now(), before + 3000);
+    QTest::mouseClick(w->dialog()->okButton(), Qt::LeftButton);
+    QVERIFY(!w->dialog()->isVisible());
+    QVERIFY(!s.shell.game()->state.dialog.visible);
+}
+
+void MainWindowTest::cardsShowTheItemUnderTheMouse() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 2);
+    QVERIFY(w != nullptr);
+    BackpackPage* page = w->backpackPage(0);
+    QTest::mouseClick(page->slot(0), Qt::LeftButton);
+    QVERIFY(w->equipmentCard()->isVisible());
+    QVERIFY(!w->itemCard()->isVisible());
+    QCOMPARE(w->equipmentCard()->nameText(), U("新手武器"));
+    QCOMPARE(w->equipmentCard()->nameColour(), QColor(255, 0, 0));  // 神话
+    QVERIFY(w->equipmentCard()->texts().contains(U("普攻")));
+    QVERIFY(!w->comparisonCard()->isVisible());  // nothing worn
+
+    QTest::mouseClick(page->slot(8), Qt::LeftButton);
+    QVERIFY(w->itemCard()->isVisible());
+    QVERIFY(!w->equipmentCard()->isVisible());
+    QCOMPARE(w->itemCard()->nameText(), U("副本挑战卷"));
+
+    // An empty slot, another button, or the battle frame hide the cards.
+    QTest::mouseClick(page->slot(1), Qt::LeftButton);
+    QVERIFY(!w->itemCard()->isVisible());
+    QTest::mouseClick(page->slot(8), Qt::LeftButton);
+    QTest::mouseClick(page->slot(8), Qt::RightButton);
+    QVERIFY(!w->itemCard()->isVisible());
+    QTest::mouseClick(page->slot(8), Qt::LeftButton);
+    QTest::mouseMove(w->battleFrame()->log()->viewport(), QPoint(20, 20));
+    QVERIFY(!w->itemCard()->isVisible());
+
+    // A worn piece of the same kind stands to the left of the backpack piece's card.
+    GameState& st = s.shell.game()->state;
+    st.zhuangbei[0] = st.beibao[0];
+    st.zhuangbei[0].mingzi = "旧武器";
+    st.touch(dirty::kEquipment);
+    w->refresh();
+    QTest::mouseClick(page->slot(0), Qt::LeftButton);
+    QVERIFY(w->comparisonCard()->isVisible());
+    QCOMPARE(w->comparisonCard()->nameText(), U("旧武器"));
+    QVERIFY(w->comparisonCard()->texts().contains(U("已装备")));
+    QCOMPARE(w->comparisonCard()->geometry().right() + 1, w->equipmentCard()->geometry().left());
+}
+
+void MainWindowTest::idleSettingsWipeNonNumbersAndApply() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 3);
+    QVERIFY(w != nullptr);
+    QTest::mouseClick(w->characterPage()->settingsButton(), Qt::LeftButton);
+    IdleSettingsWindow* iw = w->idleSettings();
+    QVERIFY(iw->isVisible());
+    QCOMPARE(iw->threshold()->text(), U("80"));
+    iw->threshold()->selectAll();
+    QTest::keyClicks(iw->threshold(), "5x");
+    QCOMPARE(iw->threshold()->text(), QString());
+    QTest::keyClicks(iw->threshold(), "65");
+    QCOMPARE(QString::fromStdString(s.shell.game()->state.guaji_shezhi.shengming_text), U("65"));
+    QTest::mouseClick(iw->box(IdleSettingsWindow::Shengming), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(iw->box(IdleSettingsWindow::Pinzhi0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(iw->saveButton(), Qt::LeftButton);
+    QVERIFY(!iw->isVisible());
+    QVERIFY(s.shell.game()->clock.enabled(TimerId::Tim_guaji1));
+    QVERIFY(s.shell.game()->clock.enabled(TimerId::Tim_guaji2));
+    // The wave size goes to the game.
+    QTest::mouseClick(w->characterPage()->waveOption(2), Qt::LeftButton);
+    QCOMPARE(s.shell.game()->state.shuaguai, 2);
+}
+
+void MainWindowTest::flagFileSkipsCreationAndLoadsTheCharacter() {
+    QTemporaryDir dir;
+    {
+        Shell first(dir.path());
+        QVERIFY(Create(first, 4) != nullptr);
+        first.shell.mainWindow()->close();
+    }
+    Shell second(dir.path());
+    QCOMPARE(second.shell.start(), -1);
+    QVERIFY(second.shell.creationWindow() == nullptr);
+    MainWindow* w = second.shell.mainWindow();
+    QVERIFY(w != nullptr && w->isVisible());
+    QCOMPARE(second.shell.game()->state.gongfa, 4);
+    QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
+    QCOMPARE(w->backpackPage(0)->slot(9)->countText(), U("10"));
+}
+
+void MainWindowTest::secondCopyIsRefused() {
+    QTemporaryDir dir;
+    Shell first(dir.path());
+    QVERIFY(Create(first, 1) != nullptr);
+    Shell second(dir.path());
+    QCOMPARE(second.shell.start(), 0);
+    QCOMPARE(second.told, QStringList{U("提示|程序已经运行!")});
+    QVERIFY(second.shell.mainWindow() == nullptr);
+}
+
+void MainWindowTest::unreadableSaveOffersTheBackupAndIsNeverOverwritten() {
+    QTemporaryDir dir;
+    {
+        Shell first(dir.path());
+        QVERIFY(Create(first, 2) != nullptr);
+        first.shell.mainWindow()->close();
+    }
+    const QString save = dir.path() + "/save/save.sv";
+    const QString backup = dir.path() + "/save/" + U("备份.sv");
+    QVERIFY(QFile::copy(save, backup));
+    {
+        QFile f(save);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a save file at all");
+    }
+    const QByteArray broken = ReadAll(save);
+    {
+        Shell refuse(dir.path());
+        QCOMPARE(refuse.shell.start(), 1);
+        QCOMPARE(refuse.asked.size(), 1);
+        QVERIFY(!refuse.asked.front().isEmpty());
+        QVERIFY(refuse.shell.mainWindow() == nullptr);
+    }
+    QCOMPARE(ReadAll(save), broken);
+    Shell accept(dir.path());
+    accept.accept_backup = true;
+    QCOMPARE(accept.shell.start(), -1);
+    QVERIFY(accept.shell.mainWindow() != nullptr);
+    QCOMPARE(accept.shell.game()->state.gongfa, 2);
+    QCOMPARE(ReadAll(save + ".bad"), broken);
+}
+
+void MainWindowTest::closingSavesTheGame() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    s.shell.game()->state.jinbi = 4242;
+    w->close();
+    QVERIFY(!w->isVisible());
+    Game check(std::make_unique<SeededRandom>(1), [&] {
+        GameSettings g;
+        g.data_dir = dir.path().toStdString();
+        return g;
+    }());
+    QVERIFY(LoadGame(check).ok);
+    QCOMPARE(check.state.jinbi, 4242.0f);
+}
+
+void MainWindowTest::dataFolderFallsBackToTheUserFolder() {
+    QTemporaryDir dir;
+    // A program folder below a plain file can be written by nobody, root included.
+    QFile blocker(dir.path() + "/file");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString program = dir.path() + "/file/installed";
+    QVERIFY(!SaveFolderWritable(program));
+    const DataDirChoice c = ChooseDataDir({}, program, dir.path() + "/user");
+    QCOMPARE(c.path, dir.path() + "/user");
+    QVERIFY(c.note.contains(U("程序目录不可写")));
+    QVERIFY(c.error.isEmpty());
+    const DataDirChoice o = ChooseDataDir(dir.path() + "/chosen", program, dir.path() + "/user");
+    QCOMPARE(o.path, dir.path() + "/chosen");
+    QVERIFY(o.note.isEmpty());
+    const DataDirChoice bad = ChooseDataDir(program, dir.path(), dir.path() + "/user");
+    QVERIFY(bad.error.contains(U("无法写入数据目录")));
+}
+
+void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr && w->bossKey() != nullptr);
+    if (QGuiApplication::platformName() != "xcb") {
+        QVERIFY(!w->bossKey()->isGlobal());
+        QVERIFY(w->battleFrame()->log()->toPlainText().contains(U("老板键ALT+1只在游戏窗口内有效")));
+    }
+    QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
+    QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+    ToggleMainWindow(w);
+    QVERIFY(!w->isVisible());
+    const auto runs = s.shell.game()->state.battle_log.end_serial();
+    w->advanceGame(5000);
+    QVERIFY(s.shell.game()->state.battle_log.end_serial() > runs);
+    ToggleMainWindow(w);
+    QVERIFY(w->isVisible());
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mochuan-test");
+    MainWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "main_window_test.moc"
