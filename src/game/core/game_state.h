@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/battle_log.h"
 #include "core/records.h"
 
 namespace mochuan {
@@ -51,8 +52,42 @@ inline constexpr uint32_t kMaps = 1u << 8;      // map buttons, current map, fig
 inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
+inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
+
+/// What the battle frame shows for one monster slot (Lab_guaiwu, Img_guaiwu, Lab_guaiwu_now).
+struct MonsterDisplay {
+    std::string caption;  // name and level, e.g. "王书之(lv7)"; empty for an empty slot
+    std::string picture;  // relative, with backslashes as the game names it: \pic\monster\尚武村\1.jpg
+    int bar = 0;          // HP bar width, 980 = full
+};
+
+/// The idle-settings window Frm_guajishezhi as state. Never saved: every start has all boxes clear and
+/// the threshold "80".
+struct IdleSettings {
+    bool shengming = false;   // Chk_shengming "当生命<" … "%时用生命药剂"
+    bool gongjiyao = false;   // Chk_gongjiyao "使用攻击药剂"
+    bool fangyuyao = false;   // Chk_fangyuyao "使用防御药剂"
+    bool jingyanyao = false;  // Chk_jingyanyao "使用经验药剂"
+    bool fuben = false;       // Chk_fuben "自动副本"
+    bool boss = false;        // Chk_Boss "自动Boss"
+    // By quality index 0..6: 0..3 sell (Chk_putong … Chk_tianci), 4..6 smelt (Chk_wanmei … Chk_shenhua).
+    std::array<bool, 7> pinzhi{};
+    std::string shengming_text = "80";  // Txt_shengming: at most two characters, a number or empty
+    bool visible = false;               // the window is shown
+};
+
+/// Counts of the fights since this game object was made; not saved. The simulator's summary reads them.
+struct FightTally {
+    uint64_t victories = 0;
+    uint64_t defeats = 0;
+    double jingyan = 0;  // experience added by victories
+    double jinbi = 0;    // gold paid by victories
+    std::array<uint64_t, 7> equipment{};  // pieces placed in the backpack, by quality index
+    uint64_t stackables = 0;              // stackable units placed in the backpack
+    uint64_t lost = 0;                    // drops lost to a full backpack
+};
 
 /// Every variable of the game. Values start at zero/empty/false; a new game or a load fills them.
 struct GameState {
@@ -119,6 +154,16 @@ struct GameState {
     int16_t boss_lengque_miao = 0;
     bool chiyao_lengque = false;
     int16_t chiyao_ticks = 0;
+    // Not saved: every start begins with no map, idling off, one monster a wave and an empty log.
+    std::string ditu_mingcheng;  // the current map's name; empty until the player picks one
+    bool guaji_zhong = false;    // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
+    uint8_t shuaguai = 0;        // the selected Opt_shuaguai(0..2): monsters a wave - 1
+    bool fuben_ready = true;     // Cmd_jinrufuben shows its idle caption "进入副本" (no countdown shown)
+    bool boss_ready = true;      // Cmd_tiaozhanBoss shows its idle caption "挑战BOSS"
+    std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
+    BattleLog battle_log;        // txt_zhandou
+    IdleSettings guaji_shezhi{};
+    FightTally tally{};
 
     // Production plots.
     std::array<bool, kPlotCount> tiandi_kaihuang{};

@@ -1,5 +1,8 @@
 #include "engine/game.h"
 
+#include "combat/battle_tick.h"
+#include "idle/idle_loop.h"
+#include "idle/idle_loot.h"
 #include "persist/one_second_tick.h"
 
 namespace mochuan {
@@ -22,6 +25,9 @@ void Game::advance(int64_t ms) {
 void Game::fire(TimerId id) {
     switch (id) {
         case TimerId::Timer1: OneSecondTick(*this); break;
+        case TimerId::Tim_zhandou: NormalBattleTick(*this); break;
+        case TimerId::Tim_guaji1: IdlePotionAndChallengeTick(*this); break;
+        case TimerId::Tim_guaji2: IdleLootTick(*this); break;
         default: break;  // timers of subsystems not in this build do nothing
     }
 }

@@ -1,0 +1,45 @@
+#include "combat/defeat.h"
+
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+namespace {
+
+void HealAndEndWave(GameState& s) {
+    s.shengming_now = s.shengming_max;
+    for (MonsterRecord& m : s.guaiwu) m.shengming_now = 0;
+    s.touch(dirty::kStats | dirty::kLog | dirty::kMonsters);
+}
+
+}  // namespace
+
+void HandleDefeat(Game& game, int i) {
+    GameState& s = game.state;
+    if (s.shengming_now <= 0) s.shengming_now = 0;
+    BattleLog& log = s.battle_log;
+    log.append("【系统】:", logcolour::kBlue, true);
+    log.append("你 ", logcolour::kBlue, true);
+    log.append("被 ", logcolour::kBlack, false);
+    log.append(s.guaiwu_display[static_cast<size_t>(i)].caption, logcolour::kBrown, true);
+    log.extend(" ");
+    log.append("干掉了", logcolour::kBlack, false);
+    log.end_line();
+    ++s.tally.defeats;
+    HealAndEndWave(s);
+}
+
+void HandleBossFailure(Game& game) {
+    GameState& s = game.state;
+    if (s.shengming_now <= 0) s.shengming_now = 0;
+    LogSystemNotice(s.battle_log, "挑战Boss失败");
+    HealAndEndWave(s);
+    game.clock.stop(TimerId::Tim_zhandou_Boss);
+    for (int k = 0; k < kMonsterSlots; ++k) ClearMonsterSlot(s, k);
+    s.boss_lengque_shi = s.boss_lengque_fen = s.boss_lengque_miao = 0;
+    s.guaji_zhong = false;  // the idle button reads "开始挂机": its action starts normal idling
+    ToggleIdle(game);
+}
+
+}  // namespace mochuan

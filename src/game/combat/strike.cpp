@@ -1,0 +1,211 @@
+#include "combat/strike.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "combat/potions.h"
+#include "core/stats.h"
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+namespace {
+
+// Passive skills: their level in `jineng` acts whenever learnt.
+constexpr size_t kQianzhuan = 3;  // 乾转挪移: dodge
+constexpr size_t kYudi = 7;       // 御敌千钧: hit
+constexpr size_t kGengu = 11;     // 亘古无双: critical chance
+constexpr size_t kNufa = 15;      // 怒发冲冠: critical damage
+
+// Blows are worked out in single precision.
+float Draw(Random& rng) {
+    return static_cast<float>(rng.next());
+}
+
+float NotBelowZero(float v) {
+    return v < 0 ? 0 : v;
+}
+
+// Takes one potion of an idle slot when its setting is on; its factor, or 1 for a name not in the table.
+// Returns no factor when no potion was taken.
+std::optional<double> TakeBattlePotion(GameState& s, int slot, bool setting_on,
+                                       std::span<const PotionEffect> table) {
+    float& count = s.guajiyao_count[static_cast<size_t>(slot)];
+    if (!(count >= 1) || !setting_on) return std::nullopt;
+    count -= 1;
+    s.touch(dirty::kIdlePotions);
+    return PotionFactor(table, s.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0);
+}
+
+void EmptyPotionSlotIfUsedUp(GameState& s, int slot) {
+    const size_t k = static_cast<size_t>(slot);
+    if (!(s.guajiyao_count[k] < 1)) return;
+    if (s.guajiyao[k].empty() && s.guajiyao_count[k] == 0) return;  // already empty: nothing to repaint
+    ClearIdlePotionSlot(s, slot);
+}
+
+// " 123 ": the damage's integer part with a blank on each side.
+void AppendDamage(BattleLog& log, float d, bool crit) {
+    char buf[32];
+    buf[0] = ' ';
+    auto res = std::to_chars(buf + 1, buf + sizeof buf - 1, static_cast<long long>(std::floor(d)));
+    *res.ptr = ' ';
+    log.append(std::string_view(buf, static_cast<size_t>(res.ptr + 1 - buf)), logcolour::kMagenta, crit);
+}
+
+void AppendName(BattleLog& log, const std::string& name) {
+    log.append(name, logcolour::kBrown, true);
+    log.extend(" ");
+}
+
+void AppendOutcome(BattleLog& log, bool hit, float d, bool crit) {
+    if (hit) {
+        log.append("造成", logcolour::kBlack, false);
+        AppendDamage(log, d, crit);
+        log.append("点伤害", logcolour::kBlack, false);
+        if (crit) log.append("（暴击）", logcolour::kRed, false);
+    } else {
+        log.append("的攻击被", logcolour::kBlack, false);
+        log.append("闪避", logcolour::kYellow, false);
+        log.append("了", logcolour::kBlack, false);
+    }
+    log.end_line();
+}
+
+}  // namespace
+
+bool AllMonstersDead(const GameState& s) {
+    return s.guaiwu[0].shengming_now == 0 && s.guaiwu[1].shengming_now == 0 && s.guaiwu[2].shengming_now == 0;
+}
+
+std::optional<int> PickRandomLiveMonster(const GameState& s, Random& rng) {
+    const int count =
+        s.guaiwu_count < 1 ? 1 : (s.guaiwu_count > kMonsterSlots ? kMonsterSlots : s.guaiwu_count);
+    const double place = count * rng.next();
+    int i = static_cast<int>(place);
+    if (i >= count) i = count - 1;
+    if (s.guaiwu[static_cast<size_t>(i)].shengming_now != 0) return i;
+
+    // The draw fell on a dead slot. Where it fell inside that slot is uniform too: let it choose among
+    // the live ones, so that no further draw is needed and the choice cannot go on for ever.
+    int live[kMonsterSlots];
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+        if (s.guaiwu[static_cast<size_t>(k)].shengming_now != 0) live[n++] = k;
+    }
+    if (n == 0) return std::nullopt;
+    int pick = static_cast<int>((place - i) * n);
+    if (pick >= n) pick = n - 1;
+    return live[pick];
+}
+
+void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
+    GameState& s = game.state;
+    Random& rng = game.rng();
+    MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+    MonsterDisplay& shown = s.guaiwu_display[static_cast<size_t>(i)];
+
+    const float hit_rating = s.mingzhong * (1 + s.jineng[kYudi].dengji / 100);
+    const float margin = NotBelowZero(hit_rating - m.shanbi);
+    float crit_margin = s.baoji * (1 + s.jineng[kGengu].dengji / 100) - m.kangbao;
+    if (crit_margin < 0) crit_margin = 1;
+
+    const float r1 = Draw(rng), r2 = Draw(rng), r3 = Draw(rng);
+    const bool hit = m.shanbi * r3 / 3 < margin * r1 + hit_rating * r2;
+    float d = 0;
+    bool crit = false;
+    if (hit) {
+        const float r4 = Draw(rng), r5 = Draw(rng);
+        const float x = s.baoshang * (1 + 2 * s.jineng[kNufa].dengji / 100);
+        const float denom = 1.5f * m.jianshang + x;
+        const float factor = 1 + (denom != 0 ? 2 * x / denom : 0);
+        const float b = NotBelowZero(s.pugong * kp - m.pufang) + NotBelowZero(s.waigong * kw - m.waifang) +
+                        NotBelowZero(s.neigong * kn - m.neifang);
+        crit = m.kangbao * r5 < crit_margin * r4 / 10;
+        const float r6 = Draw(rng);
+        const float spread = ks * (0.15f * b * r6 + 0.85f * b);
+        d = std::floor(crit ? spread * factor : spread);
+        if (auto potion = TakeBattlePotion(s, kAttackPotionSlot, s.guaji_shezhi.gongjiyao, kAttackPotions)) {
+            d = static_cast<float>(d * *potion);  // no Int after the potion: the damage may carry a fraction
+        }
+        if (d < 1) d = 1;
+        m.shengming_now -= d;
+    } else {
+        TakeBattlePotion(s, kAttackPotionSlot, s.guaji_shezhi.gongjiyao, kAttackPotions);
+    }
+
+    BattleLog& log = s.battle_log;
+    log.append("【战斗】:", logcolour::kRed, true);
+    log.append("你 ", logcolour::kBlue, true);
+    log.append("对 ", logcolour::kBlack, false);
+    AppendName(log, shown.caption);
+    AppendOutcome(log, hit, d, crit);
+
+    if (m.shengming_now < 1) {
+        m.shengming_now = 0;
+        shown.bar = 0;
+        log.append("【系统】:", logcolour::kBlue, true);
+        log.append("你 ", logcolour::kBlue, true);
+        log.append("干掉了 ", logcolour::kBlack, false);
+        log.append(shown.caption, logcolour::kBrown, true);
+        log.end_line();
+    }
+    EmptyPotionSlotIfUsedUp(s, kAttackPotionSlot);
+    shown.bar = BarWidth(m.shengming_now, m.shengming_max, kMonsterBarFull);
+    s.touch(dirty::kLog | dirty::kMonsters);
+}
+
+void StrikeRandomMonster(Game& game) {
+    if (auto i = PickRandomLiveMonster(game.state, game.rng())) StrikeMonster(game, *i, 1, 1, 1, 1);
+}
+
+void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
+    GameState& s = game.state;
+    Random& rng = game.rng();
+    const MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+
+    const float dodge = s.shanbi * (1 + s.jineng[kQianzhuan].dengji / 100);
+    float crit_margin = m.baoji - s.kangbao;
+    if (crit_margin < 0) crit_margin = 1;
+    float margin = m.mingzhong - dodge;
+    if (margin < 0) margin = 1;  // the monster's margin floors at one, the character's at zero
+
+    const float r1 = Draw(rng), r2 = Draw(rng), r3 = Draw(rng);
+    const bool hit = dodge * r3 / 3 < margin * r1 + m.mingzhong * r2;
+    float d = 0;
+    bool crit = false;
+    if (hit) {
+        const float r4 = Draw(rng), r5 = Draw(rng);
+        const float dn = NotBelowZero(m.neigong - s.neifang * kn);
+        const float dw = NotBelowZero(m.waigong - s.waifang * kw);
+        const float dp = NotBelowZero(m.pugong - s.pufang * kp);
+        const float b = dp + dw + dn;
+        crit = s.kangbao * r5 < crit_margin * r4 / 10;
+        const float r6 = Draw(rng);
+        const float spread = 0.15f * b * r6 + 0.85f * b;
+        const float denom = 1.5f * s.jianshang + m.baoshang;
+        d = std::floor(crit ? spread * (1 + (denom != 0 ? 1.5f * m.baoshang / denom : 0)) : spread);
+        if (auto potion =
+                TakeBattlePotion(s, kDefencePotionSlot, s.guaji_shezhi.fangyuyao, kDefencePotions)) {
+            d = static_cast<float>(d * *potion);
+        }
+        if (d < 1) d = 1;
+        s.shengming_now -= d;
+    } else {
+        TakeBattlePotion(s, kDefencePotionSlot, s.guaji_shezhi.fangyuyao, kDefencePotions);
+    }
+
+    BattleLog& log = s.battle_log;
+    log.append("【战斗】:", logcolour::kRed, true);
+    AppendName(log, s.guaiwu_display[static_cast<size_t>(i)].caption);
+    log.append("对 ", logcolour::kBlack, false);
+    log.append("你 ", logcolour::kBlue, true);
+    AppendOutcome(log, hit, d, crit);
+
+    EmptyPotionSlotIfUsedUp(s, kDefencePotionSlot);
+    if (s.shengming_now <= 0) s.shengming_now = 0;
+    s.touch(dirty::kLog | dirty::kStats);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,152 @@
+#include "combat/victory.h"
+
+#include <cmath>
+
+#include "combat/potions.h"
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
+#include "world/equipment_generator.h"
+#include "world/maps.h"
+
+namespace mochuan {
+namespace {
+
+// Primary attributes gained per level, by `gongfa` 1..4.
+struct LevelGains {
+    float zhaojia, neili, tizhi, minjie;
+};
+constexpr std::array<LevelGains, 5> kLevelGains = {
+    {{0, 0, 0, 0}, {5, 1, 1, 2}, {1, 1, 5, 2}, {1, 5, 1, 2}, {1, 3, 3, 2}}};
+
+void LevelUp(GameState& s) {
+    if (s.dengji < kMaxLevel) {
+        s.jingyan_now -= s.jingyan_max;  // the surplus carries over
+        s.dengji += 1;
+        const LevelGains& g = kLevelGains[s.gongfa <= 4 ? s.gongfa : 0];
+        s.zhaojia += g.zhaojia;
+        s.neili += g.neili;
+        s.tizhi += g.tizhi;
+        s.minjie += g.minjie;
+        RecomputeStats(s);  // HP is not restored: only the maximum may grow
+    } else {
+        s.dengji = kMaxLevel;
+        s.jingyan_now = JingyanMax(kMaxLevel);
+    }
+    s.jingyan_max = JingyanMax(s.dengji);
+}
+
+}  // namespace
+
+float JingyanMax(float level) {
+    const double l = static_cast<double>(level) - 1;
+    return static_cast<float>((l * l * l + 60) / 5 * (l * 2 + 60) - 620);
+}
+
+int DropBand(const GameState& s) {
+    const double level = std::floor(s.guaiwu[0].dengji);
+    if (level >= 1 && level <= 39) return 1;
+    if (level >= 40 && level <= 59) return 2;
+    return 3;
+}
+
+void LogBackpackFull(GameState& s) {
+    LogSystemNotice(s.battle_log, "你的背包满了，请清理！ ");
+    ++s.tally.lost;
+    s.touch(dirty::kLog);
+}
+
+bool RollStackableDrop(Game& game, const StackDrop& drop) {
+    GameState& s = game.state;
+    const size_t band = static_cast<size_t>(DropBand(s) - 1);
+    if (!(game.rng().next() * 1000 < drop.chances[band])) return false;
+    if (!PlaceUnit(s, BuildItemRecord(drop.names[band]))) {
+        LogBackpackFull(s);
+        return false;
+    }
+    ++s.tally.stackables;
+    return true;
+}
+
+void CountVictory(GameState& s) {
+    s.shengli_cishu += 1.00000101f;
+    ++s.tally.victories;
+    s.touch(dirty::kAchievements);
+}
+
+void PayExperience(Game& game, bool empty_used_up_potion) {
+    GameState& s = game.state;
+    for (MonsterRecord& m : s.guaiwu) {
+        if (s.dengji - m.dengji > 3) m.jingyan = 0;
+    }
+    const float e = s.guaiwu[0].jingyan + s.guaiwu[1].jingyan + s.guaiwu[2].jingyan;
+    const float before = s.jingyan_now;
+    float& potions = s.guajiyao_count[kExperiencePotionSlot];
+    if (potions >= 1 && s.guaji_shezhi.jingyanyao) {
+        potions -= 1;
+        const double factor = PotionFactor(kExperiencePotions, s.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
+        s.jingyan_now = static_cast<float>(s.jingyan_now + e * factor);
+        s.touch(dirty::kIdlePotions);
+    } else {
+        s.jingyan_now += e;
+    }
+    s.tally.jingyan += static_cast<double>(s.jingyan_now) - before;
+    if (empty_used_up_potion && potions < 1 && !(s.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
+        ClearIdlePotionSlot(s, kExperiencePotionSlot);
+    }
+    if (s.jingyan_now >= s.jingyan_max) LevelUp(s);
+    s.touch(dirty::kStats);
+}
+
+void PayGold(GameState& s) {
+    const float gold = s.guaiwu[0].jinbi + s.guaiwu[1].jinbi + s.guaiwu[2].jinbi;
+    s.jinbi += gold;
+    s.tally.jinbi += gold;
+    s.touch(dirty::kStats);
+}
+
+QualityBand QualityForRoll(const QualityBands& bands, double q) {
+    for (const QualityBand& b : bands.bands) {
+        if (q >= b.q_lo && q <= b.q_hi) return b;
+    }
+    return {0, 0, bands.otherwise_hi, bands.otherwise_lo};
+}
+
+void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityBands& bands) {
+    GameState& s = game.state;
+    Random& rng = game.rng();
+    const auto map = MapIndex(s.ditu_mingcheng);
+    if (!map) return;
+    const EquipmentSet& set = kEquipmentSets[static_cast<size_t>(*map)];
+    const int pieces = static_cast<int>(rng.next() * 2) + 1;
+    if (!(rng.next() * 100 < chance)) return;
+    for (int p = 0; p < pieces; ++p) {
+        size_t kind = static_cast<size_t>(rng.next() * 8);
+        if (kind > 7) kind = 7;
+        const QualityBand band = QualityForRoll(bands, rng.next() * q_scale);
+        ItemRecord item = GenerateEquipment(s, rng, kDropKinds[kind], band.hi, band.lo);
+        item.mingzi = std::string(set.names[kind]);
+        item.miaoshu = std::string(set.descriptions[kind]);
+        if (!PlaceEquipment(s, item)) {
+            LogBackpackFull(s);
+            continue;
+        }
+        if (auto q = QualityFromWord(item.pinzhi)) ++s.tally.equipment[static_cast<size_t>(*q)];
+    }
+}
+
+void ResolveVictory(Game& game) {
+    GameState& s = game.state;
+    CountVictory(s);
+    PayExperience(game, true);
+    PayGold(s);
+    for (const StackDrop& drop : kNormalStackDrops) RollStackableDrop(game, drop);
+    if (const auto map = MapIndex(s.ditu_mingcheng)) {
+        RollEquipmentDrop(game, 55, 10000, kNormalQualityBands[static_cast<size_t>(*map)]);
+    }
+}
+
+}  // namespace mochuan

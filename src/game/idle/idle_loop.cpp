@@ -1,0 +1,194 @@
+#include "idle/idle_loop.h"
+
+#include <cmath>
+#include <string>
+
+#include "combat/potions.h"
+#include "engine/game.h"
+#include "idle/entry_actions.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+namespace {
+
+// The box's field; S is IdleSettings or const IdleSettings.
+template <typename S>
+auto* CheckField(S& g, IdleCheck box) {
+    switch (box) {
+        case IdleCheck::Shengming:
+            return &g.shengming;
+        case IdleCheck::Gongjiyao:
+            return &g.gongjiyao;
+        case IdleCheck::Fangyuyao:
+            return &g.fangyuyao;
+        case IdleCheck::Jingyanyao:
+            return &g.jingyanyao;
+        case IdleCheck::Fuben:
+            return &g.fuben;
+        case IdleCheck::Boss:
+            return &g.boss;
+        default:
+            break;
+    }
+    const size_t quality = static_cast<size_t>(box) - static_cast<size_t>(IdleCheck::Putong);
+    return &g.pinzhi[quality];
+}
+
+// The threshold box accepts what reads as a number: a sign, digits and at most one decimal point.
+bool IsNumber(std::string_view t) {
+    size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= '0' && t[i] <= '9') {
+            digits = true;
+        } else if (t[i] == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits;
+}
+
+// The first `n` characters of UTF-8 text.
+std::string_view FirstCharacters(std::string_view t, size_t n) {
+    size_t i = 0;
+    for (size_t taken = 0; i < t.size() && taken < n; ++taken) {
+        ++i;
+        while (i < t.size() && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) ++i;
+    }
+    return t.substr(0, i);
+}
+
+std::optional<int> FindTicket(const GameState& s, std::string_view name) {
+    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
+        if (s.beibao[static_cast<size_t>(j)].mingzi == name) return j;
+    }
+    return std::nullopt;
+}
+
+void DrinkHpPotion(GameState& s) {
+    const IdleSettings& g = s.guaji_shezhi;
+    float& count = s.guajiyao_count[kHpPotionSlot];
+    if (!g.shengming || !(count > 0)) return;
+    // An empty box (the player is editing it) drinks nothing.
+    if (!IsNumber(g.shengming_text) || s.shengming_max <= 0) return;
+    const double threshold = std::floor(std::stod(g.shengming_text)) / 100;
+    if (!(static_cast<double>(s.shengming_now) / s.shengming_max < threshold)) return;
+    const double share = PotionFactor(kHealthPotions, s.guajiyao[kHpPotionSlot].mingzi, 0.0);
+    s.shengming_now = static_cast<float>(s.shengming_now + share * s.shengming_max);
+    if (s.shengming_now >= s.shengming_max) s.shengming_now = s.shengming_max;
+    count -= 1;
+    if (count < 1) {
+        count = 0;
+        ClearIdlePotionSlot(s, kHpPotionSlot);
+    }
+    s.touch(dirty::kStats | dirty::kIdlePotions);
+}
+
+}  // namespace
+
+std::string_view IdleButtonCaption(const GameState& s) {
+    return s.guaji_zhong ? "停止挂机" : "开始挂机";
+}
+
+void ToggleIdle(Game& game) {
+    GameState& s = game.state;
+    if (s.ditu_mingcheng.empty()) {
+        ShowMessage(s, "请先选择一个地图！");
+        return;
+    }
+    if (s.guaji_zhong) {
+        s.guaji_zhong = false;
+        game.clock.stop(TimerId::Tim_zhandou);
+        game.clock.stop(TimerId::Tim_zhandou_fuben);
+        game.clock.stop(TimerId::Tim_zhandou_Boss);
+        s.fuben_boshu = 0;
+        s.log_ticks = 100;  // the next tick clears the log
+        for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+    } else {
+        s.guaji_zhong = true;
+        s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
+        game.clock.start(TimerId::Tim_zhandou);
+    }
+    s.touch(dirty::kMaps);
+}
+
+bool SetWaveSize(Game& game, int n) {
+    if (n < 1 || n > kMonsterSlots) return false;
+    game.state.shuaguai = static_cast<uint8_t>(n - 1);
+    game.state.touch(dirty::kIdleSettings);
+    return true;
+}
+
+std::optional<IdleCheck> IdleCheckFromName(std::string_view name) {
+    for (const IdleCheckInfo& info : kIdleChecks) {
+        if (info.control == name || info.caption == name) return info.id;
+    }
+    return std::nullopt;
+}
+
+void SetIdleCheck(Game& game, IdleCheck box, bool on) {
+    *CheckField(game.state.guaji_shezhi, box) = on;
+    game.state.touch(dirty::kIdleSettings);
+}
+
+bool IdleCheckOn(const GameState& s, IdleCheck box) {
+    return *CheckField(s.guaji_shezhi, box);
+}
+
+std::string_view SetHpThresholdText(Game& game, std::string_view text) {
+    std::string& box = game.state.guaji_shezhi.shengming_text;
+    const std::string_view kept = FirstCharacters(text, 2);
+    box = IsNumber(kept) ? std::string(kept) : std::string();
+    game.state.touch(dirty::kIdleSettings);
+    return box;
+}
+
+void OpenIdleSettings(Game& game) {
+    game.state.guaji_shezhi.visible = true;
+    game.state.touch(dirty::kIdleSettings);
+}
+
+void ApplyIdleSettings(Game& game) {
+    IdleSettings& g = game.state.guaji_shezhi;
+    game.clock.set_enabled(TimerId::Tim_guaji1, g.shengming || g.fuben || g.boss);
+    bool any_quality = false;
+    for (bool on : g.pinzhi) any_quality = any_quality || on;
+    game.clock.set_enabled(TimerId::Tim_guaji2, any_quality);
+    g.visible = false;
+    game.state.touch(dirty::kIdleSettings);
+}
+
+void IdlePotionAndChallengeTick(Game& game) {
+    GameState& s = game.state;
+    DrinkHpPotion(s);
+
+    const IdleSettings& g = s.guaji_shezhi;
+    const double boss_fee = static_cast<double>(s.dengji) * 10000;
+    if (g.boss && s.jinbi >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
+        !game.clock.enabled(TimerId::Tim_zhandou_fuben)) {
+        if (ChallengeBoss(game)) {
+            s.jinbi = static_cast<float>(s.jinbi - boss_fee);
+            s.touch(dirty::kStats);
+        }
+    }
+    const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
+    if (g.fuben && s.jinbi >= dungeon_fee && s.fuben_ready && FindTicket(s, "副本挑战卷") &&
+        !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
+        if (EnterDungeon(game)) {
+            s.jinbi = static_cast<float>(s.jinbi - dungeon_fee);
+            s.touch(dirty::kStats);
+        }
+    }
+}
+
+void ClearIdlePotionSlot(GameState& s, int k) {
+    if (k < 0 || k >= kIdlePotionSlots) return;
+    s.guajiyao_count[static_cast<size_t>(k)] = 0;
+    s.guajiyao[static_cast<size_t>(k)] = ItemRecord{};
+    s.touch(dirty::kIdlePotions);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,166 @@
+#include "world/monster_waves.h"
+
+#include <cmath>
+#include <span>
+
+#include "core/stats.h"
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "world/maps.h"
+
+namespace mochuan {
+namespace {
+
+constexpr std::array<float MonsterRecord::*, kMonsterFieldCount> kFieldMembers = {
+    &MonsterRecord::jingyan,  &MonsterRecord::jinbi,   &MonsterRecord::shengming_max, &MonsterRecord::pugong,
+    &MonsterRecord::waigong,  &MonsterRecord::neigong, &MonsterRecord::mingzhong,     &MonsterRecord::baoji,
+    &MonsterRecord::baoshang, &MonsterRecord::pufang,  &MonsterRecord::waifang,       &MonsterRecord::neifang,
+    &MonsterRecord::shanbi,   &MonsterRecord::kangbao, &MonsterRecord::jianshang};
+
+constexpr int kShaolin = 13;
+
+constexpr std::array<std::string_view, 1> kHeshang = {"和尚"};
+constexpr std::array<std::string_view, 1> kFashi = {"法师"};
+constexpr std::array<std::string_view, 1> kFu = {"副"};
+constexpr std::array<std::string_view, 1> kBen = {"本"};
+
+// The three lists a monster's name is drawn from, one entry each.
+struct NameLists {
+    std::span<const std::string_view> first, second, third;
+};
+
+NameLists NormalNames(int map) {
+    if (map == kShaolin) return {kMonkFirst, kMonkSecond, kHeshang};
+    return {kSurnames, kGivenFirst, kGivenSecond};
+}
+
+NameLists DungeonNames(int map) {
+    if (map == kShaolin) return {kMonkFirst, kMonkSecond, kFashi};
+    return {kSurnames, kFu, kBen};
+}
+
+std::string_view Pick(std::span<const std::string_view> list, Random& rng) {
+    size_t k = static_cast<size_t>(static_cast<double>(list.size()) * rng.next());
+    if (k >= list.size()) k = list.size() - 1;
+    return list[k];
+}
+
+std::string LevelSuffix(int level) {
+    return "(lv" + std::to_string(level) + ")";
+}
+
+double Term(const LevelTerm& t, double level) {
+    double v = 0;
+    if (t.a != 0) v = t.a * std::pow(level, t.e);
+    return v + t.m * level;
+}
+
+// Names, fills and shows one monster of a normal or dungeon wave.
+void BuildMonster(GameState& s, Random& rng, int i, int map, int level, const NameLists& names,
+                  const MonsterFormulas& f) {
+    MonsterDisplay& d = s.guaiwu_display[static_cast<size_t>(i)];
+    d.picture = MonsterPicturePath(kMaps[static_cast<size_t>(map)].name, i);
+    d.caption.clear();
+    d.caption += Pick(names.first, rng);
+    d.caption += Pick(names.second, rng);
+    d.caption += Pick(names.third, rng);
+    d.caption += LevelSuffix(level);
+    FillMonsterFields(s, rng, i, static_cast<float>(level), f);
+}
+
+void ClearAllSlots(GameState& s) {
+    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+}
+
+}  // namespace
+
+std::string MonsterPicturePath(std::string_view map, int i) {
+    return "\\pic\\monster\\" + std::string(map) + "\\" + std::to_string(i + 1) + ".jpg";
+}
+
+void FillMonsterFields(GameState& s, Random& rng, int i, float level, const MonsterFormulas& f) {
+    MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+    const double L = level;
+    m.dengji = level;
+    for (size_t k = 0; k < f.size(); ++k) {
+        const FieldFormula& ff = f[k];
+        double v = Term(ff.fixed, L) * ff.p;
+        if (ff.q != 0) v += Term(ff.random, L) * ff.q * rng.next();
+        v += ff.c;
+        m.*kFieldMembers[k] = static_cast<float>(v);
+    }
+    m.shengming_now = m.shengming_max;
+    s.guaiwu_display[static_cast<size_t>(i)].bar =
+        BarWidth(m.shengming_now, m.shengming_max, kMonsterBarFull);
+    s.touch(dirty::kMonsters);
+}
+
+void ClearMonsterSlot(GameState& s, int i) {
+    if (i < 0 || i >= kMonsterSlots) return;
+    s.guaiwu[static_cast<size_t>(i)] = MonsterRecord{};
+    MonsterDisplay& d = s.guaiwu_display[static_cast<size_t>(i)];
+    d.caption.clear();
+    d.picture.clear();
+    d.bar = 0;
+    s.touch(dirty::kMonsters);
+}
+
+void SpawnWave(Game& game) {
+    GameState& s = game.state;
+    const auto map = MapIndex(s.ditu_mingcheng);
+    if (!map) return;
+    const MapInfo& info = kMaps[static_cast<size_t>(*map)];
+    const NameLists names = NormalNames(*map);
+    const int count = s.guaiwu_count < kMonsterSlots ? s.guaiwu_count : kMonsterSlots;
+    for (int i = 0; i < count; ++i) {
+        int level = static_cast<int>(std::floor(5 * game.rng().next() + s.dengji - 2));
+        if (level < info.lo) level = info.lo;
+        if (level > info.hi) level = info.hi;
+        BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].normal);
+    }
+}
+
+void SpawnDungeonWave(Game& game) {
+    GameState& s = game.state;
+    ++s.fuben_boshu;
+    if (s.fuben_boshu == 21) {
+        game.clock.stop(TimerId::Tim_zhandou_fuben);
+        ClearAllSlots(s);
+        s.log_ticks = 120;
+        s.fuben_boshu = 0;
+        LogBattleNotice(s.battle_log, "副本战斗结束！");
+        s.touch(dirty::kLog);
+        s.guaji_zhong = false;  // the idle button reads "开始挂机", so its action starts normal idling
+        ToggleIdle(game);
+        return;
+    }
+    if (s.fuben_boshu == 1) LogBattleNotice(s.battle_log, "副本战斗开始！");
+    LogBattleNotice(s.battle_log, "第 " + std::to_string(s.fuben_boshu) + " 波......");
+    s.touch(dirty::kLog);
+    ClearAllSlots(s);
+    s.guaiwu_count = static_cast<uint8_t>(std::floor(2 * game.rng().next() + 2));
+    const auto map = MapIndex(s.ditu_mingcheng);
+    if (!map) return;
+    const int level = kMaps[static_cast<size_t>(*map)].dungeon_level;
+    const NameLists names = DungeonNames(*map);
+    for (int i = 0; i < s.guaiwu_count; ++i) {
+        BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].dungeon);
+    }
+}
+
+void SpawnBoss(Game& game) {
+    GameState& s = game.state;
+    ClearAllSlots(s);
+    s.guaiwu_count = 1;
+    const auto map = MapIndex(s.ditu_mingcheng);
+    if (!map) return;
+    const MapInfo& info = kMaps[static_cast<size_t>(*map)];
+    MonsterDisplay& d = s.guaiwu_display[0];
+    d.caption = "Boss" + LevelSuffix(info.boss_level);
+    d.picture = "\\pic\\monster\\" + std::string(info.name) + "\\Boss.jpg";
+    FillMonsterFields(s, game.rng(), 0, static_cast<float>(info.boss_level),
+                      kMapMonsters[static_cast<size_t>(*map)].boss);
+    d.bar = kMonsterBarFull;
+}
+
+}  // namespace mochuan

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "combat/strike.h"
+#include "fight_fixture.h"
+#include "shops/item_catalogue.h"
+
+namespace mochuan::testing {
+namespace {
+
+class StrikeTest : public FightTest {
+  protected:
+    StrikeTest() {
+        PlainCharacter();
+        s.pugong = 18;  // with r6 = 0 a plain blow does Int(0.85 · 18) = 15
+        s.guaiwu_count = 3;
+    }
+    void PutPotion(int slot, const char* name, float count) {
+        s.guajiyao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+        s.guajiyao_count[static_cast<size_t>(slot)] = count;
+    }
+};
+
+// Hit margins of the character's blow: it lands when shanbi·r3/3 < A·r1 + H·r2, strictly.
+struct HitCase {
+    const char* what;
+    float mingzhong, shanbi, yudi_level;
+    double r1, r2, r3;
+    bool hits;
+};
+
+TEST_F(StrikeTest, CharacterHitMargins) {
+    const HitCase cases[] = {
+        {"margin 0, 500/3·r3 < 100·r2", 100, 500, 0, 0.9, 0.5, 0.29, true},
+        {"margin 0, just above", 100, 500, 0, 0.9, 0.5, 0.31, false},
+        {"margin 0, equal sides dodge", 100, 300, 0, 0.9, 0.5, 0.5, false},
+        {"御敌千钧 10 raises the hit to 110", 100, 300, 10, 0.9, 0.5, 0.54, true},
+        {"same draws without the passive", 100, 300, 0, 0.9, 0.5, 0.54, false},
+        {"positive margin A = 100 counts r1", 400, 300, 0, 0.5, 0.0, 0.49, true},
+        {"positive margin, just above", 400, 300, 0, 0.5, 0.0, 0.51, false},
+    };
+    for (const HitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.mingzhong = c.mingzhong;
+        s.jineng[7].dengji = c.yudi_level;
+        s.battle_log.clear();
+        MonsterRecord& m = PutMonster(0, 100);
+        m.shanbi = c.shanbi;
+        ScriptedRandom& rng = Script({c.r1, c.r2, c.r3, 0.5, 0.5, 0.0});
+        StrikeMonster(game, 0, 1, 1, 1, 1);
+        EXPECT_EQ(rng.remaining(), c.hits ? 0u : 3u);  // a hit takes six draws, a dodge three
+        EXPECT_EQ(m.shengming_now, c.hits ? 85 : 100);
+        ASSERT_EQ(Lines().size(), 1u);
+        EXPECT_EQ(Lines()[0], c.hits ? "【战斗】:你 对 王书之(lv1) 造成 15 点伤害"
+                                     : "【战斗】:你 对 王书之(lv1) 的攻击被闪避了");
+    }
+}
+
+// The monster's blow: its margin floors at 1 (not 0), and 乾转挪移 raises the character's dodge.
+TEST_F(StrikeTest, MonsterHitMargins) {
+    const HitCase cases[] = {
+        // mingzhong is the monster's, shanbi the character's, yudi_level stands for 乾转挪移 here.
+        {"margin floors at 1: 50 < 1·0.9 + 50", 100, 500, 0, 0.9, 0.5, 0.3, true},
+        {"the floor of 1 counts only through r1", 100, 500, 0, 0.0, 0.5, 0.3, false},
+        {"乾转挪移 10: dodge 550", 100, 500, 10, 0.9, 0.5, 0.3, false},
+        {"positive margin", 400, 300, 0, 0.5, 0.0, 0.49, true},
+    };
+    for (const HitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.shanbi = c.shanbi;
+        s.jineng[3].dengji = c.yudi_level;
+        s.shengming_now = 1000;
+        MonsterRecord& m = PutMonster(0, 100);
+        m.mingzhong = c.mingzhong;
+        m.pugong = 18;
+        ScriptedRandom& rng = Script({c.r1, c.r2, c.r3, 0.5, 0.5, 0.0});
+        StrikeCharacter(game, 0, 1, 1, 1);
+        EXPECT_EQ(rng.remaining(), c.hits ? 0u : 3u);
+        EXPECT_EQ(s.shengming_now, c.hits ? 985 : 1000);
+    }
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "【战斗】:王书之(lv1) 对 你 造成 15 点伤害");
+    EXPECT_EQ(lines[1], "【战斗】:王书之(lv1) 对 你 的攻击被闪避了");
+}
+
+// Critical blows: the margin C = baoji·(1 + L11/100) - kangbao becomes 1 when negative; a blow is
+// critical when kangbao·r5 < C·r4/10. The character's factor is 1 + 2X/(1.5·jianshang + X).
+struct CritCase {
+    const char* what;
+    float baoji, kangbao, baoshang, jianshang, nufa_level;
+    double r4, r5;
+    float damage;
+};
+
+TEST_F(StrikeTest, CharacterCriticalBlows) {
+    const CritCase cases[] = {
+        {"resistance above the chance leaves a margin of 1", 50, 100, 150, 100, 0, 0.5, 0.0004, 30},
+        {"margin of 1, just too high a roll", 50, 100, 150, 100, 0, 0.5, 0.0006, 15},
+        {"margin 200: 100·r5 < 20·r4", 300, 100, 150, 100, 0, 0.5, 0.09, 30},
+        {"margin 200, no critical", 300, 100, 150, 100, 0, 0.5, 0.11, 15},
+        {"怒发冲冠 10 makes 125 critical damage count as 150", 300, 100, 125, 100, 10, 0.5, 0.09, 30},
+        {"critical damage 150 against reduction 300: factor 1 + 300/600", 300, 100, 150, 300, 0, 0.5, 0.09,
+         22},
+    };
+    s.mingzhong = 1000;
+    for (const CritCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.baoji = c.baoji;
+        s.baoshang = c.baoshang;
+        s.jineng[15].dengji = c.nufa_level;
+        s.battle_log.clear();
+        MonsterRecord& m = PutMonster(0, 100);
+        m.kangbao = c.kangbao;
+        m.jianshang = c.jianshang;
+        Script({0.5, 0.5, 0.0, c.r4, c.r5, 0.0});
+        StrikeMonster(game, 0, 1, 1, 1, 1);
+        EXPECT_EQ(100 - m.shengming_now, c.damage);
+        const bool crit = c.damage != 15;
+        EXPECT_EQ(Lines()[0].ends_with("（暴击）"), crit);
+        // The damage run is magenta, bold only when critical.
+        const auto& runs = s.battle_log.runs();
+        const auto it = std::find_if(runs.begin(), runs.end(),
+                                     [](const LogRun& r) { return r.rgb == logcolour::kMagenta; });
+        ASSERT_NE(it, runs.end());
+        EXPECT_EQ(it->bold, crit);
+    }
+}
+
+TEST_F(StrikeTest, MonsterCriticalFactorUsesOnePointFive) {
+    s.shanbi = 0;
+    s.kangbao = 0;
+    s.jianshang = 0;
+    MonsterRecord& m = PutMonster(0, 100);
+    m.mingzhong = 100;
+    m.pugong = 18;
+    m.baoji = 10;
+    m.baoshang = 150;  // factor 1 + 1.5·150 / (0 + 150) = 2.5
+    Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
+    StrikeCharacter(game, 0, 1, 1, 1);
+    EXPECT_EQ(s.shengming_now, 1000 - 38);  // Int(15.3 · 2.5)
+    EXPECT_EQ(Lines()[0], "【战斗】:王书之(lv1) 对 你 造成 38 点伤害（暴击）");
+}
+
+// Potions of the idle slots multiply the damage after the Int, before the floor of 1; a dodged blow
+// still uses one; the last one empties the slot.
+struct PotionCase {
+    const char* name;
+    bool setting;
+    float count;
+    float pufang;  // the target's normal defence: 1000 leaves a damage of 0 before the floor
+    bool dodged;
+    float lost;
+    float count_after;
+};
+
+TEST_F(StrikeTest, AttackPotions) {
+    const PotionCase cases[] = {
+        {"低级攻击药剂", true, 5, 0, false, 16.5f, 4},
+        {"中级攻击药剂", true, 5, 0, false, 18, 4},
+        {"高级攻击药剂", true, 1, 0, false, 19.5f, 0},
+        {"低级攻击药剂", false, 5, 0, false, 15, 5},
+        {"小麦", true, 5, 0, false, 15, 4},
+        {"低级攻击药剂", true, 5, 1000, false, 1, 4},
+        {"低级攻击药剂", false, 5, 1000, false, 1, 5},
+        {"低级攻击药剂", true, 1, 0, true, 0, 0},
+    };
+    s.mingzhong = 1000;
+    for (const PotionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.setting ? " on" : " off"));
+        s.battle_log.clear();
+        PutPotion(1, c.name, c.count);
+        s.guaji_shezhi.gongjiyao = c.setting;
+        MonsterRecord& m = PutMonster(0, 100);
+        m.pufang = c.pufang;
+        if (c.dodged) {
+            m.shanbi = 1e6f;
+            s.mingzhong = 0;
+            Script(kDodged);
+        } else {
+            s.mingzhong = 1000;
+            Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+        }
+        StrikeMonster(game, 0, 1, 1, 1, 1);
+        EXPECT_EQ(100 - m.shengming_now, c.lost);
+        EXPECT_EQ(s.guajiyao_count[1], c.count_after);
+        EXPECT_EQ(s.guajiyao[1].empty(), c.count_after < 1);
+        if (!c.dodged) {
+            EXPECT_EQ(Lines()[0], "【战斗】:你 对 王书之(lv1) 造成 " +
+                                      std::to_string(static_cast<int>(c.lost)) + " 点伤害");
+        }
+    }
+}
+
+TEST_F(StrikeTest, DefencePotions) {
+    const PotionCase cases[] = {
+        {"低级防御药剂", true, 5, 0, false, 13.5f, 4}, {"中级防御药剂", true, 5, 0, false, 12, 4},
+        {"高级防御药剂", true, 2, 0, false, 10.5f, 1}, {"高级防御药剂", false, 2, 0, false, 15, 2},
+        {"高级防御药剂", true, 5, 1000, false, 1, 4},  {"低级防御药剂", true, 1, 0, true, 0, 0},
+    };
+    for (const PotionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.setting ? " on" : " off"));
+        PutPotion(2, c.name, c.count);
+        s.guaji_shezhi.fangyuyao = c.setting;
+        s.shengming_now = 1000;
+        s.pufang = c.pufang;
+        MonsterRecord& m = PutMonster(0, 100);
+        m.pugong = 18;
+        m.mingzhong = c.dodged ? 0 : 1000;
+        s.shanbi = c.dodged ? 1e6f : 0;
+        Script(c.dodged ? std::vector<double>{0.0, 0.0, 0.9}
+                        : std::vector<double>{0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+        StrikeCharacter(game, 0, 1, 1, 1);
+        EXPECT_EQ(1000 - s.shengming_now, c.lost);
+        EXPECT_EQ(s.guajiyao_count[2], c.count_after);
+        EXPECT_EQ(s.guajiyao[2].empty(), c.count_after < 1);
+    }
+}
+
+TEST_F(StrikeTest, MonsterBelowOneHpIsKilled) {
+    s.mingzhong = 1000;
+    MonsterRecord& m = PutMonster(1, 15.5f);
+    m.shengming_max = 100;
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+    StrikeMonster(game, 1, 1, 1, 1, 1);
+    EXPECT_EQ(m.shengming_now, 0);
+    EXPECT_EQ(s.guaiwu_display[1].bar, 0);
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "【战斗】:你 对 王书之(lv1) 造成 15 点伤害");
+    EXPECT_EQ(lines[1], "【系统】:你 干掉了 王书之(lv1)");
+}
+
+TEST_F(StrikeTest, SurvivingMonsterBarFollowsItsHp) {
+    s.mingzhong = 1000;
+    PutMonster(0, 100);
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+    StrikeMonster(game, 0, 1, 1, 1, 1);
+    EXPECT_EQ(s.guaiwu_display[0].bar, 833);  // Int(980 · 85 / 100)
+}
+
+TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
+    s.mingzhong = 1000;
+    s.pugong = 10;
+    s.waigong = 10;
+    s.neigong = 10;
+    MonsterRecord& m = PutMonster(0, 1000);
+    m.waifang = 5;
+    // B = 10·2 + (10·1 - 5) + 10 = 35; Int(1.5 · 0.85 · 35) = Int(44.625)
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+    StrikeMonster(game, 0, 2, 1, 1, 1.5f);
+    EXPECT_EQ(1000 - m.shengming_now, 44);
+}
+
+TEST_F(StrikeTest, CharacterLeftWithAFractionIsStillAlive) {
+    s.shengming_now = 15.4f;
+    MonsterRecord& m = PutMonster(0, 100);
+    m.mingzhong = 1000;
+    m.pugong = 18;
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+    StrikeCharacter(game, 0, 1, 1, 1);
+    EXPECT_GT(s.shengming_now, 0);
+    EXPECT_NEAR(s.shengming_now, 0.4f, 1e-5);
+}
+
+TEST_F(StrikeTest, CharacterHpNeverGoesBelowZero) {
+    s.shengming_now = 5;
+    MonsterRecord& m = PutMonster(0, 100);
+    m.mingzhong = 1000;
+    m.pugong = 18;
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+    StrikeCharacter(game, 0, 1, 1, 1);
+    EXPECT_EQ(s.shengming_now, 0);
+}
+
+// The random live target: one draw chooses Int(guaiwu_count · r); when that slot is dead, where the draw
+// fell inside it chooses among the live ones, so no further draw is taken.
+struct TargetCase {
+    const char* what;
+    uint8_t count;
+    std::array<float, 3> hp;
+    double r;
+    int target;  // -1: none
+};
+
+TEST_F(StrikeTest, RandomLiveTarget) {
+    const TargetCase cases[] = {
+        {"all alive: the draw's slot", 3, {5, 5, 5}, 0.5, 1},
+        {"all alive, last slot", 3, {5, 5, 5}, 0.99, 2},
+        {"dead middle, upper half of it", 3, {5, 0, 5}, 0.5, 2},
+        {"dead middle, lower half of it", 3, {5, 0, 5}, 0.4, 0},
+        {"a live slot above guaiwu_count is never chosen", 2, {0, 5, 5}, 0.1, 1},
+        {"one monster a wave", 1, {5, 0, 0}, 0.7, 0},
+        {"nobody alive", 3, {0, 0, 0}, 0.5, -1},
+    };
+    for (const TargetCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.guaiwu_count = c.count;
+        for (size_t i = 0; i < 3; ++i) s.guaiwu[i].shengming_now = c.hp[i];
+        ScriptedRandom rng({c.r});
+        const auto target = PickRandomLiveMonster(s, rng);
+        EXPECT_EQ(rng.remaining(), 0u);
+        EXPECT_EQ(target.value_or(-1), c.target);
+    }
+}
+
+TEST_F(StrikeTest, RandomTargetChoiceIsUniformOverLiveMonsters) {
+    // Slot 0 dead: draws spread evenly over [0, 1) land on slots 1 and 2 equally often.
+    s.guaiwu_count = 3;
+    s.guaiwu[0].shengming_now = 0;
+    s.guaiwu[1].shengming_now = s.guaiwu[2].shengming_now = 5;
+    int hits[3] = {0, 0, 0};
+    for (int k = 0; k < 600; ++k) {
+        ScriptedRandom rng({(k + 0.5) / 600});
+        ++hits[*PickRandomLiveMonster(s, rng)];
+    }
+    EXPECT_EQ(hits[0], 0);
+    EXPECT_EQ(hits[1], 300);
+    EXPECT_EQ(hits[2], 300);
+}
+
+}  // namespace
+}  // namespace mochuan::testing
