@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Takes screenshots of the creation window, the main window during a fight (pages 人物 and 背包1), an open
+# item card, the idle settings and a small window, into a folder (default: screenshots/).
+# Usage: scripts/screenshots.sh [OUTDIR] [PIC_ROOT]   (PIC_ROOT: a folder holding pic/, to see real pictures)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-screenshots}")
+scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target mochuan_screenshots -j"$(nproc)"
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" \
+  build/release/tests/ui/mochuan_screenshots "$out" ${2:+"$(realpath "$2")"}
+echo "Screenshots are in $out"
