@@ -53,9 +53,16 @@ QLabel* CharacterPage::addStat(const std::string& name, const char* caption, QGr
 }
 
 CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
+    // The panel and the worn equipment side by side; the idle controls in one row below them.
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(8, 8, 8, 8);
+    page->setSpacing(6);
+    auto* outer = new QHBoxLayout;
     outer->setSpacing(12);
+    page->addLayout(outer, 1);
+    auto* below = new QHBoxLayout;
+    below->setSpacing(10);
+    page->addLayout(below);
 
     // Left: the character panel.
     auto* panel = new QVBoxLayout;
@@ -102,8 +109,7 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     panel->addStretch();
     outer->addLayout(panel, 1);
 
-    // Right: equipment, idle potions and the idle controls.
-    auto* side = new QVBoxLayout;
+    // Right: the worn equipment.
     auto* equip_box = new QGroupBox(U("装备"), this);
     auto* equip = new QGridLayout(equip_box);
     equip->setSpacing(4);
@@ -116,7 +122,7 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
                 [this, s](QPoint g) { emit equipmentHovered(static_cast<int>(s), g); });
         equip_[s] = slot;
     }
-    side->addWidget(equip_box, 0, Qt::AlignHCenter);
+    outer->addWidget(equip_box, 0, Qt::AlignTop);
 
     auto* potions_box = new QGroupBox(U("挂机药剂"), this);
     auto* potions = new QGridLayout(potions_box);
@@ -133,17 +139,18 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
         potion_[k] = slot;
         potion_count_[k] = count;
     }
-    side->addWidget(potions_box);
+    below->addWidget(potions_box);
 
     idle_ = new QPushButton(U("开始挂机"), this);
     idle_->setObjectName("Cmd_kaishiguaji");
     settings_ = new QPushButton(U("挂机设置"), this);
     settings_->setObjectName("Cmd_guajishezhi");
     settings_->installEventFilter(this);
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QVBoxLayout;
+    buttons->addStretch();
     buttons->addWidget(idle_);
     buttons->addWidget(settings_);
-    side->addLayout(buttons);
+    below->addLayout(buttons);
     connect(idle_, &QPushButton::clicked, this, &CharacterPage::idleClicked);
 
     auto* wave_box = new QGroupBox(U("刷怪数量"), this);
@@ -157,9 +164,8 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     }
     wave_[0]->setChecked(true);
     connect(wave_group_, &QButtonGroup::idClicked, this, &CharacterPage::waveSizeChosen);
-    side->addWidget(wave_box);
-    side->addStretch();
-    outer->addLayout(side);
+    below->addWidget(wave_box, 0, Qt::AlignBottom);
+    below->addStretch();
 }
 
 bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {

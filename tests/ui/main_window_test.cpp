@@ -171,7 +171,11 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     QCOMPARE(w->characterPage()->idleButton()->text(), U("停止挂机"));
 
     const QStringList before = BackpackTexts(w);
+    const int redraws = w->battleFrame()->log()->fullRedraws();
     w->advanceGame(5000);
+    // Between two clears of the log the view only appends the new lines.
+    QCOMPARE(w->battleFrame()->log()->fullRedraws(), redraws);
+    QCOMPARE(s.shell.game()->state.dirty_flags, 0u);
     QVERIFY(w->battleFrame()->monsterCaption(0)->text().contains("(lv"));
     QVERIFY(!w->battleFrame()->monsterPicture(0)->pixmap().isNull());
     QVERIFY(w->battleFrame()->log()->toPlainText().contains(U("【战斗】:")));
