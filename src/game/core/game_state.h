@@ -53,6 +53,7 @@ inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
 inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
+inline constexpr uint32_t kPersist = 1u << 13;  // `persist_error` changed
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
 
@@ -201,6 +202,7 @@ struct GameState {
     bool dudang_zhong = false;   // a save is being read
     int16_t autosave_ticks = 0;
     std::array<float, kFillerCount> filler{};
+    std::string persist_error;  // the latest failed autosave or backup; the window shows it and clears it
 
     // Working slots of crafting and enhancement; never saved.
     ItemRecord qianghua_zhuangbei{};

@@ -44,6 +44,8 @@ public:
     /// The source of the filler values that the save file carries: kept apart so that the once-a-second
     /// refresh does not shift the draws of the fights.
     Random& filler_rng() { return *filler_rng_; }
+    /// Replaces the filler values' source (tests script the 71 draws of a refresh).
+    void set_filler_rng(std::unique_ptr<Random> rng) { filler_rng_ = std::move(rng); }
 
     /// Advances game time by `ms`, firing every due timer one at a time in the order of `TimerId`.
     void advance(int64_t ms);

@@ -1,9 +1,164 @@
 #include "persist/one_second_tick.h"
 
+#include <array>
+
 #include "engine/game.h"
+#include "persist/save_file.h"
 
 namespace mochuan {
+namespace {
 
-void OneSecondTick(Game& game) { ++game.state.autosave_ticks; }
+constexpr int16_t kAutosaveTick = 29;  // `autosave_ticks` before the increment that saves
+constexpr int16_t kBackupTick = 60;
+constexpr double kFillerScale = 10000000.0;
+
+// One overwrite of a filler cell with a current value: a character field, or an idle-potion count.
+struct FillerCopy {
+    uint8_t cell;
+    float GameState::*field;
+    int8_t potion;  // guajiyao_count index when `field` is null
+};
+
+constexpr FillerCopy Of(uint8_t cell, float GameState::*field) {
+    return {cell, field, -1};
+}
+constexpr FillerCopy Potion(uint8_t cell, int8_t k) {
+    return {cell, nullptr, k};
+}
+
+// The copies after the random refresh, in order; a later copy into the same cell wins (27, 62, 65).
+constexpr auto kFillerCopies = std::to_array<FillerCopy>({
+    Of(30, &GameState::dengji),
+    Of(31, &GameState::dengji),
+    Of(32, &GameState::dengji),
+    Of(33, &GameState::dengji),
+    Of(34, &GameState::dengji),
+    Of(35, &GameState::dengji),
+    Of(36, &GameState::jingyan_now),
+    Of(37, &GameState::jingyan_now),
+    Of(38, &GameState::jingyan_now),
+    Of(39, &GameState::jingyan_now),
+    Of(40, &GameState::jingyan_now),
+    Of(2, &GameState::zhaojia),
+    Of(21, &GameState::shengming_now),
+    Of(12, &GameState::zhaojia),
+    Of(22, &GameState::zhaojia),
+    Of(27, &GameState::zhaojia),
+    Of(28, &GameState::zhaojia),
+    Of(15, &GameState::neili),
+    Of(16, &GameState::neili),
+    Of(25, &GameState::neili),
+    Of(3, &GameState::neili),
+    Of(7, &GameState::neili),
+    Of(65, &GameState::neili),
+    Of(62, &GameState::tizhi),
+    Of(52, &GameState::tizhi),
+    Of(58, &GameState::tizhi),
+    Of(59, &GameState::tizhi),
+    Of(61, &GameState::tizhi),
+    Of(70, &GameState::tizhi),
+    Of(1, &GameState::minjie),
+    Of(0, &GameState::minjie),
+    Of(4, &GameState::minjie),
+    Of(5, &GameState::ronglianzhi),
+    Of(6, &GameState::shengming_now),
+    Of(10, &GameState::waifang),
+    Of(9, &GameState::shengwang),
+    Potion(11, 2),
+    Of(14, &GameState::pugong),
+    Potion(18, 1),
+    Potion(19, 2),
+    Potion(20, 2),
+    Potion(23, 1),
+    Of(24, &GameState::minjie),
+    Of(26, &GameState::pugong),
+    Of(27, &GameState::pugong),
+    Of(29, &GameState::neifang),
+    Of(41, &GameState::waifang),
+    Potion(42, 0),
+    Of(43, &GameState::shengming_now),
+    Of(45, &GameState::waigong),
+    Potion(47, 0),
+    Potion(49, 1),
+    Potion(50, 3),
+    Of(54, &GameState::neifang),
+    Of(53, &GameState::shengwang),
+    Potion(55, 0),
+    Potion(56, 0),
+    Of(57, &GameState::zhaojia),
+    Potion(60, 3),
+    Of(63, &GameState::tili_now),
+    Of(62, &GameState::shengming_now),
+    Of(65, &GameState::tili_now),
+    Of(66, &GameState::minjie),
+    Of(67, &GameState::tili_now),
+    Of(68, &GameState::minjie),
+    Of(69, &GameState::neigong),
+});
+
+void ApplyFloors(GameState& s) {
+    bool changed = false;
+    for (float* value : {&s.jinbi, &s.yuanbao, &s.dengji, &s.jingyan_now}) {
+        if (*value < 1) {
+            *value = kFloorValue;
+            changed = true;
+        }
+    }
+    if (changed) s.touch(dirty::kStats);
+}
+
+void RefreshFillers(Game& game) {
+    GameState& s = game.state;
+    for (float& cell : s.filler) cell = static_cast<float>(game.filler_rng().next() * kFillerScale);
+    for (const FillerCopy& copy : kFillerCopies) {
+        s.filler[copy.cell] =
+            copy.field != nullptr ? s.*copy.field : s.guajiyao_count[static_cast<size_t>(copy.potion)];
+    }
+}
+
+void RunPotionCooldown(GameState& s) {
+    if (!s.chiyao_lengque) return;
+    ++s.chiyao_ticks;
+    if (s.chiyao_ticks >= kPotionCooldownTicks) {
+        s.chiyao_lengque = false;
+        s.chiyao_ticks = 0;
+    }
+    s.touch(dirty::kIdlePotions);
+}
+
+void Report(GameState& s, const PersistResult& result, const char* what) {
+    if (result.ok) return;
+    s.persist_error = what + result.error;
+    s.touch(dirty::kPersist);
+}
+
+}  // namespace
+
+void OneSecondTick(Game& game) {
+    GameState& s = game.state;
+    ApplyFloors(s);
+    RefreshFillers(game);
+    RunPotionCooldown(s);
+
+    if (s.autosave_ticks == kAutosaveTick && game.settings.write_files)
+        Report(s, SaveGame(game), "自动存档失败：");
+    ++s.autosave_ticks;
+    if (s.autosave_ticks == kBackupTick) {
+        if (game.settings.write_files) Report(s, BackupSaveFile(game), "备份存档失败：");
+        s.autosave_ticks = 0;
+    }
+}
+
+bool SaveOrLoadInProgress(const GameState& s) {
+    return s.cundang_zhong || s.dudang_zhong;
+}
+
+PersistResult SaveOnExit(Game& game) {
+    if (SaveOrLoadInProgress(game.state)) {
+        ShowMessage(game.state, kBusyMessage);
+        return PersistResult::Fail(kBusyMessage);
+    }
+    return SaveGame(game);
+}
 
 }  // namespace mochuan

@@ -1,11 +1,37 @@
-// The always-running one-second tick: floors, filler values, potion cooldown, autosave and backup.
+// The always-running one-second tick: floors, filler values, potion cooldown, autosave and backup; and the
+// save on exit with its guard.
 #pragma once
+
+#include "core/game_state.h"
+#include "persist/persist_result.h"
 
 namespace mochuan {
 
 class Game;
 
-/// The work of `Timer1`, once a second for the whole run.
+/// The refusal while a save or a load is in progress.
+inline constexpr const char* kBusyMessage = "正在进行存读档操作，请稍后再试！";
+
+/// The value that gold, ingots, level and experience are raised to when they fall below 1.
+inline constexpr float kFloorValue = 0.00000102f;
+
+/// Ticks of the potion-drinking cooldown.
+inline constexpr int16_t kPotionCooldownTicks = 3;
+
+/// The work of `Timer1`, once a second for the whole run, in this order: floors, filler refresh (71 draws of
+/// `filler_rng`), potion cooldown, autosave when `autosave_ticks` is 29 before its increment (ticks 30, 90,
+/// 150,
+/// ...), backup when it reaches 60 (ticks 60, 120, ...), then the count starts again. With
+/// `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
+/// leaves the old files and puts its message into `persist_error` (the window shows and clears it).
 void OneSecondTick(Game& game);
+
+/// Whether a save or a load is running (`cundang_zhong` or `dudang_zhong`).
+bool SaveOrLoadInProgress(const GameState& s);
+
+/// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a
+/// save or load runs; otherwise the game is saved, so closing loses nothing. The window closes only when the
+/// result is ok (on a failed save it may ask the player).
+PersistResult SaveOnExit(Game& game);
 
 }  // namespace mochuan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace mochuan {
 
@@ -8,6 +9,9 @@ namespace mochuan {
 struct PersistResult {
     bool ok = true;
     std::string error;
+    /// Set by a load that found no save file: nothing was read, the state was only rebuilt. The caller
+    /// decides whether that is a fresh start or a reason to offer the backup.
+    bool file_missing = false;
 
     static PersistResult Ok() { return {}; }
     static PersistResult Fail(std::string message) { return {false, std::move(message)}; }

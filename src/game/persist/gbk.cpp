@@ -1,0 +1,113 @@
+#include "persist/gbk.h"
+
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_err.h>
+#include <unicode/ustring.h>
+
+#include <memory>
+
+namespace mochuan {
+namespace {
+
+struct ConverterCloser {
+    void operator()(UConverter* c) const { ucnv_close(c); }
+};
+using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+
+// A GBK converter that stops at the first bad byte or unmappable character instead of substituting.
+Converter OpenStrictGbk(std::string& error) {
+    UErrorCode status = U_ZERO_ERROR;
+    Converter conv(ucnv_open("GBK", &status));
+    if (U_FAILURE(status)) {
+        error = std::string("无法打开 GBK 转换器：") + u_errorName(status);
+        return nullptr;
+    }
+    ucnv_setToUCallBack(conv.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    ucnv_setFromUCallBack(conv.get(), UCNV_FROM_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    if (U_FAILURE(status)) {
+        error = std::string("无法设置 GBK 转换器：") + u_errorName(status);
+        return nullptr;
+    }
+    return conv;
+}
+
+}  // namespace
+
+GbkBytes EncodeGbk(std::string_view utf8) {
+    GbkBytes out;
+    if (utf8.empty()) {
+        out.ok = true;
+        return out;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string wide(utf8.size(), u'\0');  // UTF-16 never needs more units than UTF-8 has bytes
+    int32_t wide_len = 0;
+    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &wide_len, utf8.data(),
+                  static_cast<int32_t>(utf8.size()), &status);
+    if (U_FAILURE(status)) {
+        out.error = "文本不是有效的 UTF-8";
+        return out;
+    }
+    Converter conv = OpenStrictGbk(out.error);
+    if (!conv) return out;
+    out.bytes.resize(static_cast<size_t>(wide_len) * 2);  // GBK takes at most two bytes a UTF-16 unit
+    char* target = reinterpret_cast<char*>(out.bytes.data());
+    char* const target_end = target + out.bytes.size();
+    const UChar* source = wide.data();
+    const UChar* const source_end = wide.data() + wide_len;
+    ucnv_fromUnicode(conv.get(), &target, target_end, &source, source_end, nullptr, true, &status);
+    if (U_FAILURE(status)) {
+        // `source` has moved just past the character that failed: counting up to it gives its 1-based place.
+        const int32_t place = u_countChar32(wide.data(), static_cast<int32_t>(source - wide.data()));
+        out.error = "第 " + std::to_string(place) + " 个字符无法用 GBK 表示";
+        out.bytes.clear();
+        return out;
+    }
+    out.bytes.resize(static_cast<size_t>(target - reinterpret_cast<char*>(out.bytes.data())));
+    out.ok = true;
+    return out;
+}
+
+GbkText DecodeGbk(std::span<const uint8_t> bytes) {
+    GbkText out;
+    if (bytes.empty()) {
+        out.ok = true;
+        return out;
+    }
+    Converter conv = OpenStrictGbk(out.error);
+    if (!conv) return out;
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string wide(bytes.size() + 1, u'\0');  // one unit per byte at most
+    UChar* target = wide.data();
+    const char* source = reinterpret_cast<const char*>(bytes.data());
+    const char* const source_begin = source;
+    // flush = true: a lead byte at the very end is reported, not kept for a next call that never comes.
+    ucnv_toUnicode(conv.get(), &target, wide.data() + wide.size(), &source, source + bytes.size(), nullptr,
+                   true, &status);
+    if (U_FAILURE(status)) {
+        char bad[64] = {};
+        int8_t bad_len = static_cast<int8_t>(sizeof bad);
+        UErrorCode ignored = U_ZERO_ERROR;
+        ucnv_getInvalidChars(conv.get(), bad, &bad_len, &ignored);
+        const long offset = (source - source_begin) - (U_SUCCESS(ignored) ? bad_len : 0);
+        out.error = status == U_TRUNCATED_CHAR_FOUND
+                        ? "末尾的 GBK 字符不完整（第 " + std::to_string(offset) + " 字节）"
+                        : "不是有效的 GBK 文本（第 " + std::to_string(offset) + " 字节）";
+        return out;
+    }
+    const int32_t wide_len = static_cast<int32_t>(target - wide.data());
+    int32_t utf8_len = 0;
+    out.utf8.resize(static_cast<size_t>(wide_len) * 3);  // a UTF-16 unit takes at most three UTF-8 bytes
+    u_strToUTF8(out.utf8.data(), static_cast<int32_t>(out.utf8.size()), &utf8_len, wide.data(), wide_len,
+                &status);
+    if (U_FAILURE(status)) {
+        out.utf8.clear();
+        out.error = std::string("GBK 文本无法转为 UTF-8：") + u_errorName(status);
+        return out;
+    }
+    out.utf8.resize(static_cast<size_t>(utf8_len));
+    out.ok = true;
+    return out;
+}
+
+}  // namespace mochuan

@@ -1,0 +1,31 @@
+#include "persist/rc4.h"
+
+#include <utility>
+
+namespace mochuan {
+
+Rc4::Rc4(std::span<const uint8_t> key) {
+    for (size_t n = 0; n < s_.size(); ++n) s_[n] = static_cast<uint8_t>(n);
+    if (key.empty()) return;
+    uint8_t j = 0;
+    for (size_t n = 0; n < s_.size(); ++n) {
+        j = static_cast<uint8_t>(j + s_[n] + key[n % key.size()]);
+        std::swap(s_[n], s_[j]);
+    }
+}
+
+void Rc4::Apply(std::span<uint8_t> data) {
+    for (uint8_t& byte : data) {
+        i_ = static_cast<uint8_t>(i_ + 1);
+        j_ = static_cast<uint8_t>(j_ + s_[i_]);
+        std::swap(s_[i_], s_[j_]);
+        byte ^= s_[static_cast<uint8_t>(s_[i_] + s_[j_])];
+    }
+}
+
+void Rc4Apply(std::span<uint8_t> data, std::string_view key) {
+    Rc4 cipher(std::span(reinterpret_cast<const uint8_t*>(key.data()), key.size()));
+    cipher.Apply(data);
+}
+
+}  // namespace mochuan

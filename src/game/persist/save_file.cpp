@@ -1,0 +1,191 @@
+#include "persist/save_file.h"
+
+#include <memory>
+
+#include "core/stats.h"
+#include "inventory/backpack.h"
+#include "persist/atomic_file.h"
+#include "persist/gbk.h"
+#include "persist/rc4.h"
+#include "persist/save_text.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+namespace {
+
+constexpr std::string_view kFlagText = "#TRUE#\r\n";
+
+// Sets a save/load guard for the length of a scope.
+class GuardFlag {
+  public:
+    explicit GuardFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    GuardFlag(const GuardFlag&) = delete;
+    GuardFlag& operator=(const GuardFlag&) = delete;
+    ~GuardFlag() { flag_ = false; }
+
+  private:
+    bool& flag_;
+};
+
+// The key's characters in the ANSI code page, as the cipher has always used them.
+std::vector<uint8_t> KeyBytes(std::string_view key) {
+    GbkBytes gbk = EncodeGbk(key);
+    if (gbk.ok) return std::move(gbk.bytes);
+    return {key.begin(), key.end()};
+}
+
+std::string FileName(const std::filesystem::path& path) {
+    return path.filename().string();
+}
+
+}  // namespace
+
+std::filesystem::path SaveFilePath(const Game& game) {
+    return game.save_dir() / "save.sv";
+}
+
+std::filesystem::path BackupFilePath(const Game& game) {
+    return game.save_dir() / std::filesystem::path(u8"备份.sv");
+}
+
+std::filesystem::path FlagFilePath(const std::filesystem::path& save_dir) {
+    return save_dir / "save.ini";
+}
+
+PersistResult EncodeSaveFile(const GameState& s, std::string_view key, std::vector<uint8_t>& out) {
+    out.clear();
+    if (key.empty()) return PersistResult::Fail("存档密钥为空");
+    std::string text;
+    if (PersistResult written = WriteSaveText(s, text); !written) {
+        written.error = "无法存档：" + written.error;
+        return written;
+    }
+    GbkBytes gbk = EncodeGbk(text);
+    if (!gbk.ok) return PersistResult::Fail("无法存档：存档文本" + gbk.error);
+    const std::vector<uint8_t> key_bytes = KeyBytes(key);
+    Rc4(key_bytes).Apply(gbk.bytes);
+    out = std::move(gbk.bytes);
+    return PersistResult::Ok();
+}
+
+PersistResult DecodePlainSaveText(std::span<const uint8_t> gbk, GameState& s) {
+    const GbkText text = DecodeGbk(gbk);
+    if (!text.ok) return PersistResult::Fail("解密后" + text.error);
+    return ReadSaveText(text.utf8, s);
+}
+
+PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view key, GameState& s) {
+    if (key.empty()) return PersistResult::Fail("存档密钥为空");
+    std::vector<uint8_t> plain(bytes.begin(), bytes.end());
+    const std::vector<uint8_t> key_bytes = KeyBytes(key);
+    Rc4(key_bytes).Apply(plain);
+    return DecodePlainSaveText(plain, s);
+}
+
+PersistResult SaveGame(Game& game) {
+    GuardFlag guard(game.state.cundang_zhong);
+    std::vector<uint8_t> bytes;
+    if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
+        return encoded;
+    if (PersistResult dir = EnsureDirectory(game.save_dir()); !dir) return dir;
+    return WriteFileAtomically(SaveFilePath(game), bytes);
+}
+
+PersistResult LoadGame(Game& game) {
+    return LoadGameFrom(game, SaveFilePath(game));
+}
+
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
+    GuardFlag guard(game.state.dudang_zhong);
+    const FileBytes file = ReadWholeFile(path);
+    if (file.missing) {
+        // No file: nothing is read and the rebuild runs on what the state holds.
+        RebuildAfterLoad(game);
+        PersistResult result;
+        result.file_missing = true;
+        return result;
+    }
+    if (!file.ok) return PersistResult::Fail(file.error);
+    // An empty file is not "no save": it is a save that was lost, and the backup may still hold the game.
+    if (file.bytes.empty()) return PersistResult::Fail("存档文件 " + FileName(path) + " 是空的");
+
+    GameState loaded = game.state;
+    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, loaded); !read) {
+        return PersistResult::Fail("存档文件 " + FileName(path) + " 已损坏：" + read.error);
+    }
+    game.state = std::move(loaded);
+    RebuildAfterLoad(game);
+    return PersistResult::Ok();
+}
+
+void RebuildAfterLoad(Game& game) {
+    GameState& s = game.state;
+    Clock& clock = game.clock;
+    // A clock of one second in all does not restart the dungeon countdown; the boss one restarts at one
+    // second.
+    // A running countdown shows on its button, which is then not ready.
+    if (s.fuben_lengque_shi + s.fuben_lengque_fen + s.fuben_lengque_miao > 1) {
+        clock.start(TimerId::Tim_fuben);
+        s.fuben_ready = false;
+    }
+    if (s.boss_lengque_shi + s.boss_lengque_fen + s.boss_lengque_miao > 0) {
+        clock.start(TimerId::Tim_Boss);
+        s.boss_ready = false;
+    }
+
+    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
+
+    // Crops, ores and animals in progress are not saved: every plot is idle after a load.
+    constexpr TimerId kPlotTimers[] = {TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2,
+                                       TimerId::Tim_zhongzhi3, TimerId::Tim_caikuang0, TimerId::Tim_caikuang1,
+                                       TimerId::Tim_caikuang2, TimerId::Tim_caikuang3, TimerId::Tim_siyang0,
+                                       TimerId::Tim_siyang1,   TimerId::Tim_siyang2,   TimerId::Tim_siyang3};
+    for (const TimerId id : kPlotTimers) clock.stop(id);
+    s.tiandi_zhuangtai.fill(0);
+    s.kuangshan_zhuangtai.fill(0);
+    s.siyang_zhuangtai.fill(0);
+
+    // Out of every fight and idling, with the first wave size chosen.
+    s.shuaguai = 0;
+    s.guaiwu_count = 1;
+    clock.stop(TimerId::Tim_zhandou);
+    clock.stop(TimerId::Tim_zhandou_fuben);
+    clock.stop(TimerId::Tim_zhandou_Boss);
+    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+    s.guaji_zhong = false;
+
+    RecomputeStats(s);
+    s.touch(dirty::kAll);
+}
+
+PersistResult BackupSaveFile(Game& game) {
+    const std::filesystem::path source = SaveFilePath(game);
+    const FileBytes file = ReadWholeFile(source);
+    if (file.missing) return PersistResult::Fail("没有存档文件 save.sv，备份未更新");
+    if (!file.ok) return PersistResult::Fail(file.error + "，备份未更新");
+    if (file.bytes.empty()) return PersistResult::Fail("存档文件 save.sv 是空的，备份未更新");
+    auto scratch = std::make_unique<GameState>();
+    if (PersistResult check = DecodeSaveFile(file.bytes, game.settings.cipher_key, *scratch); !check) {
+        return PersistResult::Fail("存档文件 save.sv 已损坏（" + check.error + "），备份未更新");
+    }
+    return WriteFileAtomically(BackupFilePath(game), file.bytes);
+}
+
+PersistResult WriteFlagFile(const std::filesystem::path& save_dir) {
+    if (PersistResult dir = EnsureDirectory(save_dir); !dir) return dir;
+    return WriteFileAtomically(
+        FlagFilePath(save_dir),
+        std::span(reinterpret_cast<const uint8_t*>(kFlagText.data()), kFlagText.size()));
+}
+
+bool ReadFlagFile(const std::filesystem::path& save_dir) {
+    const FileBytes file = ReadWholeFile(FlagFilePath(save_dir));
+    if (!file.ok) return false;
+    std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+        text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return text == "#TRUE#";
+}
+
+}  // namespace mochuan

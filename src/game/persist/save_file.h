@@ -1,0 +1,62 @@
+// The save files in the save folder: save.sv (the enciphered game), 备份.sv (its backup copy) and save.ini
+// (the flag that a character exists). Plain text exists only in memory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/game.h"
+#include "persist/persist_result.h"
+
+namespace mochuan {
+
+/// `save/save.sv` under the game's data folder.
+std::filesystem::path SaveFilePath(const Game& game);
+/// `save/备份.sv` under the game's data folder.
+std::filesystem::path BackupFilePath(const Game& game);
+/// `save.ini` in a save folder.
+std::filesystem::path FlagFilePath(const std::filesystem::path& save_dir);
+
+/// The bytes of save.sv for a state: the plain text in code page 936, enciphered with RC4 under `key`.
+PersistResult EncodeSaveFile(const GameState& s, std::string_view key, std::vector<uint8_t>& out);
+
+/// Deciphers save.sv bytes and reads them into `s` (pass a copy: on failure `s` is partly overwritten).
+PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view key, GameState& s);
+
+/// Reads the plain code-page-936 text (already deciphered) into `s`, as `DecodeSaveFile` does after RC4.
+PersistResult DecodePlainSaveText(std::span<const uint8_t> gbk, GameState& s);
+
+/// Writes save.sv atomically, creating the save folder when missing; `cundang_zhong` is set meanwhile.
+/// On failure the old save.sv is untouched.
+PersistResult SaveGame(Game& game);
+
+/// Loads save.sv (see `LoadGameFrom`).
+PersistResult LoadGame(Game& game);
+
+/// Loads a save file into the game; `dudang_zhong` is set meanwhile. The file is read into a copy of the
+/// state, which replaces the state only when the whole file was read; then `RebuildAfterLoad` runs. A missing
+/// file reads nothing, rebuilds, and is reported by `file_missing` (ok stays true). An empty or broken file
+/// is an error naming the problem; the state and the file are left as they were, so the caller can offer
+/// 备份.sv.
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
+
+/// What a load rebuilds of the game state: unlocked backpack slots from `beibao_last`, idle production plots,
+/// the cooldown countdowns (`Tim_fuben` when the dungeon clock's parts sum above 1, `Tim_Boss` above 0; a
+/// started countdown makes its button not ready), no fight and no idling (battle timers stopped, monster
+/// slots empty, the first wave size, one monster a wave), the statistics, and a full repaint.
+void RebuildAfterLoad(Game& game);
+
+/// Copies save.sv to 备份.sv atomically, but only when save.sv itself loads: a damaged or missing save.sv
+/// never replaces a good backup.
+PersistResult BackupSaveFile(Game& game);
+
+/// Writes save.ini saying that a character exists ("#TRUE#" CR LF), creating the folder when missing.
+PersistResult WriteFlagFile(const std::filesystem::path& save_dir);
+
+/// Whether save.ini says that a character exists; false when it is missing or says anything else.
+bool ReadFlagFile(const std::filesystem::path& save_dir);
+
+}  // namespace mochuan

@@ -1,0 +1,370 @@
+#include "persist/save_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "persist/save_rows.h"
+
+namespace mochuan {
+namespace {
+
+std::string_view Trim(std::string_view t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+    return t;
+}
+
+template <class Int>
+std::optional<Int> ParseInteger(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    long value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
+        return std::nullopt;
+    return static_cast<Int>(value);
+}
+
+// A value as it stands in the file, shortened and made printable for an error message.
+std::string Shown(std::string_view raw) {
+    constexpr size_t kMax = 24;
+    std::string out;
+    for (size_t i = 0; i < raw.size();) {
+        const auto c = static_cast<unsigned char>(raw[i]);
+        const size_t len = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        if (out.size() + len > kMax) {
+            out += "…";
+            break;
+        }
+        if (c < 0x20 || c == 0x7F) {
+            out += ' ';
+        } else {
+            out.append(raw.substr(i, len));
+        }
+        i += len;
+    }
+    return out;
+}
+
+// One value of a record as it stands in the text.
+struct RawField {
+    std::string_view text;
+    bool quoted = false;
+    bool broken = false;  // an unclosed quote, or text after the closing quote
+};
+
+// Splits the text into records: values separated by commas, a record ending at a line end outside quotes.
+// A quoted value runs to the next double quote and may hold commas and line ends.
+class RecordCursor {
+  public:
+    explicit RecordCursor(std::string_view text) : t_(text) {}
+
+    bool Next(std::vector<RawField>& fields) {
+        fields.clear();
+        if (p_ >= t_.size()) return false;
+        for (;;) {
+            RawField field;
+            while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
+            if (p_ < t_.size() && t_[p_] == '"') {
+                const size_t close = t_.find('"', p_ + 1);
+                field.quoted = true;
+                if (close == std::string_view::npos) {
+                    field.text = t_.substr(p_ + 1);
+                    field.broken = true;
+                    p_ = t_.size();
+                    fields.push_back(field);
+                    return true;
+                }
+                field.text = t_.substr(p_ + 1, close - p_ - 1);
+                p_ = close + 1;
+                while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
+                if (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\r' && t_[p_] != '\n') {
+                    field.broken = true;
+                    while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
+                }
+            } else {
+                const size_t start = p_;
+                while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
+                std::string_view raw = t_.substr(start, p_ - start);
+                if (!raw.empty() && raw.back() == '\r' && (p_ == t_.size() || t_[p_] == '\n'))
+                    raw.remove_suffix(1);
+                field.text = Trim(raw);
+            }
+            fields.push_back(field);
+            if (p_ >= t_.size()) return true;
+            if (t_[p_] == ',') {
+                ++p_;
+                continue;
+            }
+            if (t_[p_] == '\r' && p_ + 1 < t_.size() && t_[p_ + 1] == '\n') ++p_;
+            ++p_;  // the line feed (or a lone carriage return after a quoted value)
+            return true;
+        }
+    }
+
+  private:
+    std::string_view t_;
+    size_t p_ = 0;
+};
+
+class Writer {
+  public:
+    explicit Writer(std::string& out) : out_(out) {}
+
+    template <class... T>
+    void Row(int /*row*/, const T&... fields) {
+        bool first = true;
+        (Put(fields, first), ...);
+        out_ += "\r\n";
+    }
+
+    template <class S>
+    bool Header(S& s) {
+        if (s.beibao_last >= kBackpackSlots) {
+            result_ = PersistResult::Fail("背包格数 beibao_last = " + std::to_string(s.beibao_last) +
+                                          "，超出 0..119");
+        } else if (s.gongfa > save_rows::kMaxGongfa) {
+            result_ = PersistResult::Fail("门派 gongfa = " + std::to_string(s.gongfa) + "，超出 0..4");
+        }
+        return result_.ok;
+    }
+    template <class S>
+    void BeforeBackpackSlot(S&, size_t) {}
+    template <class S>
+    void BeforeWarehouseSlot(S&, size_t) {}
+    template <class S>
+    void BeforeEquipmentSlot(S&, size_t) {}
+    template <class S>
+    void BeforeIdlePotionSlot(S&, size_t) {}
+
+    [[nodiscard]] const PersistResult& result() const { return result_; }
+
+  private:
+    void Separate(bool& first) {
+        if (!first) out_ += ',';
+        first = false;
+    }
+    void Put(float v, bool& first) {
+        Separate(first);
+        out_ += FormatSingle(v);
+    }
+    void Put(int16_t v, bool& first) {
+        Separate(first);
+        out_ += std::to_string(v);
+    }
+    void Put(uint8_t v, bool& first) {
+        Separate(first);
+        out_ += std::to_string(static_cast<int>(v));
+    }
+    void Put(bool v, bool& first) {
+        Separate(first);
+        out_ += v ? "#TRUE#" : "#FALSE#";
+    }
+    void Put(const std::string& v, bool& first) {
+        Separate(first);
+        out_ += '"';
+        // The file has no escape for a double quote; the full-width one keeps the text readable instead.
+        for (const char c : v) {
+            if (c == '"') {
+                out_ += "＂";
+            } else {
+                out_ += c;
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string& out_;
+    PersistResult result_;
+};
+
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : cursor_(text) {}
+
+    template <class... T>
+    void Row(int row, T&... fields) {
+        if (!result_.ok) return;
+        ++line_;
+        tolerant_ = row >= kFirstTolerantRow;
+        if (!cursor_.Next(raw_)) {
+            if (!tolerant_) Fail("文件提前结束，缺少第 " + std::to_string(line_) + " 行");
+            return;
+        }
+        constexpr size_t kWanted = sizeof...(T);
+        if (!tolerant_ && raw_.size() != kWanted) {
+            Fail("第 " + std::to_string(line_) + " 行" + (raw_.size() < kWanted ? "只" : "") + "有 " +
+                 std::to_string(raw_.size()) + " 个值，应有 " + std::to_string(kWanted) + " 个");
+            return;
+        }
+        size_t index = 0;
+        (Read(index++, fields), ...);
+    }
+
+    bool Header(GameState& s) {
+        if (!result_.ok) return false;
+        if (s.beibao_last >= kBackpackSlots) {
+            Fail("第 1 行的背包格数 " + std::to_string(s.beibao_last) + " 超出 0..119");
+        } else if (s.gongfa > save_rows::kMaxGongfa) {
+            Fail("第 1 行的门派 " + std::to_string(s.gongfa) + " 超出 0..4");
+        } else {
+            // Slots above the last open one are not in the file; empty them so a load in a running game
+            // gives the same backpack as a load at start-up.
+            for (int i = s.beibao_last + 1; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
+        }
+        return result_.ok;
+    }
+    void BeforeBackpackSlot(GameState& s, size_t i) { ClearBackpackSlot(s, static_cast<int>(i)); }
+    void BeforeWarehouseSlot(GameState& s, size_t i) { ClearWarehouseSlot(s, static_cast<int>(i)); }
+    void BeforeEquipmentSlot(GameState& s, size_t i) { ClearEquipmentSlot(s, static_cast<int>(i)); }
+    void BeforeIdlePotionSlot(GameState& s, size_t i) { ClearIdlePotionSlot(s, static_cast<int>(i)); }
+
+    [[nodiscard]] const PersistResult& result() const { return result_; }
+
+  private:
+    void Fail(std::string message) {
+        if (result_.ok) result_ = PersistResult::Fail(std::move(message));
+    }
+
+    // Reports a value that cannot be read; from row 27 on the field simply keeps its value.
+    void Bad(size_t index, const RawField& raw, const char* problem) {
+        if (tolerant_) return;
+        Fail("第 " + std::to_string(line_) + " 行第 " + std::to_string(index + 1) + " 个值“" +
+             Shown(raw.text) + "”" + problem);
+    }
+
+    void Read(size_t index, float& field) {
+        if (index >= raw_.size()) return;
+        const RawField& raw = raw_[index];
+        const auto v = raw.quoted ? std::nullopt : ParseSingle(raw.text);
+        if (v) {
+            field = *v;
+        } else {
+            Bad(index, raw, "不是数字");
+        }
+    }
+    void Read(size_t index, int16_t& field) { ReadInteger(index, field); }
+    void Read(size_t index, uint8_t& field) { ReadInteger(index, field); }
+    template <class Int>
+    void ReadInteger(size_t index, Int& field) {
+        if (index >= raw_.size()) return;
+        const RawField& raw = raw_[index];
+        if (raw.quoted) return Bad(index, raw, "不是整数");
+        if (const auto v = ParseInteger<Int>(raw.text)) {
+            field = *v;
+        } else if (ParseInteger<long>(raw.text)) {
+            Bad(index, raw, "超出范围");
+        } else {
+            Bad(index, raw, "不是整数");
+        }
+    }
+    void Read(size_t index, bool& field) {
+        if (index >= raw_.size()) return;
+        const RawField& raw = raw_[index];
+        if (!raw.quoted && raw.text == "#TRUE#") {
+            field = true;
+        } else if (!raw.quoted && raw.text == "#FALSE#") {
+            field = false;
+        } else {
+            Bad(index, raw, "不是 #TRUE# 或 #FALSE#");
+        }
+    }
+    void Read(size_t index, std::string& field) {
+        if (index >= raw_.size()) return;
+        const RawField& raw = raw_[index];
+        if (!raw.quoted) return Bad(index, raw, "不是带引号的文本");
+        if (raw.broken) return Bad(index, raw, "的引号不成对");
+        field.assign(raw.text);
+    }
+
+    RecordCursor cursor_;
+    std::vector<RawField> raw_;
+    PersistResult result_;
+    int line_ = 0;
+    bool tolerant_ = false;
+};
+
+}  // namespace
+
+std::string FormatSingle(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    char buf[48];
+    // Scientific without a precision gives the shortest digits that read back as the same float.
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    std::string_view sci(buf, static_cast<size_t>(end - buf));
+    std::string out;
+    if (sci.front() == '-') {
+        out += '-';
+        sci.remove_prefix(1);
+    }
+    const size_t e = sci.find('e');
+    std::string digits(1, sci[0]);
+    if (e > 1) digits.append(sci.substr(2, e - 2));
+    int exponent = 0;
+    std::string_view exp_text = sci.substr(e + 1);
+    const bool exp_negative = exp_text.front() == '-';
+    exp_text.remove_prefix(1);  // to_chars always writes the exponent's sign
+    std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
+    if (exp_negative) exponent = -exponent;
+
+    if (exponent >= -3 && exponent < 15) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<size_t>(-exponent - 1), '0');
+            out += digits;
+        } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
+            out += digits;
+            out.append(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+        } else {
+            out.append(digits, 0, static_cast<size_t>(exponent) + 1);
+            out += '.';
+            out.append(digits, static_cast<size_t>(exponent) + 1);
+        }
+        return out;
+    }
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out.append(digits, 1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) out += '0';
+    out += std::to_string(magnitude);
+    return out;
+}
+
+std::optional<float> ParseSingle(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    float value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+PersistResult WriteSaveText(const GameState& s, std::string& out) {
+    out.clear();
+    out.reserve(64 * 1024);
+    Writer writer(out);
+    save_rows::Transfer(s, writer);
+    if (!writer.result().ok) out.clear();
+    return writer.result();
+}
+
+PersistResult ReadSaveText(std::string_view text, GameState& s) {
+    Reader reader(text);
+    save_rows::Transfer(s, reader);
+    return reader.result();
+}
+
+}  // namespace mochuan

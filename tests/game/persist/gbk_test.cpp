@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "persist/gbk.h"
+
+namespace mochuan {
+namespace {
+
+TEST(Gbk, ChineseTextRoundTripsThroughCodePage936) {
+    const std::string text = "\"新手武器\",\"神话\",#TRUE#,1.01E-04\r\n小麦+生姜+土豆=低级生命药剂\n备份";
+    const GbkBytes gbk = EncodeGbk(text);
+    ASSERT_TRUE(gbk.ok) << gbk.error;
+    const GbkText back = DecodeGbk(gbk.bytes);
+    ASSERT_TRUE(back.ok) << back.error;
+    EXPECT_EQ(back.utf8, text);
+}
+
+TEST(Gbk, KnownCodes) {
+    // 中 is D6 D0 and 文 is CE C4 in code page 936; ASCII stays one byte.
+    const GbkBytes gbk = EncodeGbk("中文A");
+    ASSERT_TRUE(gbk.ok);
+    EXPECT_EQ(gbk.bytes, (std::vector<uint8_t>{0xD6, 0xD0, 0xCE, 0xC4, 'A'}));
+}
+
+TEST(Gbk, EmptyTextIsEmptyBytes) {
+    EXPECT_TRUE(EncodeGbk("").ok);
+    EXPECT_TRUE(EncodeGbk("").bytes.empty());
+    EXPECT_TRUE(DecodeGbk({}).ok);
+}
+
+struct BadBytes {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message_part;
+};
+
+TEST(Gbk, BrokenBytesAreErrorsNotSubstitutes) {
+    const BadBytes cases[] = {
+        {"lead byte cut off at the end", {'a', 'b', 0xD6}, "不完整"},
+        {"lead byte followed by a control byte", {0xD6, 0x0A, 'x'}, "不是有效的 GBK"},
+        {"lead byte followed by 7F", {'1', ',', 0x81, 0x7F}, "不是有效的 GBK"},
+    };
+    for (const BadBytes& c : cases) {
+        const GbkText t = DecodeGbk(c.bytes);
+        EXPECT_FALSE(t.ok) << c.what;
+        EXPECT_NE(t.error.find(c.message_part), std::string::npos) << c.what << ": " << t.error;
+        EXPECT_TRUE(t.utf8.empty()) << c.what;
+    }
+}
+
+TEST(Gbk, TextThatGbkCannotHoldIsAnError) {
+    const GbkBytes emoji = EncodeGbk("abc\xF0\x9F\x98\x80");
+    EXPECT_FALSE(emoji.ok);
+    EXPECT_NE(emoji.error.find("第 4 个字符"), std::string::npos) << emoji.error;
+    EXPECT_FALSE(EncodeGbk("\xC3\x28").ok);  // not UTF-8
+}
+
+}  // namespace
+}  // namespace mochuan

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "core/stats.h"
+#include "helpers/persist_states.h"
+#include "persist/atomic_file.h"
+#include "persist/one_second_tick.h"
+#include "persist/save_file.h"
+#include "persist_test_support.h"
+
+namespace mochuan {
+namespace {
+
+using testing::GameIn;
+using testing::ScratchDir;
+
+std::vector<uint8_t> BytesOrEmpty(const std::filesystem::path& p) {
+    return ReadWholeFile(p).bytes;
+}
+
+class OneSecondTickTest : public ::testing::Test {
+  protected:
+    ScratchDir dir;
+    std::unique_ptr<Game> game = GameIn(dir.path());
+
+    void SetUp() override { testing_states::NewCharacter(game->state, 1, 1); }
+
+    // Runs `ticks` one-second ticks through the clock and returns the ticks after which each file changed.
+    std::pair<std::vector<int>, std::vector<int>> RunAndWatch(int ticks) {
+        std::vector<int> saves, backups;
+        std::vector<uint8_t> save = BytesOrEmpty(SaveFilePath(*game)),
+                             backup = BytesOrEmpty(BackupFilePath(*game));
+        for (int t = 1; t <= ticks; ++t) {
+            game->advance(1000);
+            std::vector<uint8_t> now_save = BytesOrEmpty(SaveFilePath(*game));
+            std::vector<uint8_t> now_backup = BytesOrEmpty(BackupFilePath(*game));
+            if (now_save != save) saves.push_back(t);
+            if (now_backup != backup) {
+                backups.push_back(t);
+                EXPECT_EQ(now_backup, now_save) << "the backup is a copy of save.sv, tick " << t;
+            }
+            save = std::move(now_save);
+            backup = std::move(now_backup);
+        }
+        return {saves, backups};
+    }
+};
+
+TEST_F(OneSecondTickTest, SavesAt30And90And150AndBacksUpAt60And120) {
+    const auto [saves, backups] = RunAndWatch(150);
+    EXPECT_EQ(saves, (std::vector<int>{30, 90, 150}));
+    EXPECT_EQ(backups, (std::vector<int>{60, 120}));
+    EXPECT_EQ(game->state.autosave_ticks, 30);
+    EXPECT_TRUE(game->state.persist_error.empty()) << game->state.persist_error;
+}
+
+TEST_F(OneSecondTickTest, WithoutFileWritingTheCountersStillRun) {
+    game->settings.write_files = false;
+    const auto [saves, backups] = RunAndWatch(150);
+    EXPECT_TRUE(saves.empty());
+    EXPECT_TRUE(backups.empty());
+    EXPECT_FALSE(std::filesystem::exists(game->save_dir()));
+    EXPECT_EQ(game->state.autosave_ticks, 30);
+}
+
+TEST_F(OneSecondTickTest, AFailedAutosaveIsReportedAndKeepsTheOldFile) {
+    ASSERT_TRUE(SaveGame(*game).ok);
+    const auto old = BytesOrEmpty(SaveFilePath(*game));
+    // A folder where the temporary file would go makes the write fail.
+    std::filesystem::path blocker = SaveFilePath(*game);
+    blocker += ".tmp";
+    std::filesystem::create_directory(blocker);
+    game->state.jinbi = 777;
+    game->state.dirty_flags = 0;
+    game->state.autosave_ticks = 29;
+    OneSecondTick(*game);
+    EXPECT_EQ(game->state.persist_error.rfind("自动存档失败：", 0), 0u) << game->state.persist_error;
+    EXPECT_NE(game->state.dirty_flags & dirty::kPersist, 0u);
+    EXPECT_EQ(BytesOrEmpty(SaveFilePath(*game)), old);
+    EXPECT_EQ(game->state.autosave_ticks, 30);
+    EXPECT_FALSE(game->state.cundang_zhong);
+}
+
+TEST_F(OneSecondTickTest, AFailedBackupIsReported) {
+    game->state.autosave_ticks = 59;  // no save.sv yet: nothing to copy
+    OneSecondTick(*game);
+    EXPECT_EQ(game->state.persist_error.rfind("备份存档失败：", 0), 0u) << game->state.persist_error;
+    EXPECT_EQ(game->state.autosave_ticks, 0);
+    EXPECT_FALSE(std::filesystem::exists(BackupFilePath(*game)));
+}
+
+struct FloorCase {
+    float before;
+    float after;
+};
+
+TEST_F(OneSecondTickTest, FloorsRaiseValuesBelowOne) {
+    const FloorCase cases[] = {
+        {0, kFloorValue}, {0.999f, kFloorValue}, {-5, kFloorValue}, {1, 1}, {2.5f, 2.5f}};
+    game->settings.write_files = false;
+    for (const FloorCase& c : cases) {
+        GameState& s = game->state;
+        s.jinbi = s.yuanbao = s.dengji = s.jingyan_now = c.before;
+        s.shengwang = 0;
+        OneSecondTick(*game);
+        EXPECT_EQ(s.jinbi, c.after) << c.before;
+        EXPECT_EQ(s.yuanbao, c.after) << c.before;
+        EXPECT_EQ(s.dengji, c.after) << c.before;
+        EXPECT_EQ(s.jingyan_now, c.after) << c.before;
+        EXPECT_EQ(s.shengwang, 0) << "reputation has no floor";
+    }
+    game->state.jinbi = 0;
+    OneSecondTick(*game);
+    EXPECT_EQ(FormatHash(game->state.jinbi), "") << "the gold labels show an empty text";
+}
+
+TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentValues) {
+    std::vector<double> draws;
+    for (int k = 0; k < kFillerCount; ++k) draws.push_back((k + 0.5) / 100.0);
+    auto scripted = std::make_unique<ScriptedRandom>(draws);
+    ScriptedRandom* script = scripted.get();
+    game->set_filler_rng(std::move(scripted));
+    game->settings.write_files = false;
+
+    GameState& s = game->state;
+    s.dengji = 11;
+    s.jingyan_now = 12;
+    s.zhaojia = 13;
+    s.shengming_now = 14;
+    s.neili = 15;
+    s.tizhi = 16;
+    s.minjie = 17;
+    s.ronglianzhi = 18;
+    s.waifang = 19;
+    s.shengwang = 20;
+    s.pugong = 21;
+    s.neifang = 22;
+    s.waigong = 23;
+    s.tili_now = 24;
+    s.neigong = 25;
+    s.guajiyao_count = {30, 31, 32, 33};
+    const uint64_t fight_draws = game->rng().draws();
+    OneSecondTick(*game);
+    EXPECT_EQ(script->remaining(), 0u);
+    EXPECT_EQ(game->rng().draws(), fight_draws) << "the fights' generator is not touched";
+
+    // The final value of each copied cell (a later copy into the same cell wins: 27, 62, 65).
+    const std::map<int, float> copied = {
+        {0, 17},  {1, 17},  {4, 17},  {24, 17}, {66, 17}, {68, 17}, {2, 13},  {12, 13}, {22, 13},
+        {28, 13}, {57, 13}, {27, 21}, {14, 21}, {26, 21}, {3, 15},  {7, 15},  {15, 15}, {16, 15},
+        {25, 15}, {65, 24}, {5, 18},  {6, 14},  {21, 14}, {43, 14}, {62, 14}, {9, 20},  {53, 20},
+        {10, 19}, {41, 19}, {11, 32}, {19, 32}, {20, 32}, {18, 31}, {23, 31}, {49, 31}, {29, 22},
+        {54, 22}, {30, 11}, {31, 11}, {32, 11}, {33, 11}, {34, 11}, {35, 11}, {36, 12}, {37, 12},
+        {38, 12}, {39, 12}, {40, 12}, {42, 30}, {47, 30}, {55, 30}, {56, 30}, {45, 23}, {50, 33},
+        {60, 33}, {52, 16}, {58, 16}, {59, 16}, {61, 16}, {70, 16}, {63, 24}, {67, 24}, {69, 25}};
+    for (int k = 0; k < kFillerCount; ++k) {
+        const auto it = copied.find(k);
+        const float expected =
+            it != copied.end() ? it->second : static_cast<float>(draws[static_cast<size_t>(k)] * 1e7);
+        EXPECT_EQ(s.filler[static_cast<size_t>(k)], expected) << "filler " << k;
+    }
+}
+
+TEST_F(OneSecondTickTest, PotionCooldownLastsThreeTicks) {
+    game->settings.write_files = false;
+    game->state.chiyao_lengque = true;
+    game->state.chiyao_ticks = 0;
+    for (int tick = 1; tick <= 2; ++tick) {
+        OneSecondTick(*game);
+        EXPECT_TRUE(game->state.chiyao_lengque) << tick;
+        EXPECT_EQ(game->state.chiyao_ticks, tick);
+    }
+    OneSecondTick(*game);
+    EXPECT_FALSE(game->state.chiyao_lengque);
+    EXPECT_EQ(game->state.chiyao_ticks, 0);
+    OneSecondTick(*game);
+    EXPECT_EQ(game->state.chiyao_ticks, 0) << "no cooldown, no count";
+}
+
+TEST_F(OneSecondTickTest, ExitIsRefusedDuringASaveOrLoadAndSavesOtherwise) {
+    for (bool GameState::*guard : {&GameState::cundang_zhong, &GameState::dudang_zhong}) {
+        game->state.*guard = true;
+        EXPECT_TRUE(SaveOrLoadInProgress(game->state));
+        const PersistResult r = SaveOnExit(*game);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(game->state.dialog.text, "正在进行存读档操作，请稍后再试！");
+        EXPECT_TRUE(game->state.dialog.visible);
+        EXPECT_FALSE(std::filesystem::exists(SaveFilePath(*game)));
+        game->state.*guard = false;
+        game->state.dialog = DialogState{};
+    }
+    game->state.jinbi = 4242;
+    ASSERT_TRUE(SaveOnExit(*game).ok);
+    EXPECT_FALSE(game->state.dialog.visible);
+    auto next_start = GameIn(dir.path());
+    ASSERT_TRUE(LoadGame(*next_start).ok);
+    EXPECT_EQ(next_start->state.jinbi, 4242) << "closing loses nothing";
+}
+
+}  // namespace
+}  // namespace mochuan

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "helpers/persist_states.h"
+#include "persist/save_text.h"
+#include "persist_test_support.h"
+
+namespace mochuan {
+namespace {
+
+using testing::SavedText;
+
+struct FormatCase {
+    float value;
+    const char* text;
+};
+
+TEST(FormatSingle, ShortestDigitsPlainOrWithUpperCaseExponent) {
+    const FormatCase cases[] = {
+        {0.0f, "0"},
+        {1000000.0f, "1000000"},
+        {100.0001f, "100.0001"},
+        {1.000101f, "1.000101"},
+        {0.000101f, "1.01E-04"},
+        {0.00000102f, "1.02E-06"},
+        {0.0000101f, "1.01E-05"},
+        {0.001f, "0.001"},
+        {0.5f, "0.5"},
+        {-5.0f, "-5"},
+        {100.001f, "100.001"},
+        {1e20f, "1E+20"},
+        {123456789.0f, "123456790"},
+        {5.000101f, "5.000101"},
+        {-0.000101f, "-1.01E-04"},
+        {1.5e-45f, "1E-45"},
+    };
+    for (const FormatCase& c : cases) EXPECT_EQ(FormatSingle(c.value), c.text) << c.value;
+}
+
+struct ParseCase {
+    const char* text;
+    float value;
+};
+
+TEST(ParseSingle, PlainAndExponentForms) {
+    const ParseCase cases[] = {
+        {"1000000", 1000000.0f},
+        {"100.0001", 100.0001f},
+        {"1.01E-04", 0.000101f},
+        {"1.01e-04", 0.000101f},
+        {"1E+06", 1000000.0f},
+        {".5", 0.5f},
+        {"-.25", -0.25f},
+        {" 7 ", 7.0f},
+        {"+3", 3.0f},
+        {"1.02E-06", 0.00000102f},
+        {"0", 0.0f},
+        {"5.000101", 5.000101f},
+    };
+    for (const ParseCase& c : cases) {
+        const auto v = ParseSingle(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(*v, c.value) << c.text;
+    }
+}
+
+TEST(ParseSingle, RejectsWhatIsNotANumber) {
+    for (const char* text :
+         {"", " ", "abc", "1,5", "1.0.0", "12abc", "#TRUE#", "\"3\"", "1e", "--1", "+-1", "1e99"}) {
+        EXPECT_FALSE(ParseSingle(text).has_value()) << text;
+    }
+}
+
+TEST(FormatSingle, EverySingleReadsBackToItsBits) {
+    std::mt19937 bits(20261212);
+    std::vector<float> values = {std::numeric_limits<float>::max(),
+                                 std::numeric_limits<float>::lowest(),
+                                 std::numeric_limits<float>::min(),
+                                 std::numeric_limits<float>::denorm_min(),
+                                 -0.0f,
+                                 std::numeric_limits<float>::infinity(),
+                                 -std::numeric_limits<float>::infinity()};
+    for (int e = -45; e <= 38; ++e) values.push_back(std::pow(10.0f, static_cast<float>(e)));
+    for (int n = 0; n < 300000; ++n) values.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
+    for (const float v : values) {
+        if (std::isnan(v)) continue;
+        const std::string text = FormatSingle(v);
+        const auto back = ParseSingle(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        ASSERT_EQ(std::bit_cast<uint32_t>(*back), std::bit_cast<uint32_t>(v)) << text;
+    }
+    EXPECT_TRUE(std::isnan(*ParseSingle(FormatSingle(std::numeric_limits<float>::quiet_NaN()))));
+}
+
+size_t CountOf(const std::string& text, std::string_view what) {
+    size_t n = 0;
+    for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + what.size())) ++n;
+    return n;
+}
+
+TEST(WriteSaveText, LineCountFollowsTheLastOpenBackpackSlot) {
+    // 246 lines besides the backpack, five lines a backpack slot.
+    for (const auto& [last, lines] : {std::pair{59, 546}, {60, 551}, {0, 251}, {119, 846}}) {
+        GameState s;
+        s.beibao_last = static_cast<uint8_t>(last);
+        const std::string text = SavedText(s);
+        EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(lines)) << last;
+        EXPECT_EQ(CountOf(text, "\n"), static_cast<size_t>(lines)) << last;
+        EXPECT_TRUE(text.ends_with("\r\n"));
+    }
+}
+
+TEST(WriteSaveText, FirstRowsOfANewCharacter) {
+    GameState s;
+    testing_states::NewCharacter(s, 5, 2);
+    s.filler.fill(0.5f);
+    s.filler[27] = 5.000101f;
+    const std::string text = SavedText(s);
+    EXPECT_TRUE(
+        text.starts_with("2,5.000101,0.5,59,0.5,0.5\r\n"
+                         "#FALSE#,#FALSE#,0.5,#FALSE#,#FALSE#,#FALSE#,#FALSE#,0.5,#FALSE#,#FALSE#,#FALSE#,"
+                         "#FALSE#,#FALSE#,#FALSE#,#FALSE#\r\n"))
+        << text.substr(0, 200);
+    // Row 26: the primaries, gold 1000000 in plain digits, the level and reputation with their fractions.
+    EXPECT_NE(
+        text.find("\r\n5.000101,0.5,5.000101,5.000101,0.5,5.000101,1000000,1.000101,0.5,1.01E-04,5.000101,"),
+        std::string::npos);
+}
+
+TEST(WriteSaveText, RefusesAStateOutOfRange) {
+    GameState s;
+    std::string text;
+    s.beibao_last = 120;
+    EXPECT_FALSE(WriteSaveText(s, text).ok);
+    EXPECT_TRUE(text.empty());
+    s.beibao_last = 59;
+    s.gongfa = 5;
+    EXPECT_FALSE(WriteSaveText(s, text).ok);
+}
+
+TEST(WriteSaveText, ADoubleQuoteInATextBecomesAFullWidthOne) {
+    GameState s;
+    s.beibao_last = 0;
+    s.beibao[0].mingzi = "他说\"好\"";
+    const std::string text = SavedText(s);
+    GameState back;
+    ASSERT_TRUE(ReadSaveText(text, back).ok);
+    EXPECT_EQ(back.beibao[0].mingzi, "他说＂好＂");
+}
+
+TEST(ReadSaveText, RoundTripOfAStockedGame) {
+    GameState s;
+    testing_states::StockedGame(s, 11, 3);
+    const std::string text = SavedText(s);
+    GameState back;
+    const PersistResult r = ReadSaveText(text, back);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(SavedText(back), text);
+    EXPECT_EQ(back.beibao[75], s.beibao[75]);
+    EXPECT_EQ(back.beibao[30].miaoshu, s.beibao[30].miaoshu);
+}
+
+TEST(ReadSaveText, AcceptsLoneLineFeedsAndBlanksAroundValues) {
+    GameState s;
+    testing_states::StockedGame(s, 2, 1);
+    std::string text = SavedText(s);
+    // Rewrite the record ends outside quotes as bare LF and pad the first values; the state reads the same.
+    std::string loose;
+    bool quoted = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') quoted = !quoted;
+        if (!quoted && text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        loose += text[i];
+    }
+    loose.replace(0, 1, " " + loose.substr(0, 1) + " ");
+    GameState back;
+    const PersistResult r = ReadSaveText(loose, back);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(SavedText(back), text);
+}
+
+}  // namespace
+}  // namespace mochuan
