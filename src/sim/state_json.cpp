@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/stats.h"
+#include "idle/idle_loop.h"
 
 namespace mochuan {
 
@@ -149,6 +150,33 @@ json StateToJson(const Game& game) {
     j["game_started"] = s.game_started;
     j["filler"] = Singles(s.filler);
     j["dialog"] = json{{"visible", s.dialog.visible}, {"mode", s.dialog.ok_caption()}, {"text", s.dialog.text}};
+
+    // The fight as the battle frame shows it (not saved).
+    j["ditu_mingcheng"] = s.ditu_mingcheng;
+    j["guaiwu_count"] = s.guaiwu_count;
+    j["log_ticks"] = s.log_ticks;
+    j["fuben_boshu"] = s.fuben_boshu;
+    json monsters = json::array();
+    for (size_t i = 0; i < s.guaiwu.size(); ++i) {
+        json m = ToJson(s.guaiwu[i]);
+        m["caption"] = s.guaiwu_display[i].caption;
+        m["picture"] = s.guaiwu_display[i].picture;
+        m["bar"] = s.guaiwu_display[i].bar;
+        monsters.push_back(m);
+    }
+    j["guaiwu"] = monsters;
+    j["battle_log"] = s.battle_log.lines();
+    const IdleSettings& g = s.guaji_shezhi;
+    json checks = json::object();
+    for (const IdleCheckInfo& box : kIdleChecks) checks[std::string(box.control)] = IdleCheckOn(s, box.id);
+    j["guaji"] = json{{"on", s.guaji_zhong},
+                      {"caption", IdleButtonCaption(s)},
+                      {"wave_size", s.shuaguai + 1},
+                      {"checks", checks},
+                      {"shengming_text", g.shengming_text},
+                      {"settings_visible", g.visible},
+                      {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
+                      {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
     j["clock_ms"] = game.clock.now();
     return j;
 }

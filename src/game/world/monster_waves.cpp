@@ -1,5 +1,6 @@
 #include "world/monster_waves.h"
 
+#include <charconv>
 #include <cmath>
 #include <span>
 
@@ -45,26 +46,63 @@ std::string_view Pick(std::span<const std::string_view> list, Random& rng) {
     return list[k];
 }
 
-std::string LevelSuffix(int level) {
-    return "(lv" + std::to_string(level) + ")";
+// L^e for the few exponents of one monster: its attacks and defences share them.
+class LevelPowers {
+  public:
+    explicit LevelPowers(double level) : level_(level) {}
+    double operator()(double e) {
+        for (int k = 0; k < used_; ++k) {
+            if (exponent_[k] == e) return power_[k];
+        }
+        const double p = std::pow(level_, e);
+        if (used_ < kSize) {
+            exponent_[used_] = e;
+            power_[used_++] = p;
+        }
+        return p;
+    }
+
+  private:
+    static constexpr int kSize = 4;
+    double level_;
+    double exponent_[kSize] = {};
+    double power_[kSize] = {};
+    int used_ = 0;
+};
+
+double Term(const LevelTerm& t, double level, LevelPowers& powers) {
+    double v = 0;
+    if (t.a != 0) v = t.a * powers(t.e);
+    return v + t.m * level;
 }
 
-double Term(const LevelTerm& t, double level) {
-    double v = 0;
-    if (t.a != 0) v = t.a * std::pow(level, t.e);
-    return v + t.m * level;
+void AppendLevelSuffix(std::string& caption, int level) {
+    char digits[16];
+    const auto res = std::to_chars(digits, digits + sizeof digits, level);
+    caption += "(lv";
+    caption.append(digits, res.ptr);
+    caption += ')';
+}
+
+// "\pic\monster\<map>\<i+1>.jpg", written into the slot's own string.
+void SetMonsterPicture(std::string& path, std::string_view map, int i) {
+    path.assign("\\pic\\monster\\");
+    path.append(map);
+    path += '\\';
+    path += static_cast<char>('1' + i);
+    path += ".jpg";
 }
 
 // Names, fills and shows one monster of a normal or dungeon wave.
 void BuildMonster(GameState& s, Random& rng, int i, int map, int level, const NameLists& names,
                   const MonsterFormulas& f) {
     MonsterDisplay& d = s.guaiwu_display[static_cast<size_t>(i)];
-    d.picture = MonsterPicturePath(kMaps[static_cast<size_t>(map)].name, i);
+    SetMonsterPicture(d.picture, kMaps[static_cast<size_t>(map)].name, i);
     d.caption.clear();
     d.caption += Pick(names.first, rng);
     d.caption += Pick(names.second, rng);
     d.caption += Pick(names.third, rng);
-    d.caption += LevelSuffix(level);
+    AppendLevelSuffix(d.caption, level);
     FillMonsterFields(s, rng, i, static_cast<float>(level), f);
 }
 
@@ -75,17 +113,20 @@ void ClearAllSlots(GameState& s) {
 }  // namespace
 
 std::string MonsterPicturePath(std::string_view map, int i) {
-    return "\\pic\\monster\\" + std::string(map) + "\\" + std::to_string(i + 1) + ".jpg";
+    std::string path;
+    SetMonsterPicture(path, map, i);
+    return path;
 }
 
 void FillMonsterFields(GameState& s, Random& rng, int i, float level, const MonsterFormulas& f) {
     MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
     const double L = level;
+    LevelPowers powers(L);
     m.dengji = level;
     for (size_t k = 0; k < f.size(); ++k) {
         const FieldFormula& ff = f[k];
-        double v = Term(ff.fixed, L) * ff.p;
-        if (ff.q != 0) v += Term(ff.random, L) * ff.q * rng.next();
+        double v = Term(ff.fixed, L, powers) * ff.p;
+        if (ff.q != 0) v += Term(ff.random, L, powers) * ff.q * rng.next();
         v += ff.c;
         m.*kFieldMembers[k] = static_cast<float>(v);
     }
@@ -156,7 +197,8 @@ void SpawnBoss(Game& game) {
     if (!map) return;
     const MapInfo& info = kMaps[static_cast<size_t>(*map)];
     MonsterDisplay& d = s.guaiwu_display[0];
-    d.caption = "Boss" + LevelSuffix(info.boss_level);
+    d.caption = "Boss";
+    AppendLevelSuffix(d.caption, info.boss_level);
     d.picture = "\\pic\\monster\\" + std::string(info.name) + "\\Boss.jpg";
     FillMonsterFields(s, game.rng(), 0, static_cast<float>(info.boss_level),
                       kMapMonsters[static_cast<size_t>(*map)].boss);

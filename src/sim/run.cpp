@@ -1,0 +1,145 @@
+#include "run.h"
+
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/kinds.h"
+#include "idle/idle_loop.h"
+#include "sim_game.h"
+#include "state_json.h"
+#include "world/maps.h"
+
+namespace mochuan::sim {
+namespace {
+
+struct RunOptions {
+    std::string data_dir;
+    std::string map;
+    int64_t seconds = 0;
+    std::optional<uint64_t> seed;
+    int wave_size = 1;
+    std::optional<std::string> hp_threshold;
+    bool attack_potion = false, defence_potion = false, exp_potion = false;
+    bool auto_dungeon = false, auto_boss = false;
+    std::vector<std::string> sell, smelt;
+};
+
+// The quality boxes named by quality words: 普通..天赐 sell, 完美..神话 smelt.
+std::optional<std::string> TickQualities(Game& game, const std::vector<std::string>& words, bool smelt) {
+    for (const std::string& word : words) {
+        const auto q = QualityFromWord(word);
+        const bool smeltable = q && *q >= Quality::Wanmei;
+        if (!q || smeltable != smelt) {
+            return "--auto-" + std::string(smelt ? "smelt" : "sell") + ": " + word + " is not one of " +
+                   (smelt ? "完美, 传说, 神话" : "普通, 优秀, 精良, 天赐");
+        }
+        SetIdleCheck(game, static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + static_cast<int>(*q)),
+                     true);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
+    bool any = false;
+    auto tick = [&](IdleCheck box, bool on) {
+        if (!on) return;
+        SetIdleCheck(game, box, true);
+        any = true;
+    };
+    if (o.hp_threshold) {
+        if (SetHpThresholdText(game, *o.hp_threshold) != *o.hp_threshold) {
+            return "--hp-threshold: " + *o.hp_threshold + " is not a number of at most two characters";
+        }
+        tick(IdleCheck::Shengming, true);
+    }
+    tick(IdleCheck::Gongjiyao, o.attack_potion);
+    tick(IdleCheck::Fangyuyao, o.defence_potion);
+    tick(IdleCheck::Jingyanyao, o.exp_potion);
+    tick(IdleCheck::Fuben, o.auto_dungeon);
+    tick(IdleCheck::Boss, o.auto_boss);
+    if (auto e = TickQualities(game, o.sell, false)) return e;
+    if (auto e = TickQualities(game, o.smelt, true)) return e;
+    if (any || !o.sell.empty() || !o.smelt.empty()) ApplyIdleSettings(game);
+    return std::nullopt;
+}
+
+// Chooses the map and starts idling as the player would; an error when the game refuses.
+std::optional<std::string> StartIdling(Game& game, const RunOptions& o) {
+    const auto map = MapIndex(o.map);
+    if (!map) return "--map: " + o.map + " is not a map";
+    SetWaveSize(game, o.wave_size);
+    SelectMap(game, *map);
+    if (game.state.ditu_mingcheng != o.map) return "--map: " + game.state.dialog.text;
+    ToggleIdle(game);
+    return std::nullopt;
+}
+
+}  // namespace
+
+nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds) {
+    const GameState& s = game.state;
+    const FightTally& t = s.tally;
+    nlohmann::json by_quality = nlohmann::json::object();
+    for (size_t q = 0; q < kQualities.size(); ++q) {
+        by_quality[std::string(kQualities[q].word)] = t.equipment[q] - start.tally.equipment[q];
+    }
+    return nlohmann::json{
+        {"seconds", seconds},
+        {"victories", t.victories - start.tally.victories},
+        {"defeats", t.defeats - start.tally.defeats},
+        {"experience_gained", t.jingyan - start.tally.jingyan},
+        {"gold_from_victories", t.jinbi - start.tally.jinbi},
+        {"gold_gained", static_cast<double>(s.jinbi) - start.jinbi},
+        {"equipment_dropped", by_quality},
+        {"stackables_dropped", t.stackables - start.tally.stackables},
+        {"drops_lost_to_full_backpack", t.lost - start.tally.lost},
+        {"level_start", static_cast<int>(start.dengji)},
+        {"level_reached", static_cast<int>(s.dengji)},
+    };
+}
+
+void AddRunCommand(CLI::App& app, int& exit_code) {
+    auto o = std::make_shared<RunOptions>();
+    CLI::App* cmd = app.add_subcommand(
+        "run",
+        "load a save, idle on a map for N seconds of game time, save, and print the state with a summary");
+    cmd->add_option("--data-dir", o->data_dir, "folder that holds save/")->required();
+    cmd->add_option("--map", o->map, "the map to idle on, e.g. 尚武村")->required();
+    cmd->add_option("--seconds", o->seconds, "seconds of game time")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+    cmd->add_option("--seed", o->seed, "seed of the game's random draws");
+    cmd->add_option("--wave-size", o->wave_size, "monsters a wave (刷怪数量)")->check(CLI::Range(1, 3));
+    cmd->add_option("--hp-threshold", o->hp_threshold, "drink an HP potion below this percentage (当生命<)");
+    cmd->add_flag("--use-attack-potion", o->attack_potion, "使用攻击药剂");
+    cmd->add_flag("--use-defence-potion", o->defence_potion, "使用防御药剂");
+    cmd->add_flag("--use-exp-potion", o->exp_potion, "使用经验药剂");
+    cmd->add_flag("--auto-dungeon", o->auto_dungeon, "自动副本");
+    cmd->add_flag("--auto-boss", o->auto_boss, "自动Boss");
+    cmd->add_option("--auto-sell", o->sell, "sell equipment of these qualities (普通 优秀 精良 天赐)")
+        ->delimiter(',');
+    cmd->add_option("--auto-smelt", o->smelt, "smelt equipment of these qualities (完美 传说 神话)")
+        ->delimiter(',');
+    cmd->callback([o, &exit_code] {
+        auto fail = [&exit_code](const std::string& message) {
+            std::cerr << "mochuan-sim: " << message << "\n";
+            exit_code = 1;
+        };
+        auto game = MakeSimGame(o->data_dir, o->seed);
+        if (auto problem = LoadForPlay(*game)) return fail(*problem);
+        if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
+        if (auto problem = StartIdling(*game, *o)) return fail(*problem);
+        const RunStart start{game->state.dengji, game->state.jinbi, game->state.tally};
+        game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
+        game->advance(o->seconds * 1000);
+        if (auto problem = SaveAfterPlay(*game)) return fail(*problem);
+        nlohmann::json out = StateToJson(*game);
+        out["summary"] = RunSummary(*game, start, o->seconds);
+        std::cout << out.dump(2) << "\n";
+    });
+}
+
+}  // namespace mochuan::sim

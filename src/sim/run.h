@@ -1,0 +1,25 @@
+// `mochuan-sim run`: idles a saved character on one map for a stretch of game time.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/game.h"
+
+namespace mochuan::sim {
+
+/// What a run achieved: fights, experience, gold, drops and levels between `start` and now.
+struct RunStart {
+    float dengji = 0;
+    float jinbi = 0;
+    FightTally tally{};
+};
+
+/// The summary of a run: victories, defeats, experience and gold gained, items dropped by quality, levels.
+nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds);
+
+/// Registers `run --data-dir DIR --map NAME --seconds N [--seed S] [--wave-size 1|2|3]` with the idle
+/// settings as options.
+void AddRunCommand(CLI::App& app, int& exit_code);
+
+}  // namespace mochuan::sim

@@ -1,0 +1,195 @@
+#include "script.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "idle/idle_loop.h"
+#include "sim_game.h"
+#include "state_json.h"
+#include "world/maps.h"
+
+namespace mochuan::sim {
+namespace {
+
+std::string Quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+std::string NoArgs(const ScriptArgs& a) {
+    return a.empty() ? "" : "takes no arguments";
+}
+
+std::optional<double> Number(std::string_view text) {
+    double v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::string OneMap(const ScriptArgs& a) {
+    if (a.size() != 1) return "expects one map name";
+    if (!MapIndex(a[0])) return Quoted(a[0]) + " is not a map";
+    return "";
+}
+
+std::string OneWaveSize(const ScriptArgs& a) {
+    if (a.size() != 1 || (a[0] != "1" && a[0] != "2" && a[0] != "3")) return "expects 1, 2 or 3";
+    return "";
+}
+
+std::optional<bool> OnOff(std::string_view word) {
+    if (word == "on") return true;
+    if (word == "off") return false;
+    return std::nullopt;
+}
+
+std::string CheckBox(const ScriptArgs& a) {
+    if (a.size() != 2) return "expects a box and on or off";
+    if (!IdleCheckFromName(a[0])) return Quoted(a[0]) + " is not a box of the idle settings";
+    if (!OnOff(a[1])) return "expects on or off, not " + Quoted(a[1]);
+    return "";
+}
+
+std::string ThresholdText(const ScriptArgs& a) {
+    return a.size() <= 1 ? "" : "expects at most one text";
+}
+
+std::string Seconds(const ScriptArgs& a) {
+    if (a.size() != 1) return "expects a number of seconds";
+    const auto v = Number(a[0]);
+    if (!v || *v < 0) return Quoted(a[0]) + " is not a number of seconds";
+    if (*v > 1e12) return "too many seconds";
+    return "";
+}
+
+// Later subsystems add their commands here.
+constexpr ScriptCommand kCommands[] = {
+    {"SelectMap", "SelectMap MAP", "press the button of the map named MAP", OneMap,
+     [](Game& g, const ScriptArgs& a) { SelectMap(g, *MapIndex(a[0])); }},
+    {"ToggleIdle", "ToggleIdle", "press 开始挂机 / 停止挂机", NoArgs,
+     [](Game& g, const ScriptArgs&) { ToggleIdle(g); }},
+    {"SetWaveSize", "SetWaveSize 1|2|3", "choose the 刷怪数量 option", OneWaveSize,
+     [](Game& g, const ScriptArgs& a) { SetWaveSize(g, a[0][0] - '0'); }},
+    {"OpenIdleSettings", "OpenIdleSettings", "open the 挂机设置 window", NoArgs,
+     [](Game& g, const ScriptArgs&) { OpenIdleSettings(g); }},
+    {"SetIdleCheck", "SetIdleCheck BOX on|off",
+     "tick or clear a box of the idle settings, by its caption (使用攻击药剂, 普通装备, 自动Boss, …) or "
+     "control name",
+     CheckBox, [](Game& g, const ScriptArgs& a) { SetIdleCheck(g, *IdleCheckFromName(a[0]), *OnOff(a[1])); }},
+    {"SetHpThreshold", "SetHpThreshold [TEXT]",
+     "type TEXT into the box of 当生命<  %时用生命药剂 (none empties it)", ThresholdText,
+     [](Game& g, const ScriptArgs& a) { SetHpThresholdText(g, a.empty() ? "" : a[0]); }},
+    {"ApplyIdleSettings", "ApplyIdleSettings", "press 保存设置", NoArgs,
+     [](Game& g, const ScriptArgs&) { ApplyIdleSettings(g); }},
+    {"advance", "advance SECONDS", "let SECONDS of game time pass", Seconds,
+     [](Game& g, const ScriptArgs& a) { g.advance(std::llround(*Number(a[0]) * 1000)); }},
+};
+
+ScriptArgs Words(std::string_view line) {
+    ScriptArgs words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        if (i > start) words.emplace_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+}  // namespace
+
+std::span<const ScriptCommand> ScriptCommands() {
+    return kCommands;
+}
+
+std::vector<ScriptStep> ParseScript(std::istream& in, std::optional<ScriptError>& error) {
+    std::vector<ScriptStep> steps;
+    std::string text;
+    int line = 0;
+    while (std::getline(in, text)) {
+        ++line;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        ScriptArgs words = Words(text);
+        if (words.empty() || words[0].starts_with('#')) continue;
+        const ScriptCommand* command = nullptr;
+        for (const ScriptCommand& c : kCommands) {
+            if (c.name == words[0]) command = &c;
+        }
+        if (!command) {
+            error = ScriptError{line, "unknown command " + Quoted(words[0])};
+            return {};
+        }
+        words.erase(words.begin());
+        if (std::string problem = command->check(words); !problem.empty()) {
+            error = ScriptError{line, std::string(command->name) + " " + problem +
+                                          " (usage: " + std::string(command->usage) + ")"};
+            return {};
+        }
+        steps.push_back(ScriptStep{line, command, std::move(words)});
+    }
+    return steps;
+}
+
+void RunScript(Game& game, const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) step.command->run(game, step.args);
+}
+
+void AddScriptCommand(CLI::App& app, int& exit_code) {
+    struct Options {
+        std::string data_dir;
+        std::optional<uint64_t> seed;
+        std::string file;
+    };
+    auto o = std::make_shared<Options>();
+    std::string help =
+        "play player commands from FILE (- for standard input), save, and print the state as JSON.\n"
+        "Commands, one a line (# starts a comment):";
+    for (const ScriptCommand& c : kCommands)
+        help += "\n  " + std::string(c.usage) + "  - " + std::string(c.help);
+    CLI::App* cmd = app.add_subcommand("script", help);
+    cmd->add_option("--data-dir", o->data_dir, "folder that holds save/")->required();
+    cmd->add_option("--seed", o->seed, "seed of the game's random draws");
+    cmd->add_option("FILE", o->file, "the script, or - for standard input")->required();
+    cmd->callback([o, &exit_code] {
+        std::ifstream file;
+        if (o->file != "-") {
+            file.open(o->file);
+            if (!file) {
+                std::cerr << "mochuan-sim: cannot read the script " << o->file << "\n";
+                exit_code = 1;
+                return;
+            }
+        }
+        std::istream& in = o->file == "-" ? std::cin : file;
+        std::optional<ScriptError> error;
+        const std::vector<ScriptStep> steps = ParseScript(in, error);
+        if (error) {
+            std::cerr << "mochuan-sim: script line " << error->line << ": " << error->message << "\n";
+            exit_code = 2;
+            return;
+        }
+        auto game = MakeSimGame(o->data_dir, o->seed);
+        if (auto problem = LoadForPlay(*game)) {
+            std::cerr << "mochuan-sim: " << *problem << "\n";
+            exit_code = 1;
+            return;
+        }
+        game->settings.write_files = false;  // one save at the end, not one a minute
+        RunScript(*game, steps);
+        if (auto problem = SaveAfterPlay(*game)) {
+            std::cerr << "mochuan-sim: " << *problem << "\n";
+            exit_code = 1;
+            return;
+        }
+        std::cout << StateToJson(*game).dump(2) << "\n";
+    });
+}
+
+}  // namespace mochuan::sim

@@ -1,0 +1,32 @@
+#include "sim_game.h"
+
+#include "core/new_game.h"
+#include "persist/save_file.h"
+
+namespace mochuan::sim {
+
+std::unique_ptr<Game> MakeSimGame(const std::string& data_dir, std::optional<uint64_t> seed) {
+    const uint64_t s = seed ? *seed : SystemSeed();
+    GameSettings settings;
+    settings.data_dir = data_dir;
+    settings.filler_seed = s ^ 0x9e3779b97f4a7c15ULL;  // the fillers draw apart from the fights
+    return std::make_unique<Game>(std::make_unique<SeededRandom>(s), settings);
+}
+
+std::optional<std::string> LoadForPlay(Game& game) {
+    game.state.game_started = ReadFlagFile(game.save_dir());
+    const PersistResult loaded = LoadGame(game);
+    if (!loaded) return loaded.error;
+    if (loaded.file_missing) return "no save file at " + SaveFilePath(game).string();
+    StartUp(game);
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveAfterPlay(Game& game) {
+    game.settings.write_files = true;
+    const PersistResult saved = SaveGame(game);
+    if (!saved) return saved.error;
+    return std::nullopt;
+}
+
+}  // namespace mochuan::sim
