@@ -1,8 +1,14 @@
+// mochuan-sim: the game without a window, for players and designers who ask how a character progresses.
 #include <CLI/CLI.hpp>
+
+#include "commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"mochuan-sim: the game without a window"};
     app.require_subcommand(1);
+    int exit_code = 0;
+    mochuan::sim::AddNewCommand(app, exit_code);
+    mochuan::sim::AddInspectCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
-    return 0;
+    return exit_code;
 }

@@ -3,6 +3,7 @@
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "inventory/backpack.h"
+#include "persist/save_file.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 
@@ -66,6 +67,13 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
         s.beibao_count[static_cast<size_t>(st.slot)] = st.count;
     }
     s.touch(dirty::kAll);
+}
+
+PersistResult NewGame(Game& game, uint8_t gongfa) {
+    SetUpNewCharacter(game.state, game.rng(), gongfa);
+    // The flag file and the save exist from the first moment, so a crash never asks for a new character again.
+    if (PersistResult flag = WriteFlagFile(game.save_dir()); !flag) return flag;
+    return SaveGame(game);
 }
 
 void StartUp(Game& game) {

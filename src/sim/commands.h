@@ -1,0 +1,13 @@
+// The simulator's subcommands. Each adds itself to the command line and sets the exit code when it runs.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace mochuan::sim {
+
+/// `new`: creates a new game as the creation window would and prints its state.
+void AddNewCommand(CLI::App& app, int& exit_code);
+/// `inspect`: loads a save and prints its state.
+void AddInspectCommand(CLI::App& app, int& exit_code);
+
+}  // namespace mochuan::sim

@@ -1,0 +1,76 @@
+#include <iostream>
+#include <memory>
+
+#include "commands.h"
+#include "core/new_game.h"
+#include "persist/save_file.h"
+#include "state_json.h"
+
+namespace mochuan::sim {
+namespace {
+
+struct CommonOptions {
+    std::string data_dir;
+    uint64_t seed = 0;
+    bool seeded = false;
+};
+
+std::unique_ptr<Game> MakeGame(const CommonOptions& o) {
+    const uint64_t seed = o.seeded ? o.seed : SystemSeed();
+    GameSettings settings;
+    settings.data_dir = o.data_dir;
+    settings.filler_seed = seed ^ 0x9e3779b97f4a7c15ULL;
+    return std::make_unique<Game>(std::make_unique<SeededRandom>(seed), settings);
+}
+
+void AddDataDir(CLI::App& cmd, CommonOptions& o) {
+    cmd.add_option("--data-dir", o.data_dir, "folder that holds save/")->required();
+}
+
+}  // namespace
+
+void AddNewCommand(CLI::App& app, int& exit_code) {
+    auto opts = std::make_shared<CommonOptions>();
+    auto gongfa = std::make_shared<int>(1);
+    CLI::App* cmd = app.add_subcommand("new", "create a new character, save it and print its state as JSON");
+    cmd->add_option("--gongfa", *gongfa, "martial path: 1 普功, 2 外功, 3 内功, 4 内外兼修")
+        ->required()
+        ->check(CLI::Range(1, 4));
+    AddDataDir(*cmd, *opts);
+    cmd->add_option("--seed", opts->seed, "seed of the game's random draws")->each([opts](const std::string&) {
+        opts->seeded = true;
+    });
+    cmd->callback([opts, gongfa, &exit_code] {
+        auto game = MakeGame(*opts);
+        const PersistResult saved = NewGame(*game, static_cast<uint8_t>(*gongfa));
+        StartUp(*game);
+        if (!saved) {
+            std::cerr << "mochuan-sim: " << saved.error << "\n";
+            exit_code = 1;
+            return;
+        }
+        std::cout << StateToJson(*game).dump(2) << "\n";
+    });
+}
+
+void AddInspectCommand(CLI::App& app, int& exit_code) {
+    auto opts = std::make_shared<CommonOptions>();
+    CLI::App* cmd = app.add_subcommand("inspect", "load DIR/save/save.sv and print its state as JSON");
+    AddDataDir(*cmd, *opts);
+    cmd->callback([opts, &exit_code] {
+        opts->seeded = true;  // inspecting draws nothing
+        auto game = MakeGame(*opts);
+        game->state.game_started = ReadFlagFile(game->save_dir());
+        const PersistResult loaded = LoadGame(*game);
+        if (!loaded || loaded.file_missing) {
+            std::cerr << "mochuan-sim: "
+                      << (loaded ? "no save file at " + SaveFilePath(*game).string() : loaded.error) << "\n";
+            exit_code = 1;
+            return;
+        }
+        StartUp(*game);
+        std::cout << StateToJson(*game).dump(2) << "\n";
+    });
+}
+
+}  // namespace mochuan::sim
