@@ -128,6 +128,27 @@ TEST_F(StrikeTest, CharacterCriticalBlows) {
     }
 }
 
+TEST_F(StrikeTest, CriticalBlowWithoutCriticalDamageOnEitherSideKeepsItsDamage) {
+    // 2·0 / (1.5·0 + 0) has no value: such a blow counts with a factor of 1 instead of failing.
+    s.mingzhong = 1000;
+    s.baoji = 300;
+    s.baoshang = 0;
+    MonsterRecord& m = PutMonster(0, 100);
+    Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
+    StrikeMonster(game, 0, 1, 1, 1, 1);
+    EXPECT_EQ(m.shengming_now, 85);
+    EXPECT_EQ(Lines()[0], "【战斗】:你 对 王书之(lv1) 造成 15 点伤害（暴击）");
+
+    s.jianshang = 0;
+    m.mingzhong = 100;
+    m.pugong = 18;
+    m.baoji = 10;
+    m.baoshang = 0;
+    Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
+    StrikeCharacter(game, 0, 1, 1, 1);
+    EXPECT_EQ(s.shengming_now, 1000 - 15);
+}
+
 TEST_F(StrikeTest, MonsterCriticalFactorUsesOnePointFive) {
     s.shanbi = 0;
     s.kangbao = 0;
