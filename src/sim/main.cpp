@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.h"
+#include "run.h"
+#include "script.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"mochuan-sim: the game without a window"};
@@ -9,6 +11,8 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     mochuan::sim::AddNewCommand(app, exit_code);
     mochuan::sim::AddInspectCommand(app, exit_code);
+    mochuan::sim::AddScriptCommand(app, exit_code);
+    mochuan::sim::AddRunCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

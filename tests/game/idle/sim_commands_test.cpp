@@ -1,0 +1,171 @@
+// The simulator's script and run commands, driven as a player would use them from a shell.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace mochuan {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exit_code = -1;
+    std::string out, err;
+    nlohmann::json json() const { return nlohmann::json::parse(out); }
+};
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class SimCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ =
+            fs::temp_directory_path() /
+            ("mochuan_sim_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome Sim(const std::string& args, const std::string& stdin_text = "") {
+        const fs::path in = dir_ / "stdin.txt", out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+        std::ofstream(in) << stdin_text;
+        const std::string cmd = std::string(MOCHUAN_SIM_PATH) + " " + args + " < " + in.string() + " > " +
+                                out.string() + " 2> " + err.string();
+        const int status = std::system(cmd.c_str());
+        return Outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    }
+    // A new 普功 character in data folder `name`.
+    std::string NewGame(const std::string& name) {
+        const std::string data = (dir_ / name).string();
+        const Outcome o = Sim("new --gongfa 1 --seed 7 --data-dir " + data);
+        EXPECT_EQ(o.exit_code, 0) << o.err;
+        return data;
+    }
+    fs::path dir_;
+};
+
+TEST_F(SimCommandsTest, ScriptRefusesIdlingWithoutAMapThenFights) {
+    const std::string data = NewGame("a");
+    Outcome o = Sim("script --seed 1 --data-dir " + data + " -", "ToggleIdle\n");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    nlohmann::json j = o.json();
+    EXPECT_EQ(j["dialog"]["text"], "请先选择一个地图！");
+    EXPECT_EQ(j["dialog"]["visible"], true);
+    EXPECT_EQ(j["guaji"]["caption"], "开始挂机");
+
+    o = Sim("script --seed 1 --data-dir " + data + " -",
+            "# a short fight\nSelectMap 尚武村\nToggleIdle\n\nadvance 5\n");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    j = o.json();
+    EXPECT_EQ(j["ditu_mingcheng"], "尚武村");
+    EXPECT_EQ(j["guaji"]["caption"], "停止挂机");
+    ASSERT_FALSE(j["battle_log"].empty());
+    int fight_lines = 0;
+    for (const auto& line : j["battle_log"]) fight_lines += line.get<std::string>().starts_with("【战斗】:");
+    EXPECT_GT(fight_lines, 0);
+    bool named = false;
+    for (const auto& m : j["guaiwu"]) {
+        const std::string caption = m["caption"];
+        if (caption.empty()) continue;
+        named = true;
+        EXPECT_TRUE(caption.ends_with(")")) << caption;
+        EXPECT_NE(caption.find("(lv"), std::string::npos) << caption;
+        EXPECT_TRUE(m["picture"].get<std::string>().starts_with("\\pic\\monster\\尚武村\\"));
+    }
+    EXPECT_TRUE(named);
+}
+
+TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
+    const std::string data = NewGame("b");
+    const std::string saved = ReadFile(fs::path(data) / "save" / "save.sv");
+    const std::pair<const char*, const char*> cases[] = {
+        {"SelectMap 尚武村\nSetWaveSize 4\nadvance 5\n", "line 2"},
+        {"Fly\n", "line 1: unknown command \"Fly\""},
+        {"SelectMap 桃花岛\n", "line 1"},
+        {"ToggleIdle\n\n# x\nadvance soon\n", "line 4"},
+        {"SetIdleCheck 使用攻击药剂 maybe\n", "line 1"},
+        {"ToggleIdle now\n", "line 1"},
+    };
+    for (const auto& [script, message] : cases) {
+        const Outcome o = Sim("script --data-dir " + data + " -", script);
+        EXPECT_NE(o.exit_code, 0) << script;
+        EXPECT_NE(o.err.find(message), std::string::npos) << o.err;
+        EXPECT_TRUE(o.out.empty());
+    }
+    EXPECT_EQ(ReadFile(fs::path(data) / "save" / "save.sv"), saved);
+}
+
+TEST_F(SimCommandsTest, ScriptSavesWhatItPlayed) {
+    const std::string data = NewGame("c");
+    std::ofstream(dir_ / "play.txt") << "SetWaveSize 2\r\nSelectMap 尚武村\r\nToggleIdle\r\nadvance 120\r\n";
+    const Outcome o = Sim("script --seed 4 --data-dir " + data + " " + (dir_ / "play.txt").string());
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const Outcome inspected = Sim("inspect --data-dir " + data);
+    ASSERT_EQ(inspected.exit_code, 0) << inspected.err;
+    EXPECT_EQ(inspected.json()["shengli_cishu"], o.json()["shengli_cishu"]);
+    EXPECT_GT(o.json()["shengli_cishu"].get<double>(), 0);
+    EXPECT_EQ(o.json()["guaiwu_count"], 2);
+}
+
+TEST_F(SimCommandsTest, AnHourOn尚武村LevelsUpEarnsAndDropsTheSameForTheSameSeed) {
+    const std::string first = NewGame("d1");
+    const std::string second = NewGame("d2");
+    const std::string args = " --map 尚武村 --seconds 3600 --seed 3";
+    const Outcome a = Sim("run --data-dir " + first + args);
+    const Outcome b = Sim("run --data-dir " + second + args);
+    ASSERT_EQ(a.exit_code, 0) << a.err;
+    ASSERT_EQ(b.exit_code, 0) << b.err;
+    EXPECT_EQ(a.out, b.out);
+    const nlohmann::json summary = a.json()["summary"];
+    EXPECT_GT(summary["level_reached"].get<int>(), summary["level_start"].get<int>());
+    EXPECT_GT(summary["gold_gained"].get<double>(), 0);
+    int equipment = 0;
+    for (const auto& [quality, n] : summary["equipment_dropped"].items()) equipment += n.get<int>();
+    EXPECT_GT(equipment + summary["stackables_dropped"].get<int>(), 0);
+    EXPECT_GT(summary["victories"].get<int>(), 0);
+    // The run saved once at its end.
+    const Outcome inspected = Sim("inspect --data-dir " + first);
+    ASSERT_EQ(inspected.exit_code, 0) << inspected.err;
+    EXPECT_EQ(inspected.json()["dengji"], a.json()["dengji"]);
+}
+
+TEST_F(SimCommandsTest, RunRefusesALockedMapAndBadSettings) {
+    const std::string data = NewGame("e");
+    Outcome o = Sim("run --data-dir " + data + " --map 神龙教 --seconds 10");
+    EXPECT_NE(o.exit_code, 0);
+    EXPECT_NE(o.err.find("请先打败尚武村BOSS！"), std::string::npos) << o.err;
+    o = Sim("run --data-dir " + data + " --map 尚武村 --seconds 10 --auto-sell 神话");
+    EXPECT_NE(o.exit_code, 0);
+    o = Sim("run --data-dir " + data + " --map 尚武村 --seconds 10 --hp-threshold 8x");
+    EXPECT_NE(o.exit_code, 0);
+    o = Sim("run --data-dir " + data +
+            " --map 尚武村 --seconds 30 --seed 2 --hp-threshold 50 --auto-sell 普通,优秀 "
+            "--auto-smelt 完美 --use-attack-potion --wave-size 2");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const nlohmann::json g = o.json()["guaji"];
+    EXPECT_EQ(g["checks"]["Chk_shengming"], true);
+    EXPECT_EQ(g["checks"]["Chk_youxiu"], true);
+    EXPECT_EQ(g["checks"]["Chk_wanmei"], true);
+    EXPECT_EQ(g["checks"]["Chk_gongjiyao"], true);
+    EXPECT_EQ(g["shengming_text"], "50");
+    EXPECT_EQ(g["tim_guaji1"], true);
+    EXPECT_EQ(g["tim_guaji2"], true);
+    EXPECT_EQ(g["wave_size"], 2);
+}
+
+}  // namespace
+}  // namespace mochuan
