@@ -1,6 +1,7 @@
 #include "creation_window.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -55,6 +56,7 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
         group->addButton(opt, g);
         grid->addWidget(pic, 0, g - 1, Qt::AlignHCenter);
         grid->addWidget(opt, 1, g - 1, Qt::AlignHCenter);
+        pic->installEventFilter(this);
         portraits_[k] = pic;
         options_[k] = opt;
     }
@@ -79,6 +81,16 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
 
     adjustSize();
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+bool CreationWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A click on a portrait chooses its path, like a click on the option below it.
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (size_t k = 0; k < portraits_.size(); ++k) {
+            if (watched == portraits_[k]) options_[k]->setChecked(true);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int CreationWindow::gongfa() const {

@@ -28,6 +28,9 @@ class CreationWindow : public QDialog {
     /// "创建人物" was pressed with this path.
     void created(int gongfa);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     std::array<QLabel*, 4> portraits_{};
     std::array<QRadioButton*, 4> options_{};

@@ -143,6 +143,9 @@ void MainWindowTest::creationWindowOffersTheFourPaths() {
     }
     QTest::mouseClick(c->option(4), Qt::LeftButton);
     QCOMPARE(c->description()->text(), U("内外功兼修，攻防平衡，但有出色的暴击伤害"));
+    QTest::mouseClick(c->portrait(3), Qt::LeftButton);
+    QCOMPARE(c->gongfa(), 3);
+    QCOMPARE(c->description()->text(), U("以内功攻击为主，伤害低，暴击几率高，防御高"));
     QVERIFY(!QFile::exists(dir.path() + "/save/save.ini"));
 }
 
