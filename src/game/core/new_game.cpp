@@ -71,9 +71,9 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
 
 PersistResult NewGame(Game& game, uint8_t gongfa) {
     SetUpNewCharacter(game.state, game.rng(), gongfa);
-    // The flag file and the save exist from the first moment, so a crash never asks for a new character again.
-    if (PersistResult flag = WriteFlagFile(game.save_dir()); !flag) return flag;
-    return SaveGame(game);
+    // The save exists from the first moment; the flag comes second so it never names a game that was not saved.
+    if (PersistResult saved = SaveGame(game); !saved) return saved;
+    return WriteFlagFile(game.save_dir());
 }
 
 void StartUp(Game& game) {

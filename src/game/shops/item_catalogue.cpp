@@ -121,16 +121,21 @@ std::string Description(const CatalogueRow& row, std::string_view name) {
         case Desc::Fruit: {
             // "敏捷果实" → "敏捷": the attribute is the name without its last two characters.
             const std::string_view attribute = name.substr(0, name.size() - std::string_view("果实").size());
-            return "江湖传说中的奇异果实，可遇而不可求，吃掉后增加1点" + std::string(attribute) +
-                   "属性，请细嚼慢咽。右键使用。";
+            std::string text = "江湖传说中的奇异果实，可遇而不可求，吃掉后增加1点";
+            text.append(attribute).append("属性，请细嚼慢咽。右键使用。");
+            return text;
         }
         case Desc::SkillBook:
-            return "阅读后，增加1点“" + std::string(name) + "”技能熟练度。右键使用。熔炼可获得2000熔炼值。";
+        {
+            std::string text = "阅读后，增加1点“";
+            text.append(name).append("”技能熟练度。右键使用。熔炼可获得2000熔炼值。");
+            return text;
+        }
         case Desc::Recipe:
             for (const RecipeLines& r : kRecipes) {
                 if (r.material != name) continue;
                 std::string text(row.text);
-                for (std::string_view line : r.lines) text += "\n" + std::string(line);
+                for (std::string_view line : r.lines) text.append("\n").append(line);
                 return text;
             }
             return std::string(row.text);
