@@ -82,7 +82,11 @@ int AppShell::start() {
     }
 
     art_ = std::make_unique<ItemArt>(options_.pic_root.isEmpty() ? program_dir : options_.pic_root);
-    if (ReadFlagFile(game_->save_dir())) return openMain(true, 0);
+    // A save without its flag (a lost or damaged save.ini) still holds a character: load it, never create
+    // over it.
+    if (ReadFlagFile(game_->save_dir()) ||
+        QFile::exists(QString::fromStdString(SaveFilePath(*game_).string())))
+        return openMain(true, 0);
 
     creation_ = new CreationWindow(*art_);
     creation_->setAttribute(Qt::WA_DeleteOnClose);

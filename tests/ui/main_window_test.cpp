@@ -290,14 +290,24 @@ void MainWindowTest::flagFileSkipsCreationAndLoadsTheCharacter() {
         QVERIFY(Create(first, 4) != nullptr);
         first.shell.mainWindow()->close();
     }
-    Shell second(dir.path());
-    QCOMPARE(second.shell.start(), -1);
-    QVERIFY(second.shell.creationWindow() == nullptr);
-    MainWindow* w = second.shell.mainWindow();
-    QVERIFY(w != nullptr && w->isVisible());
-    QCOMPARE(second.shell.game()->state.gongfa, 4);
-    QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
-    QCOMPARE(w->backpackPage(0)->slot(9)->countText(), U("10"));
+    {
+        Shell second(dir.path());
+        QCOMPARE(second.shell.start(), -1);
+        QVERIFY(second.shell.creationWindow() == nullptr);
+        MainWindow* w = second.shell.mainWindow();
+        QVERIFY(w != nullptr && w->isVisible());
+        QCOMPARE(second.shell.game()->state.gongfa, 4);
+        QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
+        QCOMPARE(w->backpackPage(0)->slot(9)->countText(), U("10"));
+        w->close();
+    }
+
+    // A lost save.ini does not turn the saved character into a creation window over it.
+    QVERIFY(QFile::remove(dir.path() + "/save/save.ini"));
+    Shell third(dir.path());
+    QCOMPARE(third.shell.start(), -1);
+    QVERIFY(third.shell.creationWindow() == nullptr);
+    QCOMPARE(third.shell.game()->state.gongfa, 4);
 }
 
 void MainWindowTest::secondCopyIsRefused() {
