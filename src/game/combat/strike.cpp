@@ -28,14 +28,15 @@ float NotBelowZero(float v) {
 }
 
 // Takes one potion of an idle slot when its setting is on; its factor, or 1 for a name not in the table.
-// Returns no factor when no potion was taken.
-std::optional<double> TakeBattlePotion(GameState& s, int slot, bool setting_on,
-                                       std::span<const PotionEffect> table) {
+// Returns no factor when no potion was taken. The factor is a Single: blows are worked out in single
+// precision, the potion's multiplication included.
+std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on,
+                                      std::span<const PotionEffect> table) {
     float& count = s.guajiyao_count[static_cast<size_t>(slot)];
     if (!(count >= 1) || !setting_on) return std::nullopt;
     count -= 1;
     s.touch(dirty::kIdlePotions);
-    return PotionFactor(table, s.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0);
+    return static_cast<float>(PotionFactor(table, s.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
 }
 
 void EmptyPotionSlotIfUsedUp(GameState& s, int slot) {
@@ -127,7 +128,7 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
         const float spread = ks * (0.15f * b * r6 + 0.85f * b);
         d = std::floor(crit ? spread * factor : spread);
         if (auto potion = TakeBattlePotion(s, kAttackPotionSlot, s.guaji_shezhi.gongjiyao, kAttackPotions)) {
-            d = static_cast<float>(d * *potion);  // no Int after the potion: the damage may carry a fraction
+            d *= *potion;  // no Int after the potion: the damage may carry a fraction
         }
         if (d < 1) d = 1;
         m.shengming_now -= d;
@@ -188,7 +189,7 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
         d = std::floor(crit ? spread * (1 + (denom != 0 ? 1.5f * m.baoshang / denom : 0)) : spread);
         if (auto potion =
                 TakeBattlePotion(s, kDefencePotionSlot, s.guaji_shezhi.fangyuyao, kDefencePotions)) {
-            d = static_cast<float>(d * *potion);
+            d *= *potion;
         }
         if (d < 1) d = 1;
         s.shengming_now -= d;

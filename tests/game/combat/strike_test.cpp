@@ -239,6 +239,40 @@ TEST_F(StrikeTest, DefencePotions) {
     }
 }
 
+// The potion's factor multiplies a Single damage in single precision: 3 × 1.1f is 3.3000002, where a
+// product in double stored afterwards would give 3.2999999. Low HP keeps that last bit visible.
+struct SinglePotionCase {
+    const char* name;
+    int slot;
+    float factor;
+};
+
+TEST_F(StrikeTest, PotionFactorsMultiplyInSinglePrecision) {
+    const SinglePotionCase cases[] = {
+        {"低级攻击药剂", 1, 1.1f}, {"中级攻击药剂", 1, 1.2f}, {"高级攻击药剂", 1, 1.3f},
+        {"低级防御药剂", 2, 0.9f}, {"中级防御药剂", 2, 0.8f}, {"高级防御药剂", 2, 0.7f},
+    };
+    s.guaji_shezhi.gongjiyao = s.guaji_shezhi.fangyuyao = true;
+    s.pugong = 4;  // with r6 = 0 a plain blow does Int(0.85 · 4) = 3
+    s.mingzhong = 1000;
+    for (const SinglePotionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PutPotion(c.slot, c.name, 5);
+        MonsterRecord& m = PutMonster(0, 5);
+        m.pugong = 4;
+        m.mingzhong = 1000;
+        s.shengming_now = 5;
+        Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+        if (c.slot == 1) {
+            StrikeMonster(game, 0, 1, 1, 1, 1);
+            EXPECT_EQ(m.shengming_now, 5.0f - 3.0f * c.factor);
+        } else {
+            StrikeCharacter(game, 0, 1, 1, 1);
+            EXPECT_EQ(s.shengming_now, 5.0f - 3.0f * c.factor);
+        }
+    }
+}
+
 TEST_F(StrikeTest, MonsterBelowOneHpIsKilled) {
     s.mingzhong = 1000;
     MonsterRecord& m = PutMonster(1, 15.5f);
