@@ -72,7 +72,9 @@ bool RollStackableDrop(Game& game, const StackDrop& drop) {
 }
 
 void CountVictory(GameState& s) {
-    s.shengli_cishu += 1.00000101f;
+    // The step is a double constant: add in double and store the Single, so that the counter keeps the
+    // value of n steps of 1.00000101 (a Single step of 1.0000010 drifts from the 17th victory on).
+    s.shengli_cishu = static_cast<float>(static_cast<double>(s.shengli_cishu) + 1.00000101);
     ++s.tally.victories;
     s.touch(dirty::kAchievements);
 }

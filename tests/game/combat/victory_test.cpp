@@ -59,6 +59,27 @@ TEST_F(VictoryTest, LevelDifferenceUsesTheFractionalLevel) {
     EXPECT_EQ(s.shengli_cishu, 1.00000101f);
 }
 
+// Each victory adds 1.00000101 in double to the stored Single. From the 17th victory on this differs
+// from adding the Single 1.0000010 (17.0000172 against 17.0000153).
+TEST_F(VictoryTest, VictoryCounterAddsItsStepInDouble) {
+    const int victories[] = {1, 16, 17, 100, 18888};
+    for (int n : victories) {
+        SCOPED_TRACE(n);
+        s.shengli_cishu = 0;
+        float expected = 0, single_steps = 0;
+        for (int k = 0; k < n; ++k) {
+            CountVictory(s);
+            expected = static_cast<float>(static_cast<double>(expected) + 1.00000101);
+            single_steps += 1.00000101f;
+        }
+        EXPECT_EQ(s.shengli_cishu, expected);
+        EXPECT_EQ(std::floor(s.shengli_cishu), n);
+        if (n == 17) {
+            EXPECT_NE(s.shengli_cishu, single_steps);
+        }
+    }
+}
+
 TEST_F(VictoryTest, OneLevelAtMostPerVictoryWithTheSurplusCarried) {
     const float hp = s.shengming_now;
     s.jingyan_now = 0;
