@@ -73,7 +73,7 @@ bool RollStackableDrop(Game& game, const StackDrop& drop) {
 
 void CountVictory(GameState& s) {
     // The step is a double constant: add in double and store the Single, so that the counter keeps the
-    // value of n steps of 1.00000101 (a Single step of 1.0000010 drifts from the 17th victory on).
+    // value of n steps of 1.00000101 (a Single step of 1.0000010 gives other values, first at the 17th).
     s.shengli_cishu = static_cast<float>(static_cast<double>(s.shengli_cishu) + 1.00000101);
     ++s.tally.victories;
     s.touch(dirty::kAchievements);

@@ -59,7 +59,7 @@ TEST_F(VictoryTest, LevelDifferenceUsesTheFractionalLevel) {
     EXPECT_EQ(s.shengli_cishu, 1.00000101f);
 }
 
-// Each victory adds 1.00000101 in double to the stored Single. From the 17th victory on this differs
+// Each victory adds 1.00000101 in double to the stored Single. At the 17th victory this differs
 // from adding the Single 1.0000010 (17.0000172 against 17.0000153).
 TEST_F(VictoryTest, VictoryCounterAddsItsStepInDouble) {
     const int victories[] = {1, 16, 17, 100, 18888};
