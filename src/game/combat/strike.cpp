@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "combat/potions.h"
-#include "core/stats.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "world/monster_waves.h"
@@ -153,7 +152,7 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
         log.end_line();
     }
     EmptyPotionSlotIfUsedUp(s, kAttackPotionSlot);
-    shown.bar = BarWidth(m.shengming_now, m.shengming_max, kMonsterBarFull);
+    shown.bar = MonsterBarWidth(m.shengming_now, m.shengming_max);
     s.touch(dirty::kLog | dirty::kMonsters);
 }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <span>
 
-#include "core/stats.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "world/maps.h"
@@ -112,6 +111,12 @@ void ClearAllSlots(GameState& s) {
 
 }  // namespace
 
+int MonsterBarWidth(float now, float max) {
+    if (max == 0) return 0;
+    const float w = std::floor(static_cast<float>(kMonsterBarFull) * now / max);
+    return std::isfinite(w) ? static_cast<int>(w) : 0;
+}
+
 std::string MonsterPicturePath(std::string_view map, int i) {
     std::string path;
     SetMonsterPicture(path, map, i);
@@ -131,8 +136,7 @@ void FillMonsterFields(GameState& s, Random& rng, int i, float level, const Mons
         m.*kFieldMembers[k] = static_cast<float>(v);
     }
     m.shengming_now = m.shengming_max;
-    s.guaiwu_display[static_cast<size_t>(i)].bar =
-        BarWidth(m.shengming_now, m.shengming_max, kMonsterBarFull);
+    s.guaiwu_display[static_cast<size_t>(i)].bar = MonsterBarWidth(m.shengming_now, m.shengming_max);
     s.touch(dirty::kMonsters);
 }
 

@@ -14,6 +14,10 @@ class Game;
 /// Full width of a monster's HP bar.
 inline constexpr int kMonsterBarFull = 980;
 
+/// Width of a monster's HP bar: Int(980 × now / max), worked out in that order in single precision
+/// (9 of 35 HP is 252, where now / max × 980 would give 251); 0 for an empty slot.
+int MonsterBarWidth(float now, float max);
+
 /// Builds a wave for normal idling on the current map: `guaiwu_count` monsters from slot 0, each at the
 /// character's level -2..+2 kept inside the map's range. Does nothing when no known map is chosen.
 /// Draws per monster: level, three name picks, then one draw per randomised field in record order.

@@ -295,6 +295,35 @@ TEST_F(StrikeTest, SurvivingMonsterBarFollowsItsHp) {
     EXPECT_EQ(s.guaiwu_display[0].bar, 833);  // Int(980 · 85 / 100)
 }
 
+// The bar is Int(980 × now / max) in that order: 15 damage leaves 12 of 27, a bar of Int(435.56) = 435,
+// and 26 damage leaves 9 of 35, exactly 252 (now / max × 980 would give 251).
+struct BarCase {
+    float max, pugong;
+    int bar;
+};
+
+TEST_F(StrikeTest, MonsterBarIsNineHundredEightyTimesHpOverMaximum) {
+    const BarCase cases[] = {{27, 18, 435}, {35, 31, 252}, {70, 72, 126}, {100, 18, 833}};
+    s.mingzhong = 1000;
+    for (const BarCase& c : cases) {
+        SCOPED_TRACE(c.max);
+        s.pugong = c.pugong;  // with r6 = 0 a plain blow does Int(0.85 · pugong)
+        PutMonster(0, c.max);
+        Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
+        StrikeMonster(game, 0, 1, 1, 1, 1);
+        EXPECT_EQ(s.guaiwu_display[0].bar, c.bar);
+    }
+}
+
+TEST(MonsterBarWidth, FullEmptyAndExactMultiples) {
+    EXPECT_EQ(MonsterBarWidth(1850, 1850), kMonsterBarFull);
+    EXPECT_EQ(MonsterBarWidth(0, 100), 0);
+    EXPECT_EQ(MonsterBarWidth(0, 0), 0);  // an empty slot
+    EXPECT_EQ(MonsterBarWidth(9, 35), 252);
+    EXPECT_EQ(MonsterBarWidth(18, 70), 252);
+    EXPECT_EQ(MonsterBarWidth(0.5f, 980), 0);
+}
+
 TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
     s.mingzhong = 1000;
     s.pugong = 10;
