@@ -66,7 +66,7 @@ constexpr FieldFormula Fixed(double v) {
     return {{}, 0, {}, 0, v};
 }
 
-/// The defence of maps 神龙教 to 逍遥派: the fixed part uses the exponent 1.44, the random part 1.45.
+/// The defence of maps 神龙教 to 逍遥派: the exponent 1.44 in the fixed term, 1.45 in the random term.
 inline constexpr FieldFormula kD1 = {{3.5, 1.44, 5.5}, 0.6, {3.5, 1.45, 5.5}, 0.3, 2};
 inline constexpr FieldFormula kD2 = Pow(3.5, 1.45, 5.5, 0.7, 0.3, 2);
 
