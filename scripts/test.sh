@@ -7,6 +7,9 @@ scripts/setup.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
 echo "== debug build and tests"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j"$jobs"

@@ -37,9 +37,8 @@ void AddNewCommand(CLI::App& app, int& exit_code) {
         ->required()
         ->check(CLI::Range(1, 4));
     AddDataDir(*cmd, *opts);
-    cmd->add_option("--seed", opts->seed, "seed of the game's random draws")->each([opts](const std::string&) {
-        opts->seeded = true;
-    });
+    cmd->add_option("--seed", opts->seed, "seed of the game's random draws")
+        ->each([opts](const std::string&) { opts->seeded = true; });
     cmd->callback([opts, gongfa, &exit_code] {
         auto game = MakeGame(*opts);
         const PersistResult saved = NewGame(*game, static_cast<uint8_t>(*gongfa));

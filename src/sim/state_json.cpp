@@ -44,20 +44,20 @@ json Records(const std::array<R, N>& records, size_t count = N) {
 
 json ToJson(const ItemRecord& r) {
     auto f = SingleForJson;
-    return json{{"leixing", r.leixing},     {"is_equipment", r.is_equipment},
-                {"mingzi", r.mingzi},       {"pinzhi", r.pinzhi},
-                {"miaoshu", r.miaoshu},     {"dengji", r.dengji},
-                {"qianghua", f(r.qianghua)}, {"shoujia", f(r.shoujia)},
-                {"jiage", f(r.jiage)},       {"reserved1", f(r.reserved1)},
+    return json{{"leixing", r.leixing},        {"is_equipment", r.is_equipment},
+                {"mingzi", r.mingzi},          {"pinzhi", r.pinzhi},
+                {"miaoshu", r.miaoshu},        {"dengji", r.dengji},
+                {"qianghua", f(r.qianghua)},   {"shoujia", f(r.shoujia)},
+                {"jiage", f(r.jiage)},         {"reserved1", f(r.reserved1)},
                 {"reserved2", f(r.reserved2)}, {"shengming", f(r.shengming)},
-                {"zhaojia", f(r.zhaojia)},   {"neili", f(r.neili)},
-                {"tizhi", f(r.tizhi)},       {"minjie", f(r.minjie)},
-                {"pugong", f(r.pugong)},     {"waigong", f(r.waigong)},
-                {"neigong", f(r.neigong)},   {"mingzhong", f(r.mingzhong)},
-                {"baoji", f(r.baoji)},       {"baoshang", f(r.baoshang)},
-                {"pufang", f(r.pufang)},     {"waifang", f(r.waifang)},
-                {"neifang", f(r.neifang)},   {"shanbi", f(r.shanbi)},
-                {"kangbao", f(r.kangbao)},   {"jianshang", f(r.jianshang)}};
+                {"zhaojia", f(r.zhaojia)},     {"neili", f(r.neili)},
+                {"tizhi", f(r.tizhi)},         {"minjie", f(r.minjie)},
+                {"pugong", f(r.pugong)},       {"waigong", f(r.waigong)},
+                {"neigong", f(r.neigong)},     {"mingzhong", f(r.mingzhong)},
+                {"baoji", f(r.baoji)},         {"baoshang", f(r.baoshang)},
+                {"pufang", f(r.pufang)},       {"waifang", f(r.waifang)},
+                {"neifang", f(r.neifang)},     {"shanbi", f(r.shanbi)},
+                {"kangbao", f(r.kangbao)},     {"jianshang", f(r.jianshang)}};
 }
 
 json ToJson(const SkillRecord& r) {
@@ -72,12 +72,23 @@ json ToJson(const SkillRecord& r) {
 
 json ToJson(const MonsterRecord& r) {
     auto f = SingleForJson;
-    return json{{"dengji", f(r.dengji)},   {"jingyan", f(r.jingyan)},     {"jinbi", f(r.jinbi)},
-                {"shengming_now", f(r.shengming_now)}, {"shengming_max", f(r.shengming_max)},
-                {"pugong", f(r.pugong)},   {"waigong", f(r.waigong)},     {"neigong", f(r.neigong)},
-                {"mingzhong", f(r.mingzhong)}, {"baoji", f(r.baoji)},    {"baoshang", f(r.baoshang)},
-                {"pufang", f(r.pufang)},   {"waifang", f(r.waifang)},     {"neifang", f(r.neifang)},
-                {"shanbi", f(r.shanbi)},   {"kangbao", f(r.kangbao)},     {"jianshang", f(r.jianshang)}};
+    return json{{"dengji", f(r.dengji)},
+                {"jingyan", f(r.jingyan)},
+                {"jinbi", f(r.jinbi)},
+                {"shengming_now", f(r.shengming_now)},
+                {"shengming_max", f(r.shengming_max)},
+                {"pugong", f(r.pugong)},
+                {"waigong", f(r.waigong)},
+                {"neigong", f(r.neigong)},
+                {"mingzhong", f(r.mingzhong)},
+                {"baoji", f(r.baoji)},
+                {"baoshang", f(r.baoshang)},
+                {"pufang", f(r.pufang)},
+                {"waifang", f(r.waifang)},
+                {"neifang", f(r.neifang)},
+                {"shanbi", f(r.shanbi)},
+                {"kangbao", f(r.kangbao)},
+                {"jianshang", f(r.jianshang)}};
 }
 
 json StateToJson(const Game& game) {
@@ -101,10 +112,11 @@ json StateToJson(const Game& game) {
     j["tizhi"] = f(s.tizhi);
     j["minjie"] = f(s.minjie);
     j["ronglianzhi"] = f(s.ronglianzhi);
-    j["stats"] = json{{"pugong", f(s.pugong)},   {"waigong", f(s.waigong)},   {"neigong", f(s.neigong)},
-                      {"mingzhong", f(s.mingzhong)}, {"baoji", f(s.baoji)}, {"baoshang", f(s.baoshang)},
-                      {"pufang", f(s.pufang)},   {"waifang", f(s.waifang)},   {"neifang", f(s.neifang)},
-                      {"shanbi", f(s.shanbi)},   {"kangbao", f(s.kangbao)},   {"jianshang", f(s.jianshang)}};
+    j["stats"] =
+        json{{"pugong", f(s.pugong)},       {"waigong", f(s.waigong)}, {"neigong", f(s.neigong)},
+             {"mingzhong", f(s.mingzhong)}, {"baoji", f(s.baoji)},     {"baoshang", f(s.baoshang)},
+             {"pufang", f(s.pufang)},       {"waifang", f(s.waifang)}, {"neifang", f(s.neifang)},
+             {"shanbi", f(s.shanbi)},       {"kangbao", f(s.kangbao)}, {"jianshang", f(s.jianshang)}};
 
     j["beibao_last"] = s.beibao_last;
     j["beibao"] = Records(s.beibao, open);
@@ -149,7 +161,8 @@ json StateToJson(const Game& game) {
 
     j["game_started"] = s.game_started;
     j["filler"] = Singles(s.filler);
-    j["dialog"] = json{{"visible", s.dialog.visible}, {"mode", s.dialog.ok_caption()}, {"text", s.dialog.text}};
+    j["dialog"] =
+        json{{"visible", s.dialog.visible}, {"mode", s.dialog.ok_caption()}, {"text", s.dialog.text}};
 
     // The fight as the battle frame shows it (not saved).
     j["ditu_mingcheng"] = s.ditu_mingcheng;

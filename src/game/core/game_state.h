@@ -48,12 +48,12 @@ inline constexpr uint32_t kIdlePotions = 1u << 4;
 inline constexpr uint32_t kMonsters = 1u << 5;  // the monster displays of the battle frame
 inline constexpr uint32_t kLog = 1u << 6;       // battle log
 inline constexpr uint32_t kDialog = 1u << 7;
-inline constexpr uint32_t kMaps = 1u << 8;      // map buttons, current map, fight-mode captions
+inline constexpr uint32_t kMaps = 1u << 8;  // map buttons, current map, fight-mode captions
 inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
 inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
-inline constexpr uint32_t kPersist = 1u << 13;  // `persist_error` changed
+inline constexpr uint32_t kPersist = 1u << 13;       // `persist_error` changed
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
 
@@ -83,8 +83,8 @@ struct IdleSettings {
 struct FightTally {
     uint64_t victories = 0;
     uint64_t defeats = 0;
-    double jingyan = 0;  // experience added by victories
-    double jinbi = 0;    // gold paid by victories
+    double jingyan = 0;                   // experience added by victories
+    double jinbi = 0;                     // gold paid by victories
     std::array<uint64_t, 7> equipment{};  // pieces placed in the backpack, by quality index
     uint64_t stackables = 0;              // stackable units placed in the backpack
     uint64_t lost = 0;                    // drops lost to a full backpack
@@ -157,12 +157,12 @@ struct GameState {
     int16_t chiyao_ticks = 0;
     // Not saved: every start begins with no map, idling off, one monster a wave and an empty log.
     std::string ditu_mingcheng;  // the current map's name; empty until the player picks one
-    bool guaji_zhong = false;    // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
-    uint8_t shuaguai = 0;        // the selected Opt_shuaguai(0..2): monsters a wave - 1
-    bool fuben_ready = true;     // Cmd_jinrufuben shows its idle caption "进入副本" (no countdown shown)
-    bool boss_ready = true;      // Cmd_tiaozhanBoss shows its idle caption "挑战BOSS"
+    bool guaji_zhong = false;  // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
+    uint8_t shuaguai = 0;      // the selected Opt_shuaguai(0..2): monsters a wave - 1
+    bool fuben_ready = true;  // Cmd_jinrufuben shows its idle caption "进入副本" (no countdown shown)
+    bool boss_ready = true;   // Cmd_tiaozhanBoss shows its idle caption "挑战BOSS"
     std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
-    BattleLog battle_log;        // txt_zhandou
+    BattleLog battle_log;  // txt_zhandou
     IdleSettings guaji_shezhi{};
     FightTally tally{};
 

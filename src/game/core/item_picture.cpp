@@ -6,13 +6,15 @@
 
 namespace mochuan {
 
-std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::string_view mingzi, uint8_t dengji) {
+std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::string_view mingzi,
+                            uint8_t dengji) {
     const std::string kind(leixing);
     if (is_equipment && EquipKindFromWord(leixing)) {
         const int band = dengji <= 9 ? 1 : 10 * (dengji / 10);
         return "\\pic\\item\\" + kind + "\\" + std::to_string(band) + ".jpg";
     }
-    if (!is_equipment && std::find(kStackKindWords.begin(), kStackKindWords.end(), leixing) != kStackKindWords.end()) {
+    if (!is_equipment &&
+        std::find(kStackKindWords.begin(), kStackKindWords.end(), leixing) != kStackKindWords.end()) {
         return "\\pic\\item\\" + kind + "\\" + std::string(mingzi) + ".jpg";
     }
     if (leixing == kSkillBookKind) {

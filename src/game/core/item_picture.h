@@ -8,7 +8,8 @@ namespace mochuan {
 
 /// Picture of an item relative to the program folder, with '\' separators as the game names it
 /// (for example "\pic\item\武器\10.jpg"); empty when the kind has no picture.
-std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::string_view mingzi, uint8_t dengji);
+std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::string_view mingzi,
+                            uint8_t dengji);
 
 /// The picture of the locked backpack slot.
 inline constexpr std::string_view kBackpackLockPicture = "\\pic\\else\\背包锁.jpg";

@@ -44,8 +44,8 @@ inline constexpr std::array<std::string_view, 8> kEquipKindWords = {"武器", "�
                                                                     "头盔", "衣服", "护腿", "鞋子"};
 
 /// Captions of the ten equipment slots; 8 and 9 never hold anything.
-inline constexpr std::array<std::string_view, 10> kEquipSlotCaptions = {"武器", "项链", "手镯", "戒指", "头盔",
-                                                                        "衣服", "护腿", "鞋子", "号令", "徽章"};
+inline constexpr std::array<std::string_view, 10> kEquipSlotCaptions = {
+    "武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子", "号令", "徽章"};
 
 /// The equipment kind of a `leixing` word, if it is one.
 std::optional<EquipKind> EquipKindFromWord(std::string_view word);

@@ -12,7 +12,8 @@ namespace mochuan {
 const char* const kEnhancementHelp =
     "强化说明：\n"
     "1、当装备等级≥35级时才可以强化。\n"
-    "2、强化有一定的成功率；0-2级：35%，3-5级：12%，6-8级：3%。只有强化等级为3星、6星、9星时，强化失败不会降级，"
+    "2、强化有一定的成功率；0-2级：35%，3-5级：12%，6-8级：3%"
+    "。只有强化等级为3星、6星、9星时，强化失败不会降级，"
     "其他情况会掉级。\n"
     "3、不同部位的装备强化成长率不一样。\n"
     "4、不论强化成功还是失败都会消耗一颗强化石。\n"
@@ -71,7 +72,8 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
 
 PersistResult NewGame(Game& game, uint8_t gongfa) {
     SetUpNewCharacter(game.state, game.rng(), gongfa);
-    // The save exists from the first moment; the flag comes second so it never names a game that was not saved.
+    // The save exists from the first moment; the flag comes second so it never names a game that was not
+    // saved.
     if (PersistResult saved = SaveGame(game); !saved) return saved;
     return WriteFlagFile(game.save_dir());
 }

@@ -7,18 +7,31 @@ namespace mochuan {
 namespace {
 
 // The twelve derived statistics, in the order of the formula table.
-enum Stat { kPugong, kWaigong, kNeigong, kMingzhong, kBaoji, kBaoshang, kPufang, kWaifang, kNeifang, kShanbi,
-            kKangbao, kJianshang, kStatCount };
+enum Stat {
+    kPugong,
+    kWaigong,
+    kNeigong,
+    kMingzhong,
+    kBaoji,
+    kBaoshang,
+    kPufang,
+    kWaifang,
+    kNeifang,
+    kShanbi,
+    kKangbao,
+    kJianshang,
+    kStatCount
+};
 
 float ItemRecord::*const kStatFields[kStatCount] = {
-    &ItemRecord::pugong,  &ItemRecord::waigong, &ItemRecord::neigong, &ItemRecord::mingzhong,
-    &ItemRecord::baoji,   &ItemRecord::baoshang, &ItemRecord::pufang, &ItemRecord::waifang,
-    &ItemRecord::neifang, &ItemRecord::shanbi,  &ItemRecord::kangbao, &ItemRecord::jianshang};
+    &ItemRecord::pugong,  &ItemRecord::waigong,  &ItemRecord::neigong, &ItemRecord::mingzhong,
+    &ItemRecord::baoji,   &ItemRecord::baoshang, &ItemRecord::pufang,  &ItemRecord::waifang,
+    &ItemRecord::neifang, &ItemRecord::shanbi,   &ItemRecord::kangbao, &ItemRecord::jianshang};
 
 float GameState::*const kStateFields[kStatCount] = {
-    &GameState::pugong,  &GameState::waigong, &GameState::neigong, &GameState::mingzhong,
-    &GameState::baoji,   &GameState::baoshang, &GameState::pufang, &GameState::waifang,
-    &GameState::neifang, &GameState::shanbi,  &GameState::kangbao, &GameState::jianshang};
+    &GameState::pugong,  &GameState::waigong,  &GameState::neigong, &GameState::mingzhong,
+    &GameState::baoji,   &GameState::baoshang, &GameState::pufang,  &GameState::waifang,
+    &GameState::neifang, &GameState::shanbi,   &GameState::kangbao, &GameState::jianshang};
 
 // base + z·招架 + n·内力 + t·体质 + m·敏捷; zero terms add nothing, so the order of the sums is the game's.
 struct Formula {
@@ -26,6 +39,7 @@ struct Formula {
 };
 
 // [path 1..4 - 1][statistic]
+// clang-format off
 constexpr std::array<std::array<Formula, kStatCount>, 4> kFormulas = {{
     {{  // 普功
         {9.85, 6.15, 0, 0, 0},
@@ -84,6 +98,7 @@ constexpr std::array<std::array<Formula, kStatCount>, 4> kFormulas = {{
         {0, 0, 2.55, 2.55, 0},
     }},
 }};
+// clang-format on
 
 }  // namespace
 
@@ -129,7 +144,9 @@ int BarWidth(double now, double max, int full) {
 }
 
 StatsPanel ShowStats(const GameState& s) {
-    auto pair = [](float now, float max) { return FormatHash(std::floor(now)) + "/" + FormatHash(std::floor(max)); };
+    auto pair = [](float now, float max) {
+        return FormatHash(std::floor(now)) + "/" + FormatHash(std::floor(max));
+    };
     auto ratio = [](float now, float max) { return max == 0 ? 0.0 : static_cast<double>(now) / max; };
     StatsPanel p;
     p.zhaojia = FormatHash(s.zhaojia);

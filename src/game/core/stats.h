@@ -24,9 +24,9 @@ struct StatsPanel {
     std::string zhaojia, neili, tizhi, minjie;
     std::string pugong, waigong, neigong, mingzhong, baoji, baoshang;
     std::string pufang, waifang, neifang, shanbi, kangbao, jianshang;
-    std::string shengming, jingyan, tili;  // "now/max"
+    std::string shengming, jingyan, tili;                           // "now/max"
     double shengming_ratio = 0, jingyan_ratio = 0, tili_ratio = 0;  // bar fill, unclamped
-    std::string dengji;                                            // plain decimal
+    std::string dengji;                                             // plain decimal
     std::string shengwang, yuanbao, jinbi;
 };
 

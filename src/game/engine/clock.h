@@ -18,9 +18,18 @@ enum class TimerId : uint8_t {
     Tim_guaji2,         // idle: automatic selling and smelting
     Tim_fuben,          // dungeon cooldown countdown
     Tim_Boss,           // boss cooldown countdown
-    Tim_zhongzhi0, Tim_zhongzhi1, Tim_zhongzhi2, Tim_zhongzhi3,
-    Tim_caikuang0, Tim_caikuang1, Tim_caikuang2, Tim_caikuang3,
-    Tim_siyang0, Tim_siyang1, Tim_siyang2, Tim_siyang3,
+    Tim_zhongzhi0,
+    Tim_zhongzhi1,
+    Tim_zhongzhi2,
+    Tim_zhongzhi3,
+    Tim_caikuang0,
+    Tim_caikuang1,
+    Tim_caikuang2,
+    Tim_caikuang3,
+    Tim_siyang0,
+    Tim_siyang1,
+    Tim_siyang2,
+    Tim_siyang3,
     Tim_qianghua,  // enhancement result blink
     Count
 };
@@ -33,7 +42,7 @@ int32_t DefaultInterval(TimerId id);
 /// Named timers on a virtual millisecond clock. Like a window toolkit's timers: enabling a stopped timer
 /// starts its interval afresh; enabling a running one leaves it alone.
 class Clock {
-public:
+  public:
     Clock();
 
     [[nodiscard]] int64_t now() const { return now_; }
@@ -58,7 +67,7 @@ public:
         if (t > now_) now_ = t;
     }
 
-private:
+  private:
     struct Timer {
         int32_t interval = 1000;
         bool enabled = false;

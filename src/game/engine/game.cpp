@@ -8,7 +8,9 @@
 namespace mochuan {
 
 Game::Game(std::unique_ptr<Random> rng, GameSettings s)
-    : settings(std::move(s)), rng_(std::move(rng)), filler_rng_(std::make_unique<SeededRandom>(settings.filler_seed)) {
+    : settings(std::move(s)),
+      rng_(std::move(rng)),
+      filler_rng_(std::make_unique<SeededRandom>(settings.filler_seed)) {
     clock.start(TimerId::Timer1);
 }
 
@@ -24,11 +26,20 @@ void Game::advance(int64_t ms) {
 
 void Game::fire(TimerId id) {
     switch (id) {
-        case TimerId::Timer1: OneSecondTick(*this); break;
-        case TimerId::Tim_zhandou: NormalBattleTick(*this); break;
-        case TimerId::Tim_guaji1: IdlePotionAndChallengeTick(*this); break;
-        case TimerId::Tim_guaji2: IdleLootTick(*this); break;
-        default: break;  // timers of subsystems not in this build do nothing
+        case TimerId::Timer1:
+            OneSecondTick(*this);
+            break;
+        case TimerId::Tim_zhandou:
+            NormalBattleTick(*this);
+            break;
+        case TimerId::Tim_guaji1:
+            IdlePotionAndChallengeTick(*this);
+            break;
+        case TimerId::Tim_guaji2:
+            IdleLootTick(*this);
+            break;
+        default:
+            break;  // timers of subsystems not in this build do nothing
     }
 }
 

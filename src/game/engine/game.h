@@ -28,7 +28,7 @@ struct GameSettings {
 /// One running game. Player commands are the free functions of the subsystems, each taking the game;
 /// time enters only through `advance`.
 class Game {
-public:
+  public:
     explicit Game(std::unique_ptr<Random> rng, GameSettings settings = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -55,7 +55,7 @@ public:
 
     [[nodiscard]] std::filesystem::path save_dir() const { return settings.data_dir / "save"; }
 
-private:
+  private:
     std::unique_ptr<Random> rng_;
     std::unique_ptr<Random> filler_rng_;
 };

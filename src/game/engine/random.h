@@ -12,20 +12,20 @@ namespace mochuan {
 
 /// Uniform draws in [0, 1).
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     /// The next draw, uniform in [0, 1).
     virtual double next() = 0;
     /// How many draws have been taken so far.
     [[nodiscard]] uint64_t draws() const { return draws_; }
 
-protected:
+  protected:
     uint64_t draws_ = 0;
 };
 
 /// A seeded generator: the same seed gives the same sequence of draws on every machine.
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(uint64_t seed) : engine_(seed) {}
     double next() override {
         ++draws_;
@@ -33,7 +33,7 @@ public:
         return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 
@@ -42,7 +42,7 @@ uint64_t SystemSeed();
 
 /// A scripted list of draws for tests; running out is a test failure, reported by an exception.
 class ScriptedRandom final : public Random {
-public:
+  public:
     explicit ScriptedRandom(std::vector<double> draws) : script_(std::move(draws)) {}
     double next() override {
         if (draws_ >= script_.size()) throw std::out_of_range("scripted draws exhausted");
@@ -53,7 +53,7 @@ public:
     /// Draws not consumed yet.
     [[nodiscard]] size_t remaining() const { return script_.size() - draws_; }
 
-private:
+  private:
     std::vector<double> script_;
 };
 

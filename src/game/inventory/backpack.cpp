@@ -3,7 +3,9 @@
 namespace mochuan {
 namespace {
 
-size_t At(int i) { return static_cast<size_t>(i); }
+size_t At(int i) {
+    return static_cast<size_t>(i);
+}
 
 }  // namespace
 
@@ -25,11 +27,14 @@ void ClearEquipmentSlot(GameState& s, int i) {
     s.touch(dirty::kEquipment);
 }
 
-void ClearSwapItem(GameState& s) { s.swap_item = ItemRecord{}; }
+void ClearSwapItem(GameState& s) {
+    s.swap_item = ItemRecord{};
+}
 
 std::optional<int> FindStack(const GameState& s, std::string_view mingzi) {
     for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
-        if (!s.beibao[At(j)].empty() && s.beibao[At(j)].mingzi == mingzi && s.beibao_count[At(j)] < kStackLimit)
+        if (!s.beibao[At(j)].empty() && s.beibao[At(j)].mingzi == mingzi &&
+            s.beibao_count[At(j)] < kStackLimit)
             return j;
     }
     return std::nullopt;

@@ -21,6 +21,7 @@ struct CatalogueRow {
     std::string_view text;  // the description, or the recipe heading
 };
 
+// clang-format off
 constexpr std::array<CatalogueRow, 38> kCatalogue = {{
     {{"副本挑战卷"}, "杂物", "完美", 1, 10, Desc::Text, "挑战副本必备物品。"},
     {{"BOSS挑战卷"}, "杂物", "传说", 1, 10, Desc::Text, "挑战BOOS必备物品。"},
@@ -62,12 +63,14 @@ constexpr std::array<CatalogueRow, 38> kCatalogue = {{
      "饲养时无意中发现的一个奇怪的小老鼠，它居然偷来了金子。右键卖掉换钱。"},
     {{}, "技能书", "完美", 1, 1000, Desc::SkillBook, ""},
 }};
+// clang-format on
 
 struct RecipeLines {
     std::string_view material;
     std::string_view lines[3];
 };
 
+// clang-format off
 constexpr std::array<RecipeLines, 36> kRecipes = {{
     {"小麦", {"小麦+生姜+土豆=低级生命药剂", "小麦+桃子+哈密瓜=低级攻击药剂", "小麦+芒果+哈密瓜=中级攻击药剂"}},
     {"生姜", {"小麦+生姜+土豆=低级生命药剂", "生姜+苹果+猕猴桃=低级防御药剂", "生姜+香蕉+猕猴桃=中级防御药剂"}},
@@ -106,6 +109,7 @@ constexpr std::array<RecipeLines, 36> kRecipes = {{
     {"独角兽", {"羊驼+独角兽+麒麟=衣服", "羊驼+独角兽=头盔", "独角兽+麒麟=鞋子"}},
     {"麒麟", {"羊驼+独角兽+麒麟=衣服", "羊驼+麒麟=护腿", "独角兽+麒麟=鞋子"}},
 }};
+// clang-format on
 
 bool RowHasName(const CatalogueRow& row, std::string_view name) {
     if (row.desc == Desc::SkillBook) return SkillIndex(name).has_value();
@@ -117,7 +121,8 @@ bool RowHasName(const CatalogueRow& row, std::string_view name) {
 
 std::string Description(const CatalogueRow& row, std::string_view name) {
     switch (row.desc) {
-        case Desc::Text: return std::string(row.text);
+        case Desc::Text:
+            return std::string(row.text);
         case Desc::Fruit: {
             // "敏捷果实" → "敏捷": the attribute is the name without its last two characters.
             const std::string_view attribute = name.substr(0, name.size() - std::string_view("果实").size());
@@ -125,8 +130,7 @@ std::string Description(const CatalogueRow& row, std::string_view name) {
             text.append(attribute).append("属性，请细嚼慢咽。右键使用。");
             return text;
         }
-        case Desc::SkillBook:
-        {
+        case Desc::SkillBook: {
             std::string text = "阅读后，增加1点“";
             text.append(name).append("”技能熟练度。右键使用。熔炼可获得2000熔炼值。");
             return text;

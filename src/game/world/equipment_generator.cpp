@@ -9,14 +9,32 @@ namespace mochuan {
 namespace {
 
 // The seventeen attributes in the order of the extra-attribute pool.
-enum Attr { kZhaojia, kNeili, kTizhi, kMinjie, kPugong, kWaigong, kNeigong, kPufang, kWaifang, kNeifang,
-            kMingzhong, kBaoji, kBaoshang, kShanbi, kKangbao, kJianshang, kShengming, kAttrCount };
+enum Attr {
+    kZhaojia,
+    kNeili,
+    kTizhi,
+    kMinjie,
+    kPugong,
+    kWaigong,
+    kNeigong,
+    kPufang,
+    kWaifang,
+    kNeifang,
+    kMingzhong,
+    kBaoji,
+    kBaoshang,
+    kShanbi,
+    kKangbao,
+    kJianshang,
+    kShengming,
+    kAttrCount
+};
 
 constexpr std::array<float ItemRecord::*, kAttrCount> kFields = {
-    &ItemRecord::zhaojia, &ItemRecord::neili,     &ItemRecord::tizhi,    &ItemRecord::minjie,
-    &ItemRecord::pugong,  &ItemRecord::waigong,   &ItemRecord::neigong,  &ItemRecord::pufang,
-    &ItemRecord::waifang, &ItemRecord::neifang,   &ItemRecord::mingzhong, &ItemRecord::baoji,
-    &ItemRecord::baoshang, &ItemRecord::shanbi,   &ItemRecord::kangbao,  &ItemRecord::jianshang,
+    &ItemRecord::zhaojia,  &ItemRecord::neili,   &ItemRecord::tizhi,     &ItemRecord::minjie,
+    &ItemRecord::pugong,   &ItemRecord::waigong, &ItemRecord::neigong,   &ItemRecord::pufang,
+    &ItemRecord::waifang,  &ItemRecord::neifang, &ItemRecord::mingzhong, &ItemRecord::baoji,
+    &ItemRecord::baoshang, &ItemRecord::shanbi,  &ItemRecord::kangbao,   &ItemRecord::jianshang,
     &ItemRecord::shengming};
 
 // Value = Int(low·L + span·L·r + 1).
@@ -26,6 +44,7 @@ struct Roll {
 };
 
 // The order in which the attributes take their draws.
+// clang-format off
 constexpr std::array<Roll, kAttrCount> kRollOrder = {{
     {kBaoji, 0.6, 1.2},     {kBaoshang, 0.8, 1.4}, {kJianshang, 0.8, 1.4}, {kKangbao, 0.8, 1.4},
     {kMingzhong, 0.8, 1.4}, {kMinjie, 0.3, 0.4},   {kNeifang, 0.8, 1.4},   {kNeigong, 0.8, 1.4},
@@ -33,12 +52,14 @@ constexpr std::array<Roll, kAttrCount> kRollOrder = {{
     {kTizhi, 0.3, 0.4},     {kWaifang, 0.8, 1.4},  {kWaigong, 0.8, 1.4},   {kZhaojia, 0.3, 0.4},
     {kShengming, 4.8, 4.8},
 }};
+// clang-format on
 
 // Main attributes of each kind, by `EquipKind`; the rest of the seventeen is the kind's pool.
 struct MainAttrs {
     std::array<Attr, 3> attrs;
     int count;
 };
+// clang-format off
 constexpr std::array<MainAttrs, 8> kMainAttrs = {{
     {{kPugong, kWaigong, kNeigong}, 3},
     {{kMingzhong}, 1},
@@ -49,10 +70,12 @@ constexpr std::array<MainAttrs, 8> kMainAttrs = {{
     {{kJianshang}, 1},
     {{kShanbi}, 1},
 }};
+// clang-format on
 
 }  // namespace
 
-ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view leixing, uint8_t hi, uint8_t lo) {
+ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view leixing, uint8_t hi,
+                             uint8_t lo) {
     const double level = s.guaiwu[0].dengji;
 
     std::array<float, kAttrCount> value{};
@@ -83,7 +106,8 @@ ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view l
             is_main[main.attrs[static_cast<size_t>(k)]] = true;
         }
         for (int a = 0; a < kAttrCount; ++a) {
-            if (!is_main[static_cast<size_t>(a)]) pool[static_cast<size_t>(pool_size++)] = static_cast<Attr>(a);
+            if (!is_main[static_cast<size_t>(a)])
+                pool[static_cast<size_t>(pool_size++)] = static_cast<Attr>(a);
         }
     }
     const double rounded = std::nearbyint(level);  // halves to even

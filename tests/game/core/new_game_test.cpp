@@ -47,9 +47,9 @@ TEST(NewGame, StartingValuesAndStarterBackpack) {
         EXPECT_EQ(weapon.pugong, 8);  // Int(0.8·5.000505 + 1.4·5.000505·0.5 + 1) = Int(8.5004)
         EXPECT_EQ(s.beibao_count[0], 1);
         EXPECT_TRUE(s.beibao[1].empty());
-        const std::pair<const char*, float> stacks[] = {{"低级幸运石", 9}, {"中级幸运石", 9}, {"高级幸运石", 9},
-                                                         {"低级强化石", 9}, {"中级强化石", 9}, {"高级强化石", 9},
-                                                         {"副本挑战卷", 10}, {"BOSS挑战卷", 10}};
+        const std::pair<const char*, float> stacks[] = {
+            {"低级幸运石", 9}, {"中级幸运石", 9}, {"高级幸运石", 9},  {"低级强化石", 9},
+            {"中级强化石", 9}, {"高级强化石", 9}, {"副本挑战卷", 10}, {"BOSS挑战卷", 10}};
         for (size_t k = 0; k < 8; ++k) {
             EXPECT_EQ(s.beibao[k + 2], BuildItemRecord(stacks[k].first));
             EXPECT_EQ(s.beibao_count[k + 2], stacks[k].second);

@@ -36,12 +36,12 @@ TEST(RecomputeStats, EachPathUsesItsOwnColumn) {
         double expected;  // with Z=1, N=2, T=3, M=4
     };
     const Case cases[] = {
-        {1, &GameState::pugong, 9.85 + 6.15 * 1},         {2, &GameState::waigong, 9.85 + 5.55 * 3},
-        {3, &GameState::neigong, 9.85 + 4.95 * 2},        {4, &GameState::baoshang, 4.85 * 2 + 4.85 * 3},
-        {2, &GameState::mingzhong, 2.85 * 1 + 9.25 * 4},  {3, &GameState::baoji, 2.95 * 3 + 7.55 * 4},
-        {4, &GameState::waifang, 5.85 + 4.55 * 3},        {1, &GameState::jianshang, 1.15 * 2 + 3.25 * 3},
-        {3, &GameState::pufang, 3.85 + 3.41 * 1},         {4, &GameState::kangbao, 2.15 * 3 + 3.55 * 4},
-        {1, &GameState::shanbi, 1.55 * 1 + 3.55 * 4},     {2, &GameState::neifang, 3.85 + 3.05 * 2},
+        {1, &GameState::pugong, 9.85 + 6.15 * 1},        {2, &GameState::waigong, 9.85 + 5.55 * 3},
+        {3, &GameState::neigong, 9.85 + 4.95 * 2},       {4, &GameState::baoshang, 4.85 * 2 + 4.85 * 3},
+        {2, &GameState::mingzhong, 2.85 * 1 + 9.25 * 4}, {3, &GameState::baoji, 2.95 * 3 + 7.55 * 4},
+        {4, &GameState::waifang, 5.85 + 4.55 * 3},       {1, &GameState::jianshang, 1.15 * 2 + 3.25 * 3},
+        {3, &GameState::pufang, 3.85 + 3.41 * 1},        {4, &GameState::kangbao, 2.15 * 3 + 3.55 * 4},
+        {1, &GameState::shanbi, 1.55 * 1 + 3.55 * 4},    {2, &GameState::neifang, 3.85 + 3.05 * 2},
     };
     for (const Case& c : cases) {
         GameState s;
@@ -120,7 +120,8 @@ TEST(ItemPicturePath, KindsAndLevelBands) {
         {false, "", "什么", 1, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ItemPicturePath(c.is_equipment, c.leixing, c.mingzi, c.dengji), c.expected) << c.leixing << c.mingzi;
+        EXPECT_EQ(ItemPicturePath(c.is_equipment, c.leixing, c.mingzi, c.dengji), c.expected)
+            << c.leixing << c.mingzi;
     }
 }
 

@@ -29,8 +29,8 @@ TEST(Clock, DueTimersFireInTimeThenInFixedOrder) {
     clock.start(TimerId::Tim_guaji1);  // 2000 ms
     const auto fired = Tick(clock, 3000);
     const std::vector<std::pair<int64_t, TimerId>> expected = {
-        {1000, TimerId::Timer1}, {1000, TimerId::Tim_zhandou}, {2000, TimerId::Timer1},
-        {2000, TimerId::Tim_zhandou}, {2000, TimerId::Tim_guaji1}, {3000, TimerId::Timer1},
+        {1000, TimerId::Timer1},      {1000, TimerId::Tim_zhandou}, {2000, TimerId::Timer1},
+        {2000, TimerId::Tim_zhandou}, {2000, TimerId::Tim_guaji1},  {3000, TimerId::Timer1},
         {3000, TimerId::Tim_zhandou}, {3000, TimerId::Tim_guaji2}};
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(clock.now(), 3000);

@@ -34,9 +34,11 @@ TEST(BuildItemRecord, RowsOfTheCatalogue) {
 }
 
 TEST(BuildItemRecord, DescriptionsCarryRecipesAndNames) {
-    EXPECT_EQ(BuildItemRecord("小麦").miaoshu,
-              "制作：\n小麦+生姜+土豆=低级生命药剂\n小麦+桃子+哈密瓜=低级攻击药剂\n小麦+芒果+哈密瓜=中级攻击药剂");
-    EXPECT_EQ(BuildItemRecord("紫晶矿").miaoshu, "制作50-69级装备：\n水银+黄晶+紫晶=武器\n水银+紫晶=戒指\n黄晶+紫晶=手镯");
+    EXPECT_EQ(
+        BuildItemRecord("小麦").miaoshu,
+        "制作：\n小麦+生姜+土豆=低级生命药剂\n小麦+桃子+哈密瓜=低级攻击药剂\n小麦+芒果+哈密瓜=中级攻击药剂");
+    EXPECT_EQ(BuildItemRecord("紫晶矿").miaoshu,
+              "制作50-69级装备：\n水银+黄晶+紫晶=武器\n水银+紫晶=戒指\n黄晶+紫晶=手镯");
     EXPECT_EQ(BuildItemRecord("麒麟").miaoshu,
               "皮毛制作90级以上装备：\n羊驼+独角兽+麒麟=衣服\n羊驼+麒麟=护腿\n独角兽+麒麟=鞋子");
     EXPECT_EQ(BuildItemRecord("招架果实").miaoshu,

@@ -36,9 +36,9 @@ TEST(GenerateEquipment, RingWithTwoExtrasTakesDrawsInOrder) {
     EXPECT_TRUE(item.is_equipment);
     EXPECT_EQ(item.pinzhi, "优秀");
     EXPECT_EQ(item.dengji, 50);
-    EXPECT_EQ(item.baoshang, 76);   // Int(0.8·50 + 1.4·50·0.5 + 1)
-    EXPECT_EQ(item.neili, 21);      // Int(0.3·50 + 0.4·50·0.25 + 1)
-    EXPECT_EQ(item.shengming, 301); // Int(4.8·50 + 4.8·50·0.25 + 1)
+    EXPECT_EQ(item.baoshang, 76);    // Int(0.8·50 + 1.4·50·0.5 + 1)
+    EXPECT_EQ(item.neili, 21);       // Int(0.3·50 + 0.4·50·0.25 + 1)
+    EXPECT_EQ(item.shengming, 301);  // Int(4.8·50 + 4.8·50·0.25 + 1)
     EXPECT_EQ(item.jiage, 21 + 301);
     EXPECT_EQ(item.tizhi, 0);
     EXPECT_EQ(item.baoji, 0);
@@ -49,7 +49,8 @@ TEST(GenerateEquipment, RingWithTwoExtrasTakesDrawsInOrder) {
 TEST(GenerateEquipment, MythicWeaponHasSevenDistinctExtrasNeverItsMainAttributes) {
     // Pool of a 武器 (14): zhaojia, neili, tizhi, minjie, pufang, waifang, neifang, mingzhong, baoji,
     // baoshang, shanbi, kangbao, jianshang, shengming.
-    const std::vector<double> picks = {0.0, 0.0, 3.5 / 14, 13.5 / 14, 3.5 / 14, 8.5 / 14, 4.5 / 14, 10.5 / 14, 12.5 / 14};
+    const std::vector<double> picks = {0.0,      0.0,      3.5 / 14,  13.5 / 14, 3.5 / 14,
+                                       8.5 / 14, 4.5 / 14, 10.5 / 14, 12.5 / 14};
     ScriptedRandom rng(Draws(std::vector<double>(17, 0.0), 0.99, picks));
     const GameState s = AtLevel(37);
     const ItemRecord item = GenerateEquipment(s, rng, "武器", 7, 7);
@@ -60,12 +61,13 @@ TEST(GenerateEquipment, MythicWeaponHasSevenDistinctExtrasNeverItsMainAttributes
     EXPECT_EQ(item.pugong, 30);
     EXPECT_EQ(item.waigong, 30);
     EXPECT_EQ(item.neigong, 30);
-    const float picked[] = {item.zhaojia, item.minjie, item.shengming, item.baoji, item.pufang, item.shanbi, item.jianshang};
+    const float picked[] = {item.zhaojia, item.minjie, item.shengming, item.baoji,
+                            item.pufang,  item.shanbi, item.jianshang};
     for (float v : picked) EXPECT_GT(v, 0);
     EXPECT_EQ(item.neili, 0);
     EXPECT_EQ(item.waifang, 0);
-    EXPECT_EQ(item.jiage, item.zhaojia + item.minjie + item.shengming + item.baoji + item.pufang + item.shanbi +
-                              item.jianshang);
+    EXPECT_EQ(item.jiage, item.zhaojia + item.minjie + item.shengming + item.baoji + item.pufang +
+                              item.shanbi + item.jianshang);
 }
 
 TEST(GenerateEquipment, ArmourNeverRollsItsDefencesAsExtras) {
@@ -104,7 +106,8 @@ TEST(GenerateEquipment, LevelZeroRollsOnesAndLevelsRoundHalfToEven) {
 TEST(GenerateEquipment, CountIsDrawnBetweenLowAndHigh) {
     const std::pair<double, const char*> cases[] = {{0.0, "普通"}, {0.5, "天赐"}, {0.999, "神话"}};
     for (auto [r, quality] : cases) {
-        ScriptedRandom rng(Draws(std::vector<double>(17, 0.5), r, {0.01, 0.11, 0.21, 0.31, 0.41, 0.51, 0.61}));
+        ScriptedRandom rng(
+            Draws(std::vector<double>(17, 0.5), r, {0.01, 0.11, 0.21, 0.31, 0.41, 0.51, 0.61}));
         const GameState s = AtLevel(10);
         EXPECT_EQ(GenerateEquipment(s, rng, "头盔", 7, 1).pinzhi, std::string(quality)) << r;
     }
