@@ -10,7 +10,7 @@ namespace mochuan {
 Game::Game(std::unique_ptr<Random> rng, GameSettings s)
     : settings(std::move(s)),
       rng_(std::move(rng)),
-      filler_rng_(std::make_unique<SeededRandom>(settings.filler_seed)) {
+      filler_rng_(std::make_unique<FastRandom>(settings.filler_seed)) {
     clock.start(TimerId::Timer1);
 }
 

@@ -37,6 +37,23 @@ class SeededRandom final : public Random {
     std::mt19937_64 engine_;
 };
 
+/// A small, fast generator (splitmix64) for draws that feed no rule, such as the save file's filler values.
+class FastRandom final : public Random {
+  public:
+    explicit FastRandom(uint64_t seed) : state_(seed) {}
+    double next() override {
+        ++draws_;
+        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
+
+  private:
+    uint64_t state_;
+};
+
 /// A seed taken once from the system at start-up; the game never re-seeds while it runs.
 uint64_t SystemSeed();
 

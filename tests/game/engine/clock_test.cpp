@@ -51,12 +51,18 @@ TEST(Clock, StartingARunningTimerKeepsItsPhaseAndRestartingBeginsAfresh) {
 
 TEST(Random, SeededIsRepeatableAndScriptedRunsOut) {
     SeededRandom a(42), b(42);
+    FastRandom c(42), d(42);
     for (int i = 0; i < 100; ++i) {
         const double x = a.next();
         EXPECT_EQ(x, b.next());
         EXPECT_GE(x, 0.0);
         EXPECT_LT(x, 1.0);
+        const double y = c.next();
+        EXPECT_EQ(y, d.next());
+        EXPECT_GE(y, 0.0);
+        EXPECT_LT(y, 1.0);
     }
+    EXPECT_EQ(c.draws(), 100u);
     ScriptedRandom s({0.25});
     EXPECT_EQ(s.next(), 0.25);
     EXPECT_THROW(s.next(), std::out_of_range);
