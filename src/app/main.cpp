@@ -6,6 +6,8 @@
 #include <QTimer>
 
 #include "app_shell.h"
+#include "main_window.h"
+#include "termination.h"
 
 namespace {
 
@@ -43,6 +45,16 @@ int main(int argc, char** argv) {
             });
         });
     }
+    // Logout, shutdown or a kill closes the main window as its close box does, which saves the game; hidden
+    // by the boss key or not. A close refused while a save or load runs waits for the next request.
+    mochuan::TerminationWatcher termination;
+    QObject::connect(&termination, &mochuan::TerminationWatcher::terminationRequested, [&shell] {
+        if (mochuan::MainWindow* w = shell.mainWindow()) {
+            if (w->close()) QApplication::quit();
+        } else {
+            QApplication::quit();  // no character yet: nothing to save
+        }
+    });
     const int code = shell.start();
     if (code >= 0) return code;
     return QApplication::exec();

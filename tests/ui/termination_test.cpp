@@ -1,0 +1,55 @@
+// The real program, ended by the system (SIGTERM, as at logout or shutdown), saves the game first.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "core/new_game.h"
+#include "engine/game.h"
+#include "persist/instance_lock.h"
+#include "persist/save_file.h"
+
+using namespace mochuan;
+
+class TerminationTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void terminationSavesTheGame();
+};
+
+void TerminationTest::terminationSavesTheGame() {
+    QTemporaryDir dir;
+    GameSettings settings;
+    settings.data_dir = dir.path().toStdString();
+    {
+        // A new game is saved before the start-up computes its statistics: the file holds 100.0001 HP at
+        // most.
+        Game created(std::make_unique<SeededRandom>(3), settings);
+        QVERIFY(NewGame(created, 1).ok);
+    }
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    game.setProcessEnvironment(env);
+    game.start(MOCHUAN_APP_PATH, {"--data-dir", dir.path()});
+    QVERIFY(game.waitForStarted());
+    // The program holds the save folder's lock once it runs; give it a moment more to show the main window.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        InstanceLock(settings.data_dir / "save").status() == InstanceLock::Status::HeldElsewhere, 20000);
+    QTest::qWait(500);
+
+    game.terminate();  // SIGTERM
+    QVERIFY(game.waitForFinished(20000));
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), 0);
+
+    // The save written on the way out carries the maximum HP that the running game computed.
+    Game loaded(std::make_unique<SeededRandom>(4), settings);
+    QVERIFY(LoadGame(loaded).ok);
+    QCOMPARE(loaded.state.gongfa, 1);
+    QCOMPARE(loaded.state.shengming_max, (1.000101f + 1.0f) * 50.0f);
+}
+
+QTEST_MAIN(TerminationTest)
+#include "termination_test.moc"
