@@ -3,7 +3,7 @@
 
 #include "commands.h"
 #include "core/new_game.h"
-#include "persist/save_file.h"
+#include "sim_game.h"
 #include "state_json.h"
 
 namespace mochuan::sim {
@@ -16,11 +16,7 @@ struct CommonOptions {
 };
 
 std::unique_ptr<Game> MakeGame(const CommonOptions& o) {
-    const uint64_t seed = o.seeded ? o.seed : SystemSeed();
-    GameSettings settings;
-    settings.data_dir = o.data_dir;
-    settings.filler_seed = seed ^ 0x9e3779b97f4a7c15ULL;
-    return std::make_unique<Game>(std::make_unique<SeededRandom>(seed), settings);
+    return MakeSimGame(o.data_dir, o.seeded ? std::optional<uint64_t>(o.seed) : std::nullopt);
 }
 
 void AddDataDir(CLI::App& cmd, CommonOptions& o) {
@@ -59,15 +55,11 @@ void AddInspectCommand(CLI::App& app, int& exit_code) {
     cmd->callback([opts, &exit_code] {
         opts->seeded = true;  // inspecting draws nothing
         auto game = MakeGame(*opts);
-        game->state.game_started = ReadFlagFile(game->save_dir());
-        const PersistResult loaded = LoadGame(*game);
-        if (!loaded || loaded.file_missing) {
-            std::cerr << "mochuan-sim: "
-                      << (loaded ? "no save file at " + SaveFilePath(*game).string() : loaded.error) << "\n";
+        if (auto error = LoadForPlay(*game)) {
+            std::cerr << "mochuan-sim: " << *error << "\n";
             exit_code = 1;
             return;
         }
-        StartUp(*game);
         std::cout << StateToJson(*game).dump(2) << "\n";
     });
 }
