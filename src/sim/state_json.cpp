@@ -1,7 +1,6 @@
 #include "state_json.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "core/stats.h"
 #include "idle/idle_loop.h"
@@ -12,9 +11,10 @@ using nlohmann::json;
 
 double SingleForJson(float v) {
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
-    *res.ptr = '\0';
-    return std::strtod(buf, nullptr);
+    const auto written = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, written.ptr, d);  // not strtod: the locale could make it stop at the point
+    return d;
 }
 
 namespace {
