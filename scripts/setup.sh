@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format
   qt6-base-dev libgl-dev libxcb-keysyms1-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei locales-all
   xvfb xauth xdotool imagemagick
 )
 
