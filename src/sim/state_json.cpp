@@ -1,6 +1,7 @@
 #include "state_json.h"
 
 #include <charconv>
+#include <nlohmann/json.hpp>
 
 #include "core/stats.h"
 #include "idle/idle_loop.h"
