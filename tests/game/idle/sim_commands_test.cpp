@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "test_paths.h"
+#include "helpers/test_paths.h"
 
 namespace mochuan {
 namespace {

@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "helpers/persist_states.h"
+#include "helpers/test_paths.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
 #include "persist/rc4.h"
 #include "persist/save_file.h"
 #include "persist_test_support.h"
-#include "test_paths.h"
 
 namespace mochuan {
 namespace {

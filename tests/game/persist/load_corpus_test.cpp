@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "helpers/test_paths.h"
 #include "load_entry.h"
 #include "persist/atomic_file.h"
-#include "test_paths.h"
 
 namespace mochuan {
 namespace {

@@ -1,0 +1,16 @@
+// Where the programs and data that the tests run or read are. They are absolute paths of this clone, defined
+// in a small file that tests/CMakeLists.txt generates, so that the test files compile the same in every clone
+// and ccache serves them to another clone.
+#pragma once
+
+namespace mochuan::testing::paths {
+extern const char* const kTestData;
+extern const char* const kSimProgram;
+extern const char* const kSaveLoopProgram;
+extern const char* const kFuzzCorpus;
+}  // namespace mochuan::testing::paths
+
+#define MOCHUAN_TEST_DATA (::mochuan::testing::paths::kTestData)
+#define MOCHUAN_SIM_PATH (::mochuan::testing::paths::kSimProgram)
+#define MOCHUAN_SAVE_LOOP_PATH (::mochuan::testing::paths::kSaveLoopProgram)
+#define MOCHUAN_FUZZ_CORPUS (::mochuan::testing::paths::kFuzzCorpus)
