@@ -3,31 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "core/record_fields.h"
+
 namespace mochuan {
 namespace {
 
-// The twelve derived statistics, in the order of the formula table.
-enum Stat {
-    kPugong,
-    kWaigong,
-    kNeigong,
-    kMingzhong,
-    kBaoji,
-    kBaoshang,
-    kPufang,
-    kWaifang,
-    kNeifang,
-    kShanbi,
-    kKangbao,
-    kJianshang,
-    kStatCount
-};
-
-float ItemRecord::*const kStatFields[kStatCount] = {
-    &ItemRecord::pugong,  &ItemRecord::waigong,  &ItemRecord::neigong, &ItemRecord::mingzhong,
-    &ItemRecord::baoji,   &ItemRecord::baoshang, &ItemRecord::pufang,  &ItemRecord::waifang,
-    &ItemRecord::neifang, &ItemRecord::shanbi,   &ItemRecord::kangbao, &ItemRecord::jianshang};
-
+// The twelve derived statistics, in the order of the formula table and of `StatBonus`.
 float GameState::*const kStateFields[kStatCount] = {
     &GameState::pugong,  &GameState::waigong,  &GameState::neigong, &GameState::mingzhong,
     &GameState::baoji,   &GameState::baoshang, &GameState::pufang,  &GameState::waifang,
@@ -107,7 +88,7 @@ void RecomputeStats(GameState& s) {
     float equip_hp = 0;
     for (int slot = 0; slot < kSavedEquipSlots; ++slot) {
         const ItemRecord& item = s.zhuangbei[static_cast<size_t>(slot)];
-        for (int k = 0; k < kStatCount; ++k) equip[static_cast<size_t>(k)] += item.*kStatFields[k];
+        for (size_t k = 0; k < kStatCount; ++k) equip[k] += item.*BonusMember(StatBonus(k));
         equip_hp += item.shengming;
     }
     s.shengming_max = (s.dengji + 1.0f) * 50.0f + equip_hp;
@@ -115,14 +96,14 @@ void RecomputeStats(GameState& s) {
 
     const auto& row = kFormulas[static_cast<size_t>(s.gongfa - 1)];
     const double z = s.zhaojia, n = s.neili, t = s.tizhi, m = s.minjie;
-    for (int k = 0; k < kStatCount; ++k) {
-        const Formula& f = row[static_cast<size_t>(k)];
+    for (size_t k = 0; k < kStatCount; ++k) {
+        const Formula& f = row[k];
         double v = f.base;
         if (f.z != 0) v += f.z * z;
         if (f.n != 0) v += f.n * n;
         if (f.t != 0) v += f.t * t;
         if (f.m != 0) v += f.m * m;
-        v += equip[static_cast<size_t>(k)];
+        v += equip[k];
         s.*kStateFields[k] = static_cast<float>(v);
     }
     s.touch(dirty::kStats);

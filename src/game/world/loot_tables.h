@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/kinds.h"
 
 namespace mochuan {
 
-/// Equipment kinds in the order of the type draw.
-inline constexpr std::array<std::string_view, 8> kDropKinds = {"武器", "项链", "手镯", "戒指",
-                                                               "头盔", "衣服", "护腿", "鞋子"};
+/// Equipment kinds in the order of the type draw, which is the kinds' own order.
+inline constexpr const std::array<std::string_view, 8>& kDropKinds = kEquipKindWords;
 
 /// The set a map's equipment drops belong to: names and descriptions by kind, and the picture number.
 struct EquipmentSet {
