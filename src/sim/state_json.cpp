@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "controls/control_view.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
 
@@ -89,6 +90,28 @@ json ToJson(const MonsterRecord& r) {
                 {"shanbi", f(r.shanbi)},
                 {"kangbao", f(r.kangbao)},
                 {"jianshang", f(r.jianshang)}};
+}
+
+json ControlsToJson(const GameState& s) {
+    json controls = json::object();
+    for (const ControlValue& v : ViewControls(s)) {
+        json c = json::object();
+        if (v.caption) c["caption"] = *v.caption;
+        if (v.width) {
+            c["width"] = *v.width;
+            c["full"] = v.full;
+        }
+        if (v.visible) c["visible"] = *v.visible;
+        if (v.value) c["value"] = *v.value;
+        if (v.colour) {
+            char rgb[8];
+            std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(*v.colour));
+            c["colour"] = rgb;
+        }
+        if (v.picture) c["picture"] = *v.picture;
+        controls[v.name] = std::move(c);
+    }
+    return controls;
 }
 
 json StateToJson(const Game& game) {
@@ -191,6 +214,7 @@ json StateToJson(const Game& game) {
                       {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
                       {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
     j["clock_ms"] = game.clock.now();
+    j["controls"] = ControlsToJson(s);
     return j;
 }
 

@@ -22,6 +22,8 @@
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "fonts.h"
 #include "hp_bar.h"
 #include "idle_settings_window.h"
@@ -360,7 +362,7 @@ void MainWindowTest::closingSavesTheGame() {
     s.shell.game()->state.jinbi = 4242;
     w->close();
     QVERIFY(!w->isVisible());
-    Game check(std::make_unique<SeededRandom>(1), [&] {
+    Game check(std::make_unique<SeededRandom>(1), GameTimers(), [&] {
         GameSettings g;
         g.data_dir = dir.path().toStdString();
         return g;

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "core/new_game.h"
+#include "core/kinds.h"
 #include "core/stats.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "shops/item_catalogue.h"
 
 namespace mochuan {
@@ -59,7 +61,7 @@ TEST(NewGame, StartingValuesAndStarterBackpack) {
 }
 
 TEST(StartUp, NamesSkillsAndComputesStatistics) {
-    Game game(std::make_unique<SeededRandom>(1));
+    Game game(std::make_unique<SeededRandom>(1), GameTimers());
     SetUpNewCharacter(game.state, game.rng(), 4);
     StartUp(game);
     EXPECT_EQ(game.state.jineng[0].mingzi, "突如其来");
@@ -69,7 +71,7 @@ TEST(StartUp, NamesSkillsAndComputesStatistics) {
     EXPECT_EQ(game.state.jineng[12].gongfa, 4);
     EXPECT_NEAR(game.state.waigong, 13.55 + 3.55 * 5.000101, 1e-4);
     EXPECT_EQ(game.state.guaiwu_count, 1);
-    EXPECT_STREQ(kGongfaLabels[4], "内外兼修");
+    EXPECT_EQ(GongfaOf(4).label, "内外兼修");
 }
 
 }  // namespace
