@@ -40,8 +40,9 @@ PersistResult ContinueGame(Game& game);
 /// The menu 存档: refused while a save or load runs; a failed save shows its reason in the dialog.
 void SaveByHand(Game& game);
 
-/// The menu 读档: refused while a save or load runs; otherwise `LoadGame`, the same steps as a start. A
-/// missing or unreadable file shows its reason in the dialog and changes nothing.
+/// The menu 读档: refused while a save or load runs; otherwise `LoadGame`, the same steps as a start. An
+/// unreadable file shows its reason in the dialog and changes nothing; a missing one reads nothing, is
+/// rebuilt from like every load, and the dialog says that the file is missing.
 void LoadByHand(Game& game);
 
 /// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a

@@ -2,11 +2,16 @@
 
 #include <vector>
 
+#include "../persist/persist_test_support.h"
+
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
+#include "idle/idle_loop.h"
+#include "persist/save_file.h"
 #include "shops/item_catalogue.h"
+#include "world/maps.h"
 
 namespace mochuan {
 namespace {
@@ -72,6 +77,75 @@ TEST(StartUp, NamesSkillsAndComputesStatistics) {
     EXPECT_NEAR(game.state.waigong, 13.55 + 3.55 * 5.000101, 1e-4);
     EXPECT_EQ(game.state.guaiwu_count, 1);
     EXPECT_EQ(GongfaOf(4).label, "内外兼修");
+}
+
+// A new game saved in a scratch folder, idling on 尚武村 with three monsters a wave.
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(NewGame(*game, 1).ok);
+        SelectMap(*game, 0);
+        SetWaveSize(*game, 3);
+        ToggleIdle(*game);
+        game->advance(5000);
+        ASSERT_TRUE(game->clock.enabled(TimerId::Tim_zhandou));
+    }
+    testing::ScratchDir dir;
+    std::unique_ptr<Game> game = testing::GameIn(dir.path());
+    GameState& s = game->state;
+};
+
+TEST_F(LifecycleTest, ANewGameIsSavedFlaggedAndStartedUp) {
+    EXPECT_TRUE(ReadFlagFile(game->save_dir()));
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath(*game)));
+    EXPECT_EQ(s.jineng[8].mingzi, "金刀快斩");
+}
+
+TEST_F(LifecycleTest, LoadingByHandRunsTheStepsOfAStart) {
+    s.jinbi = 5;
+    LoadByHand(*game);
+    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.jinbi, 1000000) << "the saved game is back";
+    // Out of the fight, with the first wave size chosen and the skills named.
+    EXPECT_FALSE(s.guaji_zhong);
+    EXPECT_FALSE(game->clock.enabled(TimerId::Tim_zhandou));
+    EXPECT_EQ(s.guaiwu_display[0].caption, "");
+    EXPECT_EQ(s.shuaguai, 0);
+    EXPECT_EQ(s.guaiwu_count, 1);
+    EXPECT_EQ(s.jineng[15].mingzi, "怒发冲冠");
+    EXPECT_EQ(s.ditu_mingcheng, "尚武村") << "the chosen map is kept";
+}
+
+TEST_F(LifecycleTest, LoadingByHandReportsWhatStopsIt) {
+    s.cundang_zhong = true;
+    LoadByHand(*game);
+    EXPECT_EQ(s.dialog.text, "正在进行存读档操作，请稍后再试！");
+    EXPECT_TRUE(s.guaji_zhong);
+    s.cundang_zhong = false;
+
+    std::filesystem::remove(SaveFilePath(*game));
+    s.jinbi = 5;
+    LoadByHand(*game);
+    EXPECT_EQ(s.dialog.text, "找不到存档文件 save/save.sv");
+    EXPECT_EQ(s.jinbi, 5) << "nothing was read";
+    EXPECT_FALSE(s.guaji_zhong) << "the rebuild runs as after every load";
+}
+
+TEST_F(LifecycleTest, ExitAsksTheWindowToCloseAndClosingSaves) {
+    s.dudang_zhong = true;
+    ExitGame(*game);
+    EXPECT_FALSE(s.exit_requested);
+    EXPECT_EQ(s.dialog.text, "正在进行存读档操作，请稍后再试！");
+    s.dudang_zhong = false;
+    ExitGame(*game);
+    EXPECT_TRUE(s.exit_requested);
+    s.jinbi = 4242;
+    ASSERT_TRUE(CloseGame(*game).ok);
+    EXPECT_FALSE(s.exit_requested);
+    auto next = testing::GameIn(dir.path());
+    ASSERT_TRUE(ContinueGame(*next).ok);
+    EXPECT_EQ(next->state.jinbi, 4242);
+    EXPECT_TRUE(next->state.game_started);
 }
 
 }  // namespace
