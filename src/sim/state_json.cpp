@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <type_traits>
 
+#include "controls/control_view.h"
 #include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
@@ -70,6 +71,28 @@ json ToJson(const SkillRecord& r) {
 
 json ToJson(const MonsterRecord& r) {
     return RecordJson(r, kMonsterFields);
+}
+
+json ControlsToJson(const GameState& s) {
+    json controls = json::object();
+    for (const ControlValue& v : ViewControls(s)) {
+        json c = json::object();
+        if (v.caption) c["caption"] = *v.caption;
+        if (v.width) {
+            c["width"] = *v.width;
+            c["full"] = v.full;
+        }
+        if (v.visible) c["visible"] = *v.visible;
+        if (v.value) c["value"] = *v.value;
+        if (v.colour) {
+            char rgb[8];
+            std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(*v.colour));
+            c["colour"] = rgb;
+        }
+        if (v.picture) c["picture"] = *v.picture;
+        controls[v.name] = std::move(c);
+    }
+    return controls;
 }
 
 json StateToJson(const Game& game) {
@@ -172,6 +195,7 @@ json StateToJson(const Game& game) {
                       {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
                       {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
     j["clock_ms"] = game.clock.now();
+    j["controls"] = ControlsToJson(s);
     return j;
 }
 

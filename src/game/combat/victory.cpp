@@ -6,7 +6,6 @@
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "engine/game.h"
-#include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"

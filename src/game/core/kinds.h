@@ -13,7 +13,28 @@ namespace mochuan {
 /// Martial path chosen at creation; the value is what `gongfa` stores.
 enum class Gongfa : uint8_t { Pugong = 1, Waigong = 2, Neigong = 3, NeiWai = 4 };
 
-inline constexpr std::array<std::string_view, 5> kGongfaWords = {"", "普功", "外功", "内功", "内外兼修"};
+/// What the game shows of a martial path: its word, the creation window's description, the path label of
+/// the battle frame (`Label1(35)`) and the portrait under pic/touxiang.
+struct GongfaInfo {
+    std::string_view word;
+    std::string_view description;
+    std::string_view label;
+    std::string_view portrait;
+};
+
+/// By `gongfa` 1..4; row 0 (no path chosen) is empty.
+inline constexpr std::array<GongfaInfo, 5> kGongfas = {{
+    {},
+    {"普功", "以普通攻击为主，闪避高，伤害最高，防御最低", "普攻类型", "普功.bmp"},
+    {"外功", "以外功攻击为主，防御高，命中高，伤害中等", "外功类型", "外功.bmp"},
+    {"内功", "以内功攻击为主，伤害低，暴击几率高，防御高", "内功类型", "内功.bmp"},
+    {"内外兼修", "内外功兼修，攻防平衡，但有出色的暴击伤害", "内外兼修", "内外.bmp"},
+}};
+
+/// The row of a stored `gongfa`; the empty row for a value outside 1..4.
+constexpr const GongfaInfo& GongfaOf(uint8_t gongfa) {
+    return kGongfas[gongfa < kGongfas.size() ? gongfa : 0];
+}
 
 /// The seven qualities in rising order; index + 1 is the number of extra attributes of dropped equipment.
 enum class Quality : uint8_t { Putong, Youxiu, Jingliang, Tianci, Wanmei, Chuanshuo, Shenhua };

@@ -128,7 +128,7 @@ StatsPanel ShowStats(const GameState& s) {
     auto pair = [](float now, float max) {
         return FormatHash(std::floor(now)) + "/" + FormatHash(std::floor(max));
     };
-    auto ratio = [](float now, float max) { return max == 0 ? 0.0 : static_cast<double>(now) / max; };
+    auto bar = [](float now, float max) { return BarWidth(now, max, kPanelBarTwips); };
     StatsPanel p;
     p.zhaojia = FormatHash(s.zhaojia);
     p.neili = FormatHash(s.neili);
@@ -149,9 +149,9 @@ StatsPanel ShowStats(const GameState& s) {
     p.shengming = pair(s.shengming_now, s.shengming_max);
     p.jingyan = pair(s.jingyan_now, s.jingyan_max);
     p.tili = pair(s.tili_now, s.tili_max);
-    p.shengming_ratio = ratio(s.shengming_now, s.shengming_max);
-    p.jingyan_ratio = ratio(s.jingyan_now, s.jingyan_max);
-    p.tili_ratio = ratio(s.tili_now, s.tili_max);
+    p.shengming_bar = bar(s.shengming_now, s.shengming_max);
+    p.jingyan_bar = bar(s.jingyan_now, s.jingyan_max);
+    p.tili_bar = bar(s.tili_now, s.tili_max);
     {
         char buf[48];
         std::snprintf(buf, sizeof buf, "%.0f", std::floor(static_cast<double>(s.dengji)));

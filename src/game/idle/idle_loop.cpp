@@ -6,6 +6,7 @@
 #include "combat/potions.h"
 #include "engine/game.h"
 #include "idle/entry_actions.h"
+#include "inventory/backpack.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {
@@ -100,18 +101,34 @@ void ToggleIdle(Game& game) {
         return;
     }
     if (s.guaji_zhong) {
-        s.guaji_zhong = false;
-        game.clock.stop(TimerId::Tim_zhandou);
-        game.clock.stop(TimerId::Tim_zhandou_fuben);
-        game.clock.stop(TimerId::Tim_zhandou_Boss);
-        s.fuben_boshu = 0;
-        s.log_ticks = 100;  // the next tick clears the log
-        for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+        StopFighting(game);
     } else {
-        s.guaji_zhong = true;
-        s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
-        game.clock.start(TimerId::Tim_zhandou);
+        StartIdling(game);
     }
+}
+
+void StartIdling(Game& game) {
+    GameState& s = game.state;
+    s.guaji_zhong = true;
+    s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
+    game.clock.start(TimerId::Tim_zhandou);
+    s.touch(dirty::kMaps);
+}
+
+void StopFighting(Game& game) {
+    GameState& s = game.state;
+    LeaveEveryFight(game);
+    s.fuben_boshu = 0;
+    s.log_ticks = 100;  // the next tick clears the log
+}
+
+void LeaveEveryFight(Game& game) {
+    GameState& s = game.state;
+    s.guaji_zhong = false;
+    game.clock.stop(TimerId::Tim_zhandou);
+    game.clock.stop(TimerId::Tim_zhandou_fuben);
+    game.clock.stop(TimerId::Tim_zhandou_Boss);
+    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
     s.touch(dirty::kMaps);
 }
 
@@ -151,6 +168,11 @@ void OpenIdleSettings(Game& game) {
     game.state.touch(dirty::kIdleSettings);
 }
 
+void CloseIdleSettings(Game& game) {
+    game.state.guaji_shezhi.visible = false;
+    game.state.touch(dirty::kIdleSettings);
+}
+
 void ApplyIdleSettings(Game& game) {
     IdleSettings& g = game.state.guaji_shezhi;
     game.clock.set_enabled(TimerId::Tim_guaji1, g.shengming || g.fuben || g.boss);
@@ -182,13 +204,6 @@ void IdlePotionAndChallengeTick(Game& game) {
             s.touch(dirty::kStats);
         }
     }
-}
-
-void ClearIdlePotionSlot(GameState& s, int k) {
-    if (k < 0 || k >= kIdlePotionSlots) return;
-    s.guajiyao_count[static_cast<size_t>(k)] = 0;
-    s.guajiyao[static_cast<size_t>(k)] = ItemRecord{};
-    s.touch(dirty::kIdlePotions);
 }
 
 }  // namespace mochuan

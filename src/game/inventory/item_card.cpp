@@ -115,4 +115,12 @@ void ClampWornStars(ItemRecord& worn) {
     if (worn.qianghua > 9) worn.qianghua = 9;
 }
 
+void ShowWornCard(GameState& s, int slot) {
+    if (slot < 0 || slot >= kEquipSlots) return;
+    ItemRecord& worn = s.zhuangbei[static_cast<size_t>(slot)];
+    if (worn.empty() || !(worn.qianghua > 9)) return;
+    ClampWornStars(worn);
+    s.touch(dirty::kEquipment);
+}
+
 }  // namespace mochuan

@@ -175,8 +175,7 @@ void SpawnDungeonWave(Game& game) {
         s.fuben_boshu = 0;
         LogBattleNotice(s.battle_log, "副本战斗结束！");
         s.touch(dirty::kLog);
-        s.guaji_zhong = false;  // the idle button reads "开始挂机", so its action starts normal idling
-        ToggleIdle(game);
+        StartIdling(game);
         return;
     }
     if (s.fuben_boshu == 1) LogBattleNotice(s.battle_log, "副本战斗开始！");

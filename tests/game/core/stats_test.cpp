@@ -224,7 +224,7 @@ TEST(ShowStats, HashPatternAndBars) {
     s.dengji = 0.00000102f;
     const StatsPanel p = ShowStats(s);
     EXPECT_EQ(p.shengming, "50/100");
-    EXPECT_DOUBLE_EQ(p.shengming_ratio, 0.5);
+    EXPECT_EQ(p.shengming_bar, 985);  // Int(50 / 100 × 1970) twips
     EXPECT_EQ(p.jinbi, "");
     EXPECT_EQ(p.dengji, "0");  // the level is plain decimal, never empty
 }

@@ -89,6 +89,35 @@ TEST_F(SimCommandsTest, ScriptRefusesIdlingWithoutAMapThenFights) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(SimCommandsTest, AScriptOfClicksAndTypingPlaysAndPrintsTheControls) {
+    const std::string data = NewGame("clicks");
+    const Outcome o = Sim("script --seed 5 --data-dir " + data + " -",
+                          "Click Cmd_shangwucun\nClick Opt_shuaguai 2\nClick Cmd_kaishiguaji\n"
+                          "Click Cmd_guajishezhi\nType Txt_shengming 45\nClick Chk_shengming\n"
+                          "Click Cmd_guajibaocun\nadvance 20\n");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const nlohmann::json j = o.json();
+    const nlohmann::json& c = j["controls"];
+    EXPECT_EQ(c["Cmd_kaishiguaji"]["caption"], "停止挂机");
+    EXPECT_EQ(c["Opt_shuaguai(2)"]["value"], true);
+    EXPECT_EQ(c["Txt_shengming"]["caption"], "45");
+    EXPECT_EQ(c["Chk_shengming"]["value"], true);
+    EXPECT_EQ(c["Frm_guajishezhi"]["visible"], false);
+    EXPECT_EQ(c["Lab_ditumingcheng(1)"]["caption"], "尚武村");
+    EXPECT_EQ(c["Cmd_shangwucun"]["colour"], "#ff0000");
+    EXPECT_EQ(c["Lab_jinbi(0)"]["caption"], c["Lab_jinbi(1)"]["caption"]);
+    EXPECT_EQ(c["lab_shengming_now"]["full"], 1970);
+    EXPECT_EQ(j["guaiwu_count"], 3);
+    EXPECT_EQ(j["guaji"]["tim_guaji1"], true);
+    EXPECT_GT(j["log_ticks"].get<int>(), 0);
+
+    // The same controls by their inline index, and 退出 ends the script: later lines are not played.
+    const Outcome exit = Sim("script --seed 5 --data-dir " + data + " -",
+                             "Click Opt_shuaguai(1)\nClick 退出\nClick Opt_shuaguai(2)\n");
+    ASSERT_EQ(exit.exit_code, 0) << exit.err;
+    EXPECT_EQ(exit.json()["controls"]["Opt_shuaguai(1)"]["value"], true);
+}
+
 TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
     const std::string data = NewGame("b");
     const std::string saved = ReadFile(fs::path(data) / "save" / "save.sv");
@@ -99,6 +128,10 @@ TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
         {"ToggleIdle\n\n# x\nadvance soon\n", "line 4"},
         {"SetIdleCheck 使用攻击药剂 maybe\n", "line 1"},
         {"ToggleIdle now\n", "line 1"},
+        {"advance 1\nClick Opt_shuaguai 3\n", "line 2: Click index 3 of \"Opt_shuaguai\" is outside 0..2"},
+        {"DoubleClick Cmd_kaishiguaji\n", "does not take DoubleClick"},
+        {"Type Txt_shengming 5 6\n", "a word too many"},
+        {"Click Cmd_nowhere\n", "\"Cmd_nowhere\" is not a control"},
     };
     for (const auto& [script, message] : cases) {
         const Outcome o = Sim("script --data-dir " + data + " -", script);

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "flow/lifecycle.h"
 #include "helpers/persist_states.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"

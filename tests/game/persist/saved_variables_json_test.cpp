@@ -10,6 +10,7 @@
 
 #include "core/record_fields.h"
 #include "engine/game.h"
+#include "flow/timers.h"
 #include "persist/save_rows.h"
 #include "state_json.h"
 
@@ -184,7 +185,7 @@ json Expected(const Cell& c) {
 }
 
 TEST(SavedVariables, EachSavedValueStandsInTheStateJsonUnderItsName) {
-    Game game(std::make_unique<ScriptedRandom>(std::vector<double>{}));
+    Game game(std::make_unique<ScriptedRandom>(std::vector<double>{}), GameTimers());
     GameState& s = game.state;
     s.beibao_last = kBackpackSlots - 1;  // every backpack slot is saved
     Collector rows;
