@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang-14 (preset "fuzz") and runs the save loader's fuzzer for a bounded time.
+# Builds the libFuzzer targets in the sanitizer preset "asan" (clang-14) and runs the save loader's fuzzer for
+# a bounded time.
 # Usage: scripts/fuzz.sh [SECONDS]        default 60
-# Environment: MOCHUAN_FUZZ_BUILD_DIR (default build/fuzz), JOBS (default 2).
+# Environment: MOCHUAN_FUZZ_BUILD_DIR (default build/asan), JOBS (default 2).
 # New inputs go to <build>/fuzz-work/corpus, crashing inputs to <build>/fuzz-work/artifacts; the committed seed
 # corpus fuzz/corpus/load is only read.
 set -euo pipefail
 
 seconds="${1:-60}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${MOCHUAN_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+build="${MOCHUAN_FUZZ_BUILD_DIR:-$root/build/asan}"
 work="$build/fuzz-work"
 
 cd "$root"
-cmake --preset fuzz -B "$build" >/dev/null
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root}"
+cmake --preset asan -B "$build" >/dev/null
 cmake --build "$build" --target fuzz_load -j "${JOBS:-2}"
 
 mkdir -p "$work/corpus" "$work/artifacts"

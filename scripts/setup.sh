@@ -6,9 +6,9 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libicu-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-format
+  clang-14 libclang-rt-14-dev clang-format ccache
   qt6-base-dev libgl-dev libxcb-keysyms1-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei locales-all
   xvfb xauth xdotool imagemagick
 )
 

@@ -1,5 +1,8 @@
 // mochuan: the desktop game.
 #include <unistd.h>
+
+#include <clocale>
+
 #include <QApplication>
 #include <QFile>
 #include <QTextStream>
@@ -28,6 +31,8 @@ double ProcessAgeMs() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt has set the C locale from the environment; numbers stay in the C form, with a point, in any locale.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("mochuan");
     QApplication::setOrganizationName("mochuan");
     mochuan::AppShell::Options options;

@@ -1,7 +1,9 @@
 // The simulator's subcommands. Each adds itself to the command line and sets the exit code when it runs.
 #pragma once
 
-#include <CLI/CLI.hpp>
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace mochuan::sim {
 

@@ -1,10 +1,13 @@
 // `mochuan-sim run`: idles a saved character on one map for a stretch of game time.
 #pragma once
 
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/game.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace mochuan::sim {
 

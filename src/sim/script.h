@@ -1,8 +1,7 @@
 // `mochuan-sim script`: plays player commands, one a line, named after the game's operations.
 #pragma once
 
-#include <CLI/CLI.hpp>
-#include <istream>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +9,10 @@
 #include <vector>
 
 #include "engine/game.h"
+
+namespace CLI {
+class App;
+}  // namespace CLI
 
 namespace mochuan::sim {
 

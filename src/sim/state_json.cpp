@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <type_traits>
 
 #include "controls/control_view.h"
@@ -15,9 +16,10 @@ using nlohmann::json;
 
 double SingleForJson(float v) {
     char buf[32];
-    auto res = std::to_chars(buf, buf + sizeof buf - 1, v);
-    *res.ptr = '\0';
-    return std::strtod(buf, nullptr);
+    const auto written = std::to_chars(buf, buf + sizeof buf, v);
+    double d = 0;
+    std::from_chars(buf, written.ptr, d);  // not strtod: the locale could make it stop at the point
+    return d;
 }
 
 namespace {

@@ -1,7 +1,7 @@
 // The game state as JSON: every saved variable under its own name, the derived statistics and the dialog.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/game.h"
 

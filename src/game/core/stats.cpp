@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/number_text.h"
 #include "core/record_fields.h"
 
 namespace mochuan {
@@ -112,9 +113,7 @@ void RecomputeStats(GameState& s) {
 std::string FormatHash(double value) {
     const double whole = std::floor(value);
     if (whole == 0 || !std::isfinite(whole)) return {};
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.0f", whole);
-    return buf;
+    return WholeText(whole);
 }
 
 int BarWidth(double now, double max, int full) {
@@ -152,11 +151,7 @@ StatsPanel ShowStats(const GameState& s) {
     p.shengming_bar = bar(s.shengming_now, s.shengming_max);
     p.jingyan_bar = bar(s.jingyan_now, s.jingyan_max);
     p.tili_bar = bar(s.tili_now, s.tili_max);
-    {
-        char buf[48];
-        std::snprintf(buf, sizeof buf, "%.0f", std::floor(static_cast<double>(s.dengji)));
-        p.dengji = buf;
-    }
+    p.dengji = WholeText(std::floor(static_cast<double>(s.dengji)));
     p.shengwang = FormatHash(s.shengwang);
     p.yuanbao = FormatHash(s.yuanbao);
     p.jinbi = FormatHash(s.jinbi);

@@ -1,6 +1,8 @@
 #include "idle/idle_loop.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "combat/potions.h"
@@ -62,6 +64,17 @@ std::string_view FirstCharacters(std::string_view t, size_t n) {
     return t.substr(0, i);
 }
 
+// The number a threshold text reads as; the text passed IsNumber. Read with from_chars, since the C library's
+// readers follow the locale, where "0.5" may stop at the point. An out-of-range number, which only a text far
+// longer than the box keeps could give, reads as nothing.
+std::optional<double> ThresholdNumber(std::string_view t) {
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double v = 0;
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;
+    return v;
+}
+
 std::optional<int> FindTicket(const GameState& s, std::string_view name) {
     for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
         if (s.beibao[static_cast<size_t>(j)].mingzi == name) return j;
@@ -75,7 +88,9 @@ void DrinkHpPotion(GameState& s) {
     if (!g.shengming || !(count > 0)) return;
     // An empty box (the player is editing it) drinks nothing.
     if (!IsNumber(g.shengming_text) || s.shengming_max <= 0) return;
-    const double threshold = std::floor(std::stod(g.shengming_text)) / 100;
+    const std::optional<double> percent = ThresholdNumber(g.shengming_text);
+    if (!percent) return;
+    const double threshold = std::floor(*percent) / 100;
     if (!(static_cast<double>(s.shengming_now) / s.shengming_max < threshold)) return;
     const double share = PotionFactor(kHealthPotions, s.guajiyao[kHpPotionSlot].mingzi, 0.0);
     s.shengming_now = static_cast<float>(s.shengming_now + share * s.shengming_max);

@@ -1,11 +1,11 @@
 #include "inventory/item_card.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "core/item_picture.h"
 #include "core/kinds.h"
+#include "core/number_text.h"
 #include "core/record_fields.h"
 #include "core/stats.h"
 
@@ -21,9 +21,7 @@ constexpr std::array<Bonus, kBonusCount> kBonusList = {
 // clang-format on
 
 std::string IntText(double v) {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.0f", std::floor(v) + 0.0);  // + 0.0 turns -0 into 0
-    return buf;
+    return WholeText(std::floor(v) + 0.0);  // + 0.0 turns -0 into 0
 }
 
 void FillCommon(ItemCardView& v, const ItemRecord& item) {
@@ -47,13 +45,8 @@ std::string StarRow(float qianghua) {
 }
 
 std::string PlainNumber(float value) {
-    char buf[64];
-    if (std::fabs(value) >= 1e7f) {
-        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(value));
-    } else {
-        std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
-    }
-    return buf;
+    if (std::fabs(value) >= 1e7f) return WholeText(static_cast<double>(value));
+    return SignificantText(static_cast<double>(value), 7);
 }
 
 ItemCardView BuildEquipmentCard(const ItemRecord& item, CardPlace place,

@@ -15,6 +15,7 @@
 #include "persist/rc4.h"
 #include "persist/save_file.h"
 #include "persist_test_support.h"
+#include "test_paths.h"
 
 namespace mochuan {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "load_entry.h"
 #include "persist/atomic_file.h"
+#include "test_paths.h"
 
 namespace mochuan {
 namespace {

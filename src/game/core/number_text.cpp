@@ -1,0 +1,19 @@
+#include "core/number_text.h"
+
+#include <charconv>
+
+namespace mochuan {
+
+std::string WholeText(double value) {
+    char buf[400];  // the largest double has 309 digits
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 0);
+    return std::string(buf, res.ptr);
+}
+
+std::string SignificantText(double value, int digits) {
+    char buf[400];  // room for any precision a caller gives
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,15 @@
+// Numbers as text in the C locale's form whatever locale the program runs in: a player's locale must not
+// change what the game shows or how it reads a number.
+#pragma once
+
+#include <string>
+
+namespace mochuan {
+
+/// `value` rounded to a whole number, plain digits and a '-', as "%.0f" writes it in the C locale.
+std::string WholeText(double value);
+
+/// `value` with up to `digits` significant digits and no trailing zeros, as "%.*g" writes it in the C locale.
+std::string SignificantText(double value, int digits);
+
+}  // namespace mochuan
