@@ -104,7 +104,7 @@ void RecomputeStats(GameState& s) {
         if (f.n != 0) v += f.n * n;
         if (f.t != 0) v += f.t * t;
         if (f.m != 0) v += f.m * m;
-        v += equip[k];
+        v += static_cast<double>(equip[k]);
         s.*kStateFields[k] = static_cast<float>(v);
     }
     s.touch(dirty::kStats);

@@ -91,9 +91,10 @@ void DrinkHpPotion(GameState& s) {
     const std::optional<double> percent = ThresholdNumber(g.shengming_text);
     if (!percent) return;
     const double threshold = std::floor(*percent) / 100;
-    if (!(static_cast<double>(s.shengming_now) / s.shengming_max < threshold)) return;
+    if (!(static_cast<double>(s.shengming_now) / static_cast<double>(s.shengming_max) < threshold)) return;
     const double share = PotionFactor(kHealthPotions, s.guajiyao[kHpPotionSlot].mingzi, 0.0);
-    s.shengming_now = static_cast<float>(s.shengming_now + share * s.shengming_max);
+    s.shengming_now = static_cast<float>(static_cast<double>(s.shengming_now) +
+                                         share * static_cast<double>(s.shengming_max));
     if (s.shengming_now >= s.shengming_max) s.shengming_now = s.shengming_max;
     count -= 1;
     if (count < 1) {
@@ -204,18 +205,18 @@ void IdlePotionAndChallengeTick(Game& game) {
 
     const IdleSettings& g = s.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.dengji) * 10000;
-    if (g.boss && s.jinbi >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
+    if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
         !game.clock.enabled(TimerId::Tim_zhandou_fuben)) {
         if (ChallengeBoss(game)) {
-            s.jinbi = static_cast<float>(s.jinbi - boss_fee);
+            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - boss_fee);
             s.touch(dirty::kStats);
         }
     }
     const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
-    if (g.fuben && s.jinbi >= dungeon_fee && s.fuben_ready && FindTicket(s, "副本挑战卷") &&
-        !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
+    if (g.fuben && static_cast<double>(s.jinbi) >= dungeon_fee && s.fuben_ready &&
+        FindTicket(s, "副本挑战卷") && !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
         if (EnterDungeon(game)) {
-            s.jinbi = static_cast<float>(s.jinbi - dungeon_fee);
+            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);
         }
     }

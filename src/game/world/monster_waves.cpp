@@ -158,7 +158,7 @@ void SpawnWave(Game& game) {
     const NameLists names = NormalNames(*map);
     const int count = s.guaiwu_count < kMonsterSlots ? s.guaiwu_count : kMonsterSlots;
     for (int i = 0; i < count; ++i) {
-        int level = static_cast<int>(std::floor(5 * game.rng().next() + s.dengji - 2));
+        int level = static_cast<int>(std::floor(5 * game.rng().next() + static_cast<double>(s.dengji) - 2));
         if (level < info.lo) level = info.lo;
         if (level > info.hi) level = info.hi;
         BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].normal);
