@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, then builds and runs every test: the release build with warnings as errors, the same
-# tests under AddressSanitizer and UndefinedBehaviorSanitizer (clang at -O1, a build that holds the fuzz target
-# too), and a bounded fuzz run of the loader. The benchmarks and tools are not built here.
+# Sets up the machine, then builds and runs every test: under AddressSanitizer and UndefinedBehaviorSanitizer
+# (clang at -O1, a build that holds the fuzz target too), a bounded fuzz run of the loader beside the rest, and
+# the release build with warnings as errors and the same tests. The benchmarks and tools are not built here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -13,16 +13,27 @@ export CCACHE_BASEDIR=$PWD
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+echo "== sanitizer build and tests"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+# The fuzzer runs on one core for a fixed time: beside the tests and the release build, not after them.
+fuzz_log=build/asan/fuzz.log
+MOCHUAN_FUZZ_NO_BUILD=1 scripts/fuzz.sh "${FUZZ_SECONDS:-60}" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+trap 'kill "$fuzz_pid" 2>/dev/null || true' EXIT
+ctest --preset asan -j"$jobs"
+
 echo "== release build and tests"
 cmake --preset release >/dev/null
 cmake --build --preset release --target mochuan_test_programs -j"$jobs"
 ctest --preset release -j"$jobs"
 
-echo "== sanitizer build and tests"
-cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs"
-
 echo "== fuzzing the save loader"
-scripts/fuzz.sh "${FUZZ_SECONDS:-60}"
+if ! wait "$fuzz_pid"; then
+  cat "$fuzz_log"
+  echo "The fuzzer found a failure; the input is in build/asan/fuzz-work/artifacts."
+  exit 1
+fi
+trap - EXIT
+grep '^stat::' "$fuzz_log"
 echo "All tests passed."
