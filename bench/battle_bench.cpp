@@ -5,8 +5,9 @@
 #include <memory>
 
 #include "combat/battle_tick.h"
-#include "core/new_game.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "idle/idle_loop.h"
 #include "world/maps.h"
 
@@ -18,7 +19,7 @@ std::unique_ptr<Game> IdlingGame(int wave_size) {
     GameSettings settings;
     settings.data_dir = "/nonexistent";
     settings.write_files = false;
-    auto game = std::make_unique<Game>(std::make_unique<SeededRandom>(20261212), settings);
+    auto game = MakeGame(std::make_unique<SeededRandom>(20261212), settings);
     SetUpNewCharacter(game->state, game->rng(), 1);
     StartUp(*game);
     SetWaveSize(*game, wave_size);

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game.h"
 #include "core/stats.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "persist/save_file.h"
 #include "persist/save_text.h"
 #include "shops/item_catalogue.h"
@@ -51,7 +52,7 @@ void FillGame(GameState& s) {
 std::unique_ptr<Game> FullGame(const std::filesystem::path& dir) {
     GameSettings settings;
     settings.data_dir = dir;
-    auto game = std::make_unique<Game>(std::make_unique<SeededRandom>(1), settings);
+    auto game = MakeGame(std::make_unique<SeededRandom>(1), settings);
     FillGame(game->state);
     return game;
 }

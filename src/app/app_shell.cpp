@@ -6,11 +6,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "core/new_game.h"
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "fonts.h"
 #include "item_art.h"
 #include "main_window.h"
@@ -68,7 +69,7 @@ int AppShell::start() {
     GameSettings settings;
     settings.data_dir = dir.path.toStdString();
     settings.filler_seed = SystemSeed();
-    game_ = std::make_unique<Game>(std::make_unique<SeededRandom>(SystemSeed()), settings);
+    game_ = MakeGame(std::make_unique<SeededRandom>(SystemSeed()), settings);
 
     // Two copies on one save folder would overwrite each other's progress.
     lock_ = std::make_unique<InstanceLock>(game_->save_dir());
@@ -104,7 +105,7 @@ int AppShell::start() {
 }
 
 bool AppShell::loadOrOfferBackup() {
-    const PersistResult r = LoadGame(*game_);
+    const PersistResult r = ContinueGame(*game_);
     if (r.ok && !r.file_missing) return true;
     const QString problem =
         r.file_missing ? U("找不到存档文件 save/save.sv。") : QString::fromStdString(r.error);
@@ -137,7 +138,6 @@ int AppShell::openMain(bool load, int gongfa) {
         const PersistResult r = NewGame(*game_, static_cast<uint8_t>(gongfa));
         if (!r) persist_note = U("新人物未能存档：") + QString::fromStdString(r.error);
     }
-    StartUp(*game_);
 
     main_ = std::make_unique<MainWindow>(*game_, *art_);
     if (options_.boss_key) main_->installBossKey();

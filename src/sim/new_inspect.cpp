@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "commands.h"
-#include "core/new_game.h"
+#include "flow/lifecycle.h"
 #include "sim_game.h"
 #include "state_json.h"
 
@@ -40,7 +40,6 @@ void AddNewCommand(CLI::App& app, int& exit_code) {
     cmd->callback([opts, gongfa, &exit_code] {
         auto game = MakeGame(*opts);
         const PersistResult saved = NewGame(*game, static_cast<uint8_t>(*gongfa));
-        StartUp(*game);
         if (!saved) {
             std::cerr << "mochuan-sim: " << saved.error << "\n";
             exit_code = 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/control_table.h"
 #include "core/kinds.h"
 #include "idle/idle_loop.h"
 #include "sim_game.h"
@@ -38,21 +39,23 @@ std::optional<std::string> TickQualities(Game& game, const std::vector<std::stri
             return "--auto-" + std::string(smelt ? "smelt" : "sell") + ": " + word + " is not one of " +
                    (smelt ? "完美, 传说, 神话" : "普通, 优秀, 精良, 天赐");
         }
-        SetIdleCheck(game, static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + static_cast<int>(*q)),
-                     true);
+        const auto box = static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + static_cast<int>(*q));
+        if (!IdleCheckOn(game.state, box)) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
     }
     return std::nullopt;
 }
 
+// The idle settings as the player sets them in 挂机设置.
 std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
     bool any = false;
     auto tick = [&](IdleCheck box, bool on) {
         if (!on) return;
-        SetIdleCheck(game, box, true);
+        if (!IdleCheckOn(game.state, box)) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
         any = true;
     };
     if (o.hp_threshold) {
-        if (SetHpThresholdText(game, *o.hp_threshold) != *o.hp_threshold) {
+        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, *o.hp_threshold);
+        if (game.state.guaji_shezhi.shengming_text != *o.hp_threshold) {
             return "--hp-threshold: " + *o.hp_threshold + " is not a number of at most two characters";
         }
         tick(IdleCheck::Shengming, true);
@@ -64,18 +67,18 @@ std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
     tick(IdleCheck::Boss, o.auto_boss);
     if (auto e = TickQualities(game, o.sell, false)) return e;
     if (auto e = TickQualities(game, o.smelt, true)) return e;
-    if (any || !o.sell.empty() || !o.smelt.empty()) ApplyIdleSettings(game);
+    if (any || !o.sell.empty() || !o.smelt.empty()) ClickControl(game, "Cmd_guajibaocun");
     return std::nullopt;
 }
 
-// Chooses the map and starts idling as the player would; an error when the game refuses.
-std::optional<std::string> StartIdling(Game& game, const RunOptions& o) {
+// Chooses the wave size and the map and starts idling as the player would; an error when the game refuses.
+std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o) {
     const auto map = MapIndex(o.map);
     if (!map) return "--map: " + o.map + " is not a map";
-    SetWaveSize(game, o.wave_size);
-    SelectMap(game, *map);
+    ClickControl(game, "Opt_shuaguai", o.wave_size - 1);
+    ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
     if (game.state.ditu_mingcheng != o.map) return "--map: " + game.state.dialog.text;
-    ToggleIdle(game);
+    ClickControl(game, "Cmd_kaishiguaji");
     return std::nullopt;
 }
 
@@ -133,7 +136,7 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         auto game = MakeSimGame(o->data_dir, o->seed);
         if (auto problem = LoadForPlay(*game)) return fail(*problem);
         if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
-        if (auto problem = StartIdling(*game, *o)) return fail(*problem);
+        if (auto problem = ChooseMapAndIdle(*game, *o)) return fail(*problem);
         const RunStart start{game->state.dengji, game->state.jinbi, game->state.tally};
         game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
         game->advance(o->seconds * 1000);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "controls/control_table.h"
 #include "idle/idle_loop.h"
 #include "sim_game.h"
 #include "state_json.h"
@@ -70,25 +71,97 @@ std::string Seconds(const ScriptArgs& a) {
     return "";
 }
 
-// Later subsystems add their commands here.
+// One event on a control, as the words of a script line name it: "NAME INDEX" or "NAME(INDEX)", then the
+// text of Type.
+struct ControlTarget {
+    std::string name;
+    int index = -1;
+    std::string text;
+};
+
+std::optional<ControlTarget> Target(ControlEvent event, const ScriptArgs& a, std::string& problem) {
+    if (a.empty()) {
+        problem = "expects a control";
+        return std::nullopt;
+    }
+    const auto [name, inline_index] = SplitControlName(a[0]);
+    ControlTarget target{std::string(name), inline_index, {}};
+    size_t next = 1;
+    const ControlRow* row = FindControl(target.name);
+    if (row != nullptr && row->indexed() && target.index < 0 && next < a.size()) {
+        const auto index = Number(a[next]);
+        if (!index || *index != std::floor(*index)) {
+            problem = Quoted(a[next]) + " is not an index";
+            return std::nullopt;
+        }
+        target.index = static_cast<int>(*index);
+        ++next;
+    }
+    if (event == ControlEvent::TextChanged && next < a.size()) target.text = a[next++];
+    if (next < a.size()) {
+        problem = "has a word too many: " + Quoted(a[next]);
+        return std::nullopt;
+    }
+    if (auto bad = CheckControlEvent(target.name, event, target.index)) {
+        problem = *bad;
+        return std::nullopt;
+    }
+    return target;
+}
+
+template <ControlEvent E>
+std::string CheckEvent(const ScriptArgs& a) {
+    std::string problem;
+    Target(E, a, problem);
+    return problem;
+}
+
+template <ControlEvent E>
+void PlayEvent(Game& g, const ScriptArgs& a) {
+    std::string problem;
+    const ControlTarget t = *Target(E, a, problem);
+    SendControl(g, t.name, E, t.index, t.text);
+}
+
+// The verbs of the control table first, then the older commands, which play the same controls.
 constexpr ScriptCommand kCommands[] = {
-    {"SelectMap", "SelectMap MAP", "press the button of the map named MAP", OneMap,
-     [](Game& g, const ScriptArgs& a) { SelectMap(g, *MapIndex(a[0])); }},
-    {"ToggleIdle", "ToggleIdle", "press 开始挂机 / 停止挂机", NoArgs,
-     [](Game& g, const ScriptArgs&) { ToggleIdle(g); }},
-    {"SetWaveSize", "SetWaveSize 1|2|3", "choose the 刷怪数量 option", OneWaveSize,
-     [](Game& g, const ScriptArgs& a) { SetWaveSize(g, a[0][0] - '0'); }},
-    {"OpenIdleSettings", "OpenIdleSettings", "open the 挂机设置 window", NoArgs,
-     [](Game& g, const ScriptArgs&) { OpenIdleSettings(g); }},
+    {"Click", "Click CONTROL [INDEX]", "click a control (Cmd_kaishiguaji, Opt_shuaguai 2, Chk_fuben, 存档 …)",
+     CheckEvent<ControlEvent::Click>, PlayEvent<ControlEvent::Click>},
+    {"RightClick", "RightClick CONTROL [INDEX]", "release the right mouse button over a control",
+     CheckEvent<ControlEvent::RightClick>, PlayEvent<ControlEvent::RightClick>},
+    {"DoubleClick", "DoubleClick CONTROL [INDEX]", "double-click a control",
+     CheckEvent<ControlEvent::DoubleClick>, PlayEvent<ControlEvent::DoubleClick>},
+    {"MouseMove", "MouseMove CONTROL [INDEX]", "move the mouse over a control (Pic_zhuangbei 0)",
+     CheckEvent<ControlEvent::MouseMove>, PlayEvent<ControlEvent::MouseMove>},
+    {"Type", "Type CONTROL [INDEX] [TEXT]", "make TEXT the text of a text box (none empties it)",
+     CheckEvent<ControlEvent::TextChanged>, PlayEvent<ControlEvent::TextChanged>},
+    {"Close", "Close CONTROL", "the close box of a window (Frm_guajishezhi)", CheckEvent<ControlEvent::Close>,
+     PlayEvent<ControlEvent::Close>},
+    {"SelectMap", "SelectMap MAP", "Click the button of the map named MAP", OneMap,
+     [](Game& g, const ScriptArgs& a) {
+         ClickControl(g, kMaps[static_cast<size_t>(*MapIndex(a[0]))].button);
+     }},
+    {"ToggleIdle", "ToggleIdle", "Click Cmd_kaishiguaji (开始挂机 / 停止挂机)", NoArgs,
+     [](Game& g, const ScriptArgs&) { ClickControl(g, "Cmd_kaishiguaji"); }},
+    {"SetWaveSize", "SetWaveSize 1|2|3", "Click Opt_shuaguai (刷怪数量) N-1", OneWaveSize,
+     [](Game& g, const ScriptArgs& a) { ClickControl(g, "Opt_shuaguai", a[0][0] - '1'); }},
+    {"OpenIdleSettings", "OpenIdleSettings", "Click Cmd_guajishezhi (挂机设置)", NoArgs,
+     [](Game& g, const ScriptArgs&) { ClickControl(g, "Cmd_guajishezhi"); }},
     {"SetIdleCheck", "SetIdleCheck BOX on|off",
-     "tick or clear a box of the idle settings, by its caption (使用攻击药剂, 普通装备, 自动Boss, …) or "
-     "control name",
-     CheckBox, [](Game& g, const ScriptArgs& a) { SetIdleCheck(g, *IdleCheckFromName(a[0]), *OnOff(a[1])); }},
-    {"SetHpThreshold", "SetHpThreshold [TEXT]",
-     "type TEXT into the box of 当生命<  %时用生命药剂 (none empties it)", ThresholdText,
-     [](Game& g, const ScriptArgs& a) { SetHpThresholdText(g, a.empty() ? "" : a[0]); }},
-    {"ApplyIdleSettings", "ApplyIdleSettings", "press 保存设置", NoArgs,
-     [](Game& g, const ScriptArgs&) { ApplyIdleSettings(g); }},
+     "Click a box of the idle settings unless it already is so; BOX is its caption (使用攻击药剂, 普通装备, "
+     "自动Boss, …) or control name",
+     CheckBox,
+     [](Game& g, const ScriptArgs& a) {
+         const IdleCheck box = *IdleCheckFromName(a[0]);
+         if (IdleCheckOn(g.state, box) != *OnOff(a[1]))
+             ClickControl(g, kIdleChecks[static_cast<size_t>(box)].control);
+     }},
+    {"SetHpThreshold", "SetHpThreshold [TEXT]", "Type Txt_shengming (当生命<  %时用生命药剂)", ThresholdText,
+     [](Game& g, const ScriptArgs& a) {
+         SendControl(g, "Txt_shengming", ControlEvent::TextChanged, -1, a.empty() ? "" : a[0]);
+     }},
+    {"ApplyIdleSettings", "ApplyIdleSettings", "Click Cmd_guajibaocun (保存设置)", NoArgs,
+     [](Game& g, const ScriptArgs&) { ClickControl(g, "Cmd_guajibaocun"); }},
     {"advance", "advance SECONDS", "let SECONDS of game time pass", Seconds,
      [](Game& g, const ScriptArgs& a) { g.advance(std::llround(*Number(a[0]) * 1000)); }},
 };
@@ -140,7 +213,11 @@ std::vector<ScriptStep> ParseScript(std::istream& in, std::optional<ScriptError>
 }
 
 void RunScript(Game& game, const std::vector<ScriptStep>& steps) {
-    for (const ScriptStep& step : steps) step.command->run(game, step.args);
+    for (const ScriptStep& step : steps) {
+        // After 退出 the game has ended: what follows is not played.
+        if (game.state.exit_requested) break;
+        step.command->run(game, step.args);
+    }
 }
 
 void AddScriptCommand(CLI::App& app, int& exit_code) {
@@ -155,6 +232,15 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
         "Commands, one a line (# starts a comment):";
     for (const ScriptCommand& c : kCommands)
         help += "\n  " + std::string(c.usage) + "  - " + std::string(c.help);
+    help += "\nControls and the events they take:";
+    for (const ControlRow& row : Controls()) {
+        help += "\n  " + std::string(row.name);
+        if (row.indexed()) help += " " + std::to_string(row.first) + ".." + std::to_string(row.last);
+        for (size_t e = 0; e < kControlEventCount; ++e) {
+            if (row.takes[e]) help += " " + std::string(EventVerb(static_cast<ControlEvent>(e)));
+        }
+        help += "  - " + std::string(row.help);
+    }
     CLI::App* cmd = app.add_subcommand("script", help);
     cmd->add_option("--data-dir", o->data_dir, "folder that holds save/")->required();
     cmd->add_option("--seed", o->seed, "seed of the game's random draws");

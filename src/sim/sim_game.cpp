@@ -1,6 +1,7 @@
 #include "sim_game.h"
+#include "flow/timers.h"
 
-#include "core/new_game.h"
+#include "flow/lifecycle.h"
 #include "persist/save_file.h"
 
 namespace mochuan::sim {
@@ -10,15 +11,13 @@ std::unique_ptr<Game> MakeSimGame(const std::string& data_dir, std::optional<uin
     GameSettings settings;
     settings.data_dir = data_dir;
     settings.filler_seed = s ^ 0x9e3779b97f4a7c15ULL;  // the fillers draw apart from the fights
-    return std::make_unique<Game>(std::make_unique<SeededRandom>(s), settings);
+    return MakeGame(std::make_unique<SeededRandom>(s), settings);
 }
 
 std::optional<std::string> LoadForPlay(Game& game) {
-    game.state.game_started = ReadFlagFile(game.save_dir());
-    const PersistResult loaded = LoadGame(game);
+    const PersistResult loaded = ContinueGame(game);
     if (!loaded) return loaded.error;
     if (loaded.file_missing) return "no save file at " + SaveFilePath(game).string();
-    StartUp(game);
     return std::nullopt;
 }
 

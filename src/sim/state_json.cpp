@@ -1,8 +1,12 @@
 #include "state_json.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
+#include "controls/control_view.h"
+#include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
 
@@ -41,55 +45,56 @@ json Records(const std::array<R, N>& records, size_t count = N) {
     return a;
 }
 
+// Every field of a record under its name; Singles in their shortest form.
+template <class R, size_t N>
+json RecordJson(const R& r, const std::array<RecordField<R>, N>& fields) {
+    json j = json::object();
+    for (const RecordField<R>& f : fields) {
+        VisitField(f, r, [&](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+                j[std::string(f.name)] = SingleForJson(value);
+            } else {
+                j[std::string(f.name)] = value;
+            }
+        });
+    }
+    return j;
+}
+
 }  // namespace
 
 json ToJson(const ItemRecord& r) {
-    auto f = SingleForJson;
-    return json{{"leixing", r.leixing},        {"is_equipment", r.is_equipment},
-                {"mingzi", r.mingzi},          {"pinzhi", r.pinzhi},
-                {"miaoshu", r.miaoshu},        {"dengji", r.dengji},
-                {"qianghua", f(r.qianghua)},   {"shoujia", f(r.shoujia)},
-                {"jiage", f(r.jiage)},         {"reserved1", f(r.reserved1)},
-                {"reserved2", f(r.reserved2)}, {"shengming", f(r.shengming)},
-                {"zhaojia", f(r.zhaojia)},     {"neili", f(r.neili)},
-                {"tizhi", f(r.tizhi)},         {"minjie", f(r.minjie)},
-                {"pugong", f(r.pugong)},       {"waigong", f(r.waigong)},
-                {"neigong", f(r.neigong)},     {"mingzhong", f(r.mingzhong)},
-                {"baoji", f(r.baoji)},         {"baoshang", f(r.baoshang)},
-                {"pufang", f(r.pufang)},       {"waifang", f(r.waifang)},
-                {"neifang", f(r.neifang)},     {"shanbi", f(r.shanbi)},
-                {"kangbao", f(r.kangbao)},     {"jianshang", f(r.jianshang)}};
+    return RecordJson(r, kItemFields);
 }
 
 json ToJson(const SkillRecord& r) {
-    return json{{"mingzi", r.mingzi},
-                {"dengji", SingleForJson(r.dengji)},
-                {"gongfa", r.gongfa},
-                {"shulian", SingleForJson(r.shulian)},
-                {"shulian_max", SingleForJson(r.shulian_max)},
-                {"xiaoguo", r.xiaoguo},
-                {"xiayiji", r.xiayiji}};
+    return RecordJson(r, kSkillFields);
 }
 
 json ToJson(const MonsterRecord& r) {
-    auto f = SingleForJson;
-    return json{{"dengji", f(r.dengji)},
-                {"jingyan", f(r.jingyan)},
-                {"jinbi", f(r.jinbi)},
-                {"shengming_now", f(r.shengming_now)},
-                {"shengming_max", f(r.shengming_max)},
-                {"pugong", f(r.pugong)},
-                {"waigong", f(r.waigong)},
-                {"neigong", f(r.neigong)},
-                {"mingzhong", f(r.mingzhong)},
-                {"baoji", f(r.baoji)},
-                {"baoshang", f(r.baoshang)},
-                {"pufang", f(r.pufang)},
-                {"waifang", f(r.waifang)},
-                {"neifang", f(r.neifang)},
-                {"shanbi", f(r.shanbi)},
-                {"kangbao", f(r.kangbao)},
-                {"jianshang", f(r.jianshang)}};
+    return RecordJson(r, kMonsterFields);
+}
+
+json ControlsToJson(const GameState& s) {
+    json controls = json::object();
+    for (const ControlValue& v : ViewControls(s)) {
+        json c = json::object();
+        if (v.caption) c["caption"] = *v.caption;
+        if (v.width) {
+            c["width"] = *v.width;
+            c["full"] = v.full;
+        }
+        if (v.visible) c["visible"] = *v.visible;
+        if (v.value) c["value"] = *v.value;
+        if (v.colour) {
+            char rgb[8];
+            std::snprintf(rgb, sizeof rgb, "#%06x", static_cast<unsigned>(*v.colour));
+            c["colour"] = rgb;
+        }
+        if (v.picture) c["picture"] = *v.picture;
+        controls[v.name] = std::move(c);
+    }
+    return controls;
 }
 
 json StateToJson(const Game& game) {
@@ -192,6 +197,7 @@ json StateToJson(const Game& game) {
                       {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
                       {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
     j["clock_ms"] = game.clock.now();
+    j["controls"] = ControlsToJson(s);
     return j;
 }
 

@@ -14,6 +14,9 @@ nlohmann::json ToJson(const ItemRecord& r);
 nlohmann::json ToJson(const SkillRecord& r);
 nlohmann::json ToJson(const MonsterRecord& r);
 
+/// What the rules show on the window's controls, by control name ("Lab_jinbi(0)": {"caption": …}).
+nlohmann::json ControlsToJson(const GameState& s);
+
 /// The whole state of a game.
 nlohmann::json StateToJson(const Game& game);
 

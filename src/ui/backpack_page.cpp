@@ -5,9 +5,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <cmath>
 
-#include "core/stats.h"
 #include "item_art.h"
 #include "item_slot.h"
 
@@ -31,7 +29,7 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int i = first + k;
         auto* slot = new ItemSlot(grid_host, kSide);
-        slot->setObjectName(QStringLiteral("pic_beibao%1").arg(i));
+        slot->setObjectName(QStringLiteral("pic_beibao(%1)").arg(i));
         grid->addWidget(slot, k / kColumns, k % kColumns);
         connect(slot, &ItemSlot::released, this,
                 [this, i](Qt::MouseButton b, QPoint g) { emit slotReleased(i, b, g); });
@@ -52,9 +50,9 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     auto* gold_cap = new QLabel(QString::fromUtf8("金币："), this);
     auto* ingot_cap = new QLabel(QString::fromUtf8("元宝："), this);
     gold_ = new QLabel(this);
-    gold_->setObjectName(QStringLiteral("Lab_jinbi_%1").arg(first / kSlotsPerPage));
+    gold_->setObjectName(QStringLiteral("Lab_jinbi(%1)").arg(first / kSlotsPerPage));
     ingot_ = new QLabel(this);
-    ingot_->setObjectName(QStringLiteral("Lab_yuanbao_%1").arg(first / kSlotsPerPage));
+    ingot_->setObjectName(QStringLiteral("Lab_yuanbao(%1)").arg(first / kSlotsPerPage));
     gold_->setStyleSheet("QLabel { color: #9a6a00; font-weight: bold; }");
     ingot_->setStyleSheet("QLabel { color: #b03000; font-weight: bold; }");
     money->addWidget(gold_cap, 0, 0);
@@ -66,30 +64,17 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
 }
 
 void BackpackPage::refresh(const GameState& s, uint32_t areas) {
-    if (areas & dirty::kBackpack) {
-        const qreal dpr = devicePixelRatioF();
-        for (int k = 0; k < kSlotsPerPage; ++k) {
-            const int i = first_ + k;
-            const auto idx = static_cast<size_t>(i);
-            ItemSlot* slot = slots_[static_cast<size_t>(k)];
-            if (i > s.beibao_last) {
-                slot->setContent(art_.lock(QSize(kSide, kSide), dpr), {});
-                continue;
-            }
-            const ItemRecord& it = s.beibao[idx];
-            if (it.empty()) {
-                slot->setContent({}, {});
-                continue;
-            }
-            const QString count =
-                it.is_equipment ? QString()
-                                : QString::number(static_cast<qlonglong>(std::floor(s.beibao_count[idx])));
-            slot->setContent(art_.item(it, QSize(kSide, kSide), dpr), count);
+    // The counts and the currencies come from the game's view of the controls; the page draws the pictures.
+    if (!(areas & dirty::kBackpack)) return;
+    const qreal dpr = devicePixelRatioF();
+    for (int k = 0; k < kSlotsPerPage; ++k) {
+        const int i = first_ + k;
+        ItemSlot* slot = slots_[static_cast<size_t>(k)];
+        if (i > s.beibao_last) {
+            slot->setPicture(art_.lock(QSize(kSide, kSide), dpr));
+        } else {
+            slot->setPicture(art_.item(s.beibao[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
         }
-    }
-    if (areas & dirty::kStats) {
-        gold_->setText(QString::fromStdString(FormatHash(s.jinbi)));
-        ingot_->setText(QString::fromStdString(FormatHash(s.yuanbao)));
     }
 }
 

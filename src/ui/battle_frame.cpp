@@ -6,21 +6,10 @@
 #include <QVBoxLayout>
 
 #include "battle_log_view.h"
-#include "core/new_game.h"
 #include "hp_bar.h"
 #include "item_art.h"
 
 namespace mochuan {
-namespace {
-
-QString Utf8(const std::string& s) {
-    return QString::fromStdString(s);
-}
-
-constexpr int kMonsterBarFull = 980;  // the game's full monster bar
-
-}  // namespace
-
 BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     : QGroupBox(QString::fromUtf8("战斗窗口"), parent), art_(art) {
     setObjectName("Frame2");
@@ -33,17 +22,17 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
         auto* box = new QVBoxLayout;
         box->setSpacing(2);
         picture_[k] = new QLabel(this);
-        picture_[k]->setObjectName(QStringLiteral("Img_guaiwu%1").arg(k));
+        picture_[k]->setObjectName(QStringLiteral("Img_guaiwu(%1)").arg(k));
         picture_[k]->setFixedSize(kMonsterPicture, kMonsterPicture);
         picture_[k]->setAlignment(Qt::AlignCenter);
         picture_[k]->setStyleSheet("QLabel { background: #efe6d2; border: 1px solid #c8b48c; }");
         caption_[k] = new QLabel(this);
-        caption_[k]->setObjectName(QStringLiteral("Lab_guaiwu%1").arg(k));
+        caption_[k]->setObjectName(QStringLiteral("Lab_guaiwu(%1)").arg(k));
         caption_[k]->setAlignment(Qt::AlignCenter);
         caption_[k]->setMinimumWidth(96);
         caption_[k]->setStyleSheet("QLabel { color: #804000; font-weight: bold; }");
         bar_[k] = new HpBar(QColor(0xc0, 0x20, 0x20), this);
-        bar_[k]->setObjectName(QStringLiteral("Lab_guaiwu_now%1").arg(k));
+        bar_[k]->setObjectName(QStringLiteral("Lab_guaiwu_now(%1)").arg(k));
         bar_[k]->setFixedHeight(10);
         box->addWidget(picture_[k], 0, Qt::AlignHCenter);
         box->addWidget(caption_[k]);
@@ -60,14 +49,14 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     portrait_->setFixedSize(kPortrait, kPortrait);
     portrait_->setStyleSheet("QLabel { border: 1px solid #806040; }");
     path_ = new QLabel(this);
-    path_->setObjectName("Label1_35");
+    path_->setObjectName("Label1(35)");
     path_->setStyleSheet("QLabel { font-weight: bold; color: #5a3a1a; }");
     hero_bar_ = new HpBar(QColor(0x30, 0xa0, 0x30), this);
     hero_bar_->setObjectName("Lab_zhujue_now");
     hero_bar_->setFixedHeight(14);
     auto* map_caption = new QLabel(QString::fromUtf8("地图："), this);
     map_ = new QLabel(this);
-    map_->setObjectName("Lab_ditumingcheng1");
+    map_->setObjectName("Lab_ditumingcheng(1)");
     map_->setStyleSheet("QLabel { font-weight: bold; color: #8b0000; }");
     auto* map_row = new QHBoxLayout;
     map_row->addWidget(map_caption);
@@ -84,32 +73,23 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
 }
 
 void BattleFrame::refresh(const GameState& s, uint32_t areas) {
+    // Captions, bars and the path label come from the game's view of the controls; the frame draws the
+    // pictures and the log.
     if (areas & dirty::kMonsters) {
         for (size_t k = 0; k < kMonsterSlots; ++k) {
             const MonsterDisplay& m = s.guaiwu_display[k];
-            caption_[k]->setText(Utf8(m.caption));
             if (m.caption.empty() && m.picture.empty()) {
                 picture_[k]->clear();
             } else {
                 picture_[k]->setPixmap(art_.monster(m.picture, m.caption, picture_[k]->size(),
                                                     picture_[k]->devicePixelRatioF()));
             }
-            bar_[k]->setValue(static_cast<double>(m.bar) / kMonsterBarFull);
         }
     }
-    if (areas & dirty::kStats) {
-        if (shown_gongfa_ != s.gongfa) {
-            shown_gongfa_ = s.gongfa;
-            portrait_->setPixmap(art_.portrait(s.gongfa, portrait_->size(), portrait_->devicePixelRatioF()));
-            path_->setText(s.gongfa >= 1 && s.gongfa <= 4 ? QString::fromUtf8(kGongfaLabels[s.gongfa])
-                                                          : QString());
-        }
-        const double ratio = s.shengming_max > 0 ? s.shengming_now / s.shengming_max : 0.0;
-        hero_bar_->setValue(ratio, QStringLiteral("%1/%2")
-                                       .arg(static_cast<qlonglong>(s.shengming_now))
-                                       .arg(static_cast<qlonglong>(s.shengming_max)));
+    if (areas & dirty::kStats && shown_gongfa_ != s.gongfa) {
+        shown_gongfa_ = s.gongfa;
+        portrait_->setPixmap(art_.portrait(s.gongfa, portrait_->size(), portrait_->devicePixelRatioF()));
     }
-    if (areas & dirty::kMaps) map_->setText(Utf8(s.ditu_mingcheng));
     if (areas & dirty::kLog) log_->sync(s.battle_log);
 }
 

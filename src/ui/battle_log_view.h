@@ -3,7 +3,7 @@
 
 #include <QTextEdit>
 
-#include "combat/battle_log.h"
+#include "core/battle_log.h"
 
 namespace mochuan {
 

@@ -5,29 +5,24 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
-#include "core/stats.h"
 #include "hp_bar.h"
-#include "idle/idle_loop.h"
 #include "item_art.h"
 #include "item_slot.h"
+#include "qt_text.h"
 
 namespace mochuan {
 namespace {
 
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-QString U(const std::string& s) {
-    return QString::fromStdString(s);
-}
-QString U(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+// The control that shows a panel value, by the value's name.
+std::string ControlOf(const std::string& name) {
+    if (name == "shengwang") return "lab_shengwang";
+    if (name == "jinbi" || name == "yuanbao") return "Lab_" + name + "(0)";
+    return "Lab_" + name;
 }
 
 // Placeholders of the idle-potion slots while they are empty.
@@ -43,7 +38,7 @@ QLabel* CharacterPage::addStat(const std::string& name, const char* caption, QGr
     auto* cap = new QLabel(U(caption), this);
     cap->setStyleSheet("QLabel { color: #6a5030; }");
     auto* value = new QLabel(this);
-    value->setObjectName(U("Lab_" + name));
+    value->setObjectName(U(ControlOf(name)));
     value->setMinimumWidth(56);
     value->setStyleSheet("QLabel { color: #1a1008; font-weight: bold; }");
     grid->addWidget(cap, row, col);
@@ -115,7 +110,7 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     equip->setSpacing(4);
     for (size_t s = 0; s < kEquipSlots; ++s) {
         auto* slot = new ItemSlot(this, kSlotSide);
-        slot->setObjectName(QStringLiteral("Pic_zhuangbei%1").arg(s));
+        slot->setObjectName(QStringLiteral("Pic_zhuangbei(%1)").arg(s));
         slot->setPlaceholder(U(kEquipSlotCaptions[s]));
         equip->addWidget(slot, static_cast<int>(s / 2), static_cast<int>(s % 2));
         connect(slot, &ItemSlot::hovered, this,
@@ -129,10 +124,10 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     potions->setSpacing(2);
     for (size_t k = 0; k < kIdlePotionSlots; ++k) {
         auto* slot = new ItemSlot(this, 40);
-        slot->setObjectName(QStringLiteral("Pic_guajiyao%1").arg(k));
+        slot->setObjectName(QStringLiteral("Pic_guajiyao(%1)").arg(k));
         slot->setPlaceholder(U(kPotionPlaceholders[k]));
         auto* count = new QLabel(U("0"), this);
-        count->setObjectName(QStringLiteral("Lab_guajiyao%1").arg(k));
+        count->setObjectName(QStringLiteral("Lab_guajiyao(%1)").arg(k));
         count->setAlignment(Qt::AlignCenter);
         potions->addWidget(slot, 0, static_cast<int>(k), Qt::AlignHCenter);
         potions->addWidget(count, 1, static_cast<int>(k));
@@ -145,37 +140,24 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     idle_->setObjectName("Cmd_kaishiguaji");
     settings_ = new QPushButton(U("挂机设置"), this);
     settings_->setObjectName("Cmd_guajishezhi");
-    settings_->installEventFilter(this);
     auto* buttons = new QVBoxLayout;
     buttons->addStretch();
     buttons->addWidget(idle_);
     buttons->addWidget(settings_);
     below->addLayout(buttons);
-    connect(idle_, &QPushButton::clicked, this, &CharacterPage::idleClicked);
 
     auto* wave_box = new QGroupBox(U("刷怪数量"), this);
     auto* wave = new QHBoxLayout(wave_box);
     wave_group_ = new QButtonGroup(this);
     for (size_t k = 0; k < 3; ++k) {
         wave_[k] = new QRadioButton(QString::number(k + 1), wave_box);
-        wave_[k]->setObjectName(QStringLiteral("Opt_shuaguai%1").arg(k));
+        wave_[k]->setObjectName(QStringLiteral("Opt_shuaguai(%1)").arg(k));
         wave_group_->addButton(wave_[k], static_cast<int>(k));
         wave->addWidget(wave_[k]);
     }
     wave_[0]->setChecked(true);
-    connect(wave_group_, &QButtonGroup::idClicked, this, &CharacterPage::waveSizeChosen);
     below->addWidget(wave_box, 0, Qt::AlignBottom);
     below->addStretch();
-}
-
-bool CharacterPage::eventFilter(QObject* watched, QEvent* event) {
-    // "挂机设置" answers the release of any mouse button, like the game's button.
-    if (watched == settings_ && event->type() == QEvent::MouseButtonRelease) {
-        auto* me = static_cast<QMouseEvent*>(event);
-        if (settings_->rect().contains(me->position().toPoint()))
-            emit settingsRequested(me->globalPosition().toPoint());
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 QLabel* CharacterPage::statLabel(const std::string& name) const {
@@ -189,39 +171,16 @@ HpBar* CharacterPage::bar(const std::string& name) const {
 }
 
 void CharacterPage::refresh(const GameState& s, uint32_t areas) {
-    if (areas & dirty::kStats) {
-        const StatsPanel p = ShowStats(s);
-        const std::pair<const char*, const std::string*> values[] = {
-            {"zhaojia", &p.zhaojia},     {"neili", &p.neili},         {"tizhi", &p.tizhi},
-            {"minjie", &p.minjie},       {"pugong", &p.pugong},       {"waigong", &p.waigong},
-            {"neigong", &p.neigong},     {"mingzhong", &p.mingzhong}, {"baoji", &p.baoji},
-            {"baoshang", &p.baoshang},   {"pufang", &p.pufang},       {"waifang", &p.waifang},
-            {"neifang", &p.neifang},     {"shanbi", &p.shanbi},       {"kangbao", &p.kangbao},
-            {"jianshang", &p.jianshang}, {"dengji", &p.dengji},       {"shengwang", &p.shengwang},
-            {"jinbi", &p.jinbi},         {"yuanbao", &p.yuanbao},
-        };
-        for (const auto& [name, text] : values) stats_[name]->setText(U(*text));
-        bars_["shengming"]->setValue(p.shengming_ratio, U(p.shengming));
-        bars_["jingyan"]->setValue(p.jingyan_ratio, U(p.jingyan));
-        bars_["tili"]->setValue(p.tili_ratio, U(p.tili));
-    }
+    // The texts come from the game's view of the controls; the page draws only the pictures.
     if (areas & dirty::kEquipment) {
         for (size_t k = 0; k < kEquipSlots; ++k) {
             const ItemRecord& it = s.zhuangbei[k];
-            equip_[k]->setContent(art_.item(it, QSize(kSlotSide, kSlotSide), devicePixelRatioF()), {});
+            equip_[k]->setPicture(art_.item(it, QSize(kSlotSide, kSlotSide), devicePixelRatioF()));
         }
     }
     if (areas & dirty::kIdlePotions) {
-        for (size_t k = 0; k < kIdlePotionSlots; ++k) {
-            potion_[k]->setContent(art_.item(s.guajiyao[k], QSize(40, 40), devicePixelRatioF()), {});
-            potion_count_[k]->setText(
-                QString::number(static_cast<qlonglong>(std::floor(s.guajiyao_count[k]))));
-        }
-    }
-    if (areas & (dirty::kMaps | dirty::kIdleSettings)) {
-        idle_->setText(U(IdleButtonCaption(s)));
-        const size_t k = s.shuaguai < 3 ? s.shuaguai : 0;
-        if (!wave_[k]->isChecked()) wave_[k]->setChecked(true);
+        for (size_t k = 0; k < kIdlePotionSlots; ++k)
+            potion_[k]->setPicture(art_.item(s.guajiyao[k], QSize(40, 40), devicePixelRatioF()));
     }
 }
 

@@ -37,14 +37,8 @@ class CharacterPage : public QWidget {
     QRadioButton* waveOption(int k) const { return wave_[static_cast<size_t>(k)]; }
 
   signals:
-    void idleClicked();
-    /// The mouse was released over "挂机设置"; the window opens near `global`.
-    void settingsRequested(QPoint global);
-    void waveSizeChosen(int k);
+    /// The mouse moves over worn slot `slot`: its card shows.
     void equipmentHovered(int slot, QPoint global);
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* addStat(const std::string& name, const char* caption, QGridLayout* grid, int row, int col);

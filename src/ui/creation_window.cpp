@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
-#include "core/new_game.h"
 #include "item_art.h"
+#include "qt_text.h"
 
 namespace mochuan {
 
@@ -51,7 +51,7 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
         pic->setFixedSize(112, 140);
         pic->setPixmap(art.portrait(g, QSize(108, 136), devicePixelRatioF()));
         pic->setAlignment(Qt::AlignCenter);
-        auto* opt = new QRadioButton(QString::fromUtf8(kGongfaWords[static_cast<size_t>(g)].data()), this);
+        auto* opt = new QRadioButton(U(GongfaOf(static_cast<uint8_t>(g)).word), this);
         opt->setObjectName(QStringLiteral("Opt_gongfa%1").arg(g));
         group->addButton(opt, g);
         grid->addWidget(pic, 0, g - 1, Qt::AlignHCenter);
@@ -74,7 +74,7 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
     layout->addWidget(create_, 0, Qt::AlignHCenter);
 
     connect(group, &QButtonGroup::idToggled, this, [this](int g, bool on) {
-        if (on) description_->setText(QString::fromUtf8(kGongfaDescriptions[g]));
+        if (on) description_->setText(U(GongfaOf(static_cast<uint8_t>(g)).description));
     });
     options_[0]->setChecked(true);
     connect(create_, &QPushButton::clicked, this, [this] { emit created(gongfa()); });

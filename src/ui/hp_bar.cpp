@@ -19,6 +19,14 @@ void HpBar::setValue(double ratio, const QString& text) {
     update();
 }
 
+void HpBar::setText(const QString& text) {
+    setValue(ratio_, text);
+}
+
+void HpBar::setRatio(double ratio) {
+    setValue(ratio, text_);
+}
+
 void HpBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);

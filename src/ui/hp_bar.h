@@ -13,6 +13,10 @@ class HpBar : public QWidget {
 
     /// Fill ratio (drawn clamped to 0..1: hit points may stand above their maximum) and the text on it.
     void setValue(double ratio, const QString& text = {});
+    /// The text on the bar, leaving the fill.
+    void setText(const QString& text);
+    /// The fill, leaving the text.
+    void setRatio(double ratio);
     [[nodiscard]] double ratio() const { return ratio_; }
     [[nodiscard]] const QString& text() const { return text_; }
 

@@ -1,7 +1,6 @@
 #include "idle_settings_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,20 +11,9 @@
 
 #include "core/kinds.h"
 #include "idle/idle_loop.h"
+#include "qt_text.h"
 
 namespace mochuan {
-namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-QString U(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
-
 IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName("Frm_guajishezhi");
     setWindowTitle(U("挂机设置"));
@@ -45,9 +33,6 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
         auto* c = new QCheckBox(U(info.caption), this);
         c->setObjectName(U(info.control));
         boxes_[static_cast<size_t>(b)] = c;
-        connect(c, &QCheckBox::toggled, this, [this, b](bool on) {
-            if (!syncing_) emit boxToggled(b, on);
-        });
     }
 
     auto* hp = new QHBoxLayout;
@@ -87,33 +72,7 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     save_ = new QPushButton(U("保存设置"), this);
     save_->setObjectName("Cmd_guajibaocun");
     layout->addWidget(save_, 0, Qt::AlignHCenter);
-    connect(save_, &QPushButton::clicked, this, &IdleSettingsWindow::saveClicked);
-    connect(threshold_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!syncing_) emit thresholdEdited(t);
-    });
     adjustSize();
-}
-
-void IdleSettingsWindow::sync(const GameState& state) {
-    const IdleSettings& s = state.guaji_shezhi;
-    syncing_ = true;
-    for (int b = 0; b < kBoxCount; ++b) {
-        boxes_[static_cast<size_t>(b)]->setChecked(
-            IdleCheckOn(state, kIdleChecks[static_cast<size_t>(b)].id));
-    }
-    const QString text = QString::fromStdString(s.shengming_text);
-    if (threshold_->text() != text) {
-        threshold_->setText(text);
-        // A wiped box takes the focus again, so the player types the number anew.
-        if (text.isEmpty() && isVisible()) threshold_->setFocus();
-    }
-    syncing_ = false;
-    if (!s.visible) hide();
-}
-
-void IdleSettingsWindow::closeEvent(QCloseEvent* e) {
-    QFrame::closeEvent(e);
-    emit closed();
 }
 
 }  // namespace mochuan

@@ -19,30 +19,17 @@ class IdleSettingsWindow : public QFrame {
     enum Box { Shengming, Gongjiyao, Fangyuyao, Jingyanyao, Fuben, Boss, Pinzhi0 };
     static constexpr int kBoxCount = Pinzhi0 + 7;
 
+    /// The boxes, the threshold and the window's visibility show what the game's view of the controls sets.
     explicit IdleSettingsWindow(QWidget* owner);
-
-    /// Shows the settings as the state holds them, and hides the window when the state says so.
-    void sync(const GameState& state);
 
     QCheckBox* box(int b) const { return boxes_[static_cast<size_t>(b)]; }
     QLineEdit* threshold() const { return threshold_; }
     QPushButton* saveButton() const { return save_; }
 
-  signals:
-    void boxToggled(int box, bool on);
-    void thresholdEdited(const QString& text);
-    void saveClicked();
-    /// The player closed the window with its close box.
-    void closed();
-
-  protected:
-    void closeEvent(QCloseEvent* e) override;
-
   private:
     std::array<QCheckBox*, kBoxCount> boxes_{};
     QLineEdit* threshold_;
     QPushButton* save_;
-    bool syncing_ = false;
 };
 
 }  // namespace mochuan

@@ -9,7 +9,6 @@
 
 #include "core/item_picture.h"
 #include "core/kinds.h"
-#include "core/new_game.h"
 
 namespace mochuan {
 namespace {
@@ -164,7 +163,9 @@ QPixmap ItemArt::monster(std::string_view game_path, std::string_view name, QSiz
 
 QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
     const int g = gongfa >= 1 && gongfa <= 4 ? gongfa : 0;
-    const std::string path = g == 0 ? std::string() : std::string("\\pic\\touxiang\\") + kPortraitFiles[g];
+    const std::string path =
+        g == 0 ? std::string()
+               : std::string("\\pic\\touxiang\\") + std::string(GongfaOf(static_cast<uint8_t>(g)).portrait);
     return fromFileOr("portrait|" + QString::number(g), path, size, dpr, [&](QPainter& p, QSize s) {
         const QColor bg = QColor::fromRgb(kPathColours[g]);
         DrawTile(p, s, bg);

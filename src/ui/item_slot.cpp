@@ -19,6 +19,14 @@ void ItemSlot::setContent(const QPixmap& picture, const QString& count) {
     update();
 }
 
+void ItemSlot::setPicture(const QPixmap& picture) {
+    setContent(picture, count_);
+}
+
+void ItemSlot::setCountText(const QString& count) {
+    setContent(picture_, count);
+}
+
 void ItemSlot::setPlaceholder(const QString& text) {
     if (text == placeholder_) return;
     placeholder_ = text;

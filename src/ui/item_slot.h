@@ -13,6 +13,10 @@ class ItemSlot : public QWidget {
 
     /// Shows a picture (null = no picture), with `count` in magenta at the lower right when not empty.
     void setContent(const QPixmap& picture, const QString& count);
+    /// The picture, leaving the count.
+    void setPicture(const QPixmap& picture);
+    /// The count at the lower right, leaving the picture.
+    void setCountText(const QString& count);
     /// Text shown, greyed, while the slot holds no picture (the equipment captions, "生命\n药剂").
     void setPlaceholder(const QString& text);
 

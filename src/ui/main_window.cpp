@@ -16,10 +16,12 @@
 #include "battle_frame.h"
 #include "boss_key.h"
 #include "character_page.h"
+#include "control_binding.h"
 #include "core/kinds.h"
-#include "core/new_game.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
 #include "game_driver.h"
+#include "hp_bar.h"
 #include "idle/idle_loop.h"
 #include "idle_settings_window.h"
 #include "inventory/item_card.h"
@@ -30,14 +32,11 @@
 #include "message_dialog.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
+#include "qt_text.h"
 #include "world/maps.h"
 
 namespace mochuan {
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // A page in a scroll area: a small window scrolls the page instead of squeezing its controls together.
 QScrollArea* Scrolling(QWidget* page) {
@@ -63,6 +62,8 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     : QMainWindow(parent), game_(game), art_(art), driver_(new GameDriver(game, this)) {
     setObjectName("Frm_main");
     setWindowTitle(Caption());
+    binding_ = new ControlBinding(
+        game_, [this] { afterCommand(); }, this);
     buildMenu();
     setCentralWidget(buildCentre());
 
@@ -72,24 +73,33 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_item_ = new ItemCardWindow(ItemCardWindow::Kind::Item, this);
     idle_settings_ = new IdleSettingsWindow(this);
 
-    connect(driver_, &GameDriver::advanced, this, &MainWindow::refresh);
-    connect(dialog_, &MessageDialog::okClicked, this, &MainWindow::onDialogOk);
-    connect(dialog_, &MessageDialog::cancelClicked, this, &MainWindow::onDialogCancel);
-    connect(character_, &CharacterPage::equipmentHovered, this, &MainWindow::onEquipmentHovered);
-    connect(character_, &CharacterPage::idleClicked, this, [this] { command([&] { ToggleIdle(game_); }); });
-    connect(character_, &CharacterPage::waveSizeChosen, this,
-            [this](int k) { command([&] { SetWaveSize(game_, k + 1); }); });
-    connect(character_, &CharacterPage::settingsRequested, this, &MainWindow::openIdleSettings);
-    connect(idle_settings_, &IdleSettingsWindow::boxToggled, this, [this](int b, bool on) {
-        command([&] { SetIdleCheck(game_, kIdleChecks[static_cast<size_t>(b)].id, on); });
+    // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
+    binding_->bind(centralWidget());
+    binding_->bind(dialog_);
+    binding_->bind(idle_settings_);
+    binding_->alsoShow("lab_shengming", character_->bar("shengming"));
+    binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
+    binding_->alsoShow("Lab_tili", character_->bar("tili"));
+    binding_->alsoShow("lab_shengming", battle_->characterBar());
+    for (int i = 0; i < kBackpackSlots; ++i)
+        binding_->alsoShow(U(ControlName("Lab_beibao", i)),
+                           backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));
+    binding_->onValue("Dialog",
+                      [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
+    binding_->onValue("Frm_guajishezhi", [this](const ControlValue& v) {
+        if (!v.visible.value_or(false)) {
+            idle_settings_->hide();
+        } else if (!idle_settings_->isVisible()) {
+            // Just below the mouse on the button, as the game places it.
+            idle_settings_->move(binding_->lastPointer() + QPoint(4, 30));
+            idle_settings_->show();
+            idle_settings_->raise();
+        }
     });
-    connect(idle_settings_, &IdleSettingsWindow::thresholdEdited, this,
-            [this](const QString& t) { command([&] { SetHpThresholdText(game_, t.toStdString()); }); });
-    connect(idle_settings_, &IdleSettingsWindow::saveClicked, this,
-            [this] { command([&] { ApplyIdleSettings(game_); }); });
-    connect(idle_settings_, &IdleSettingsWindow::closed, this,
-            [this] { game_.state.guaji_shezhi.visible = false; });
-    connect(map_, &MapPage::mapClicked, this, [this](int k) { command([&] { SelectMap(game_, k); }); });
+
+    // The cards are the window's own: they show what the game holds under the mouse.
+    connect(driver_, &GameDriver::advanced, this, &MainWindow::refresh);
+    connect(character_, &CharacterPage::equipmentHovered, this, &MainWindow::onEquipmentHovered);
     for (BackpackPage* page : {backpack1_, backpack2_}) {
         connect(page, &BackpackPage::slotReleased, this, &MainWindow::onBackpackReleased);
         connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) { onBackpackHovered(i); });
@@ -110,14 +120,18 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenu() {
     QMenu* system = menuBar()->addMenu(U("系统"));
-    QAction* save = system->addAction(U("存档"), this, &MainWindow::saveByHand);
+    QAction* save = system->addAction(U("存档"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* load = system->addAction(U("读档"), this, &MainWindow::loadByHand);
+    QAction* load = system->addAction(U("读档"));
     load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     system->addSeparator();
-    QAction* quit = system->addAction(U("退出"), this, &QWidget::close);
+    QAction* quit = system->addAction(U("退出"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QAction* a : {save, load, quit}) a->setShortcutContext(Qt::ApplicationShortcut);
+    for (QAction* a : {save, load, quit}) {
+        a->setObjectName(a->text());
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        binding_->bind(a);
+    }
 }
 
 QWidget* MainWindow::buildCentre() {
@@ -154,8 +168,8 @@ QWidget* MainWindow::buildCentre() {
     for (const char* page : {"仓库", "商店", "制作"}) tab2_->addTab(new QWidget, U(page));
     auto* enhancement = new QWidget;
     auto* enhancement_layout = new QVBoxLayout(enhancement);
-    enhancement_help_ = new QLabel(U(kEnhancementHelp), enhancement);
-    enhancement_help_->setObjectName("Label1_46");
+    enhancement_help_ = new QLabel(enhancement);
+    enhancement_help_->setObjectName("Label1(46)");
     enhancement_help_->setWordWrap(true);
     enhancement_help_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     enhancement_layout->addWidget(enhancement_help_);
@@ -179,34 +193,22 @@ QTabWidget* MainWindow::tabs(int k) const {
     return k == 1 ? tab1_ : k == 2 ? tab2_ : tab3_;
 }
 
-template <typename F>
-void MainWindow::command(F&& f) {
-    f();
+void MainWindow::afterCommand() {
     refresh();
     driver_->reschedule();
+    // 退出 asks the window to close; the close check saves.
+    if (game_.state.exit_requested) close();
 }
 
 void MainWindow::refresh() {
-    GameState& s = game_.state;
-    const uint32_t areas = s.dirty_flags;
-    s.dirty_flags = 0;
+    const uint32_t areas = TakeDirtyAreas(game_.state);
     if (areas == 0) return;
+    const GameState& s = game_.state;
     battle_->refresh(s, areas);
     character_->refresh(s, areas);
-    map_->refresh(s, areas);
     backpack1_->refresh(s, areas);
     backpack2_->refresh(s, areas);
-    if (areas & dirty::kIdleSettings) idle_settings_->sync(s);
-    if (areas & dirty::kPersist && !s.persist_error.empty()) {
-        note(QString::fromStdString(s.persist_error));
-        s.persist_error.clear();
-    }
-    if (areas & dirty::kDialog) dialog_->sync(s.dialog);
-    // A note written above lands in the log at once.
-    if (s.dirty_flags & dirty::kLog) {
-        s.dirty_flags &= ~dirty::kLog;
-        battle_->refresh(s, dirty::kLog);
-    }
+    binding_->show(s, areas);
 }
 
 void MainWindow::startClock() {
@@ -225,11 +227,8 @@ void MainWindow::installBossKey() {
 
 void MainWindow::note(const QString& text) {
     qInfo().noquote() << text;
-    BattleLog& log = game_.state.battle_log;
-    log.append("【系统】:", logcolour::kBlue, true);
-    log.append(text.toStdString(), logcolour::kBlack, false);
-    log.end_line();
-    game_.state.touch(dirty::kLog);
+    NoteToPlayer(game_.state, text.toStdString());
+    refresh();
 }
 
 void MainWindow::hideCards() {
@@ -240,13 +239,13 @@ void MainWindow::hideCards() {
 }
 
 void MainWindow::onEquipmentHovered(int slot, QPoint global) {
-    ItemRecord& worn = game_.state.zhuangbei[static_cast<size_t>(slot)];
+    // The game has seen the hover first (a worn piece keeps at most nine stars from then on).
+    const ItemRecord& worn = game_.state.zhuangbei[static_cast<size_t>(slot)];
     if (worn.empty()) {
         hideCards();
         return;
     }
     if (hovered_worn_ == slot && card_equip_->isVisible()) return;
-    ClampWornStars(worn);
     card_equip_->fill(BuildEquipmentCard(worn, CardPlace::WornSlot, card_equip_->mainCaptions()),
                       art_.item(worn, kCardPicture, devicePixelRatioF()));
     card_item_->hide();
@@ -309,45 +308,9 @@ void MainWindow::onBackpackHovered(int i) {
     if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
 }
 
-void MainWindow::onDialogOk() {
-    // "解锁" buys a backpack slot once the warehouse and slot purchase exist; until then it only closes.
-    command([&] {
-        game_.state.dialog.visible = false;
-        game_.state.touch(dirty::kDialog);
-    });
-}
-
-void MainWindow::onDialogCancel() {
-    command([&] {
-        game_.state.dialog.visible = false;
-        game_.state.touch(dirty::kDialog);
-    });
-}
-
-void MainWindow::openIdleSettings(QPoint global) {
-    command([&] { OpenIdleSettings(game_); });
-    if (!game_.state.guaji_shezhi.visible) return;
-    // Just below the mouse on the button, as the game places it.
-    idle_settings_->move(global + QPoint(4, 30));
-    idle_settings_->show();
-    idle_settings_->raise();
-}
-
-void MainWindow::saveByHand() {
-    command([&] {
-        if (PersistResult r = SaveGame(game_); !r) ShowMessage(game_.state, r.error);
-    });
-}
-
-void MainWindow::loadByHand() {
-    command([&] {
-        if (PersistResult r = LoadGame(game_); !r) ShowMessage(game_.state, r.error);
-    });
-}
-
 void MainWindow::closeEvent(QCloseEvent* e) {
     const bool busy = SaveOrLoadInProgress(game_.state);
-    PersistResult r = SaveOnExit(game_);
+    const PersistResult r = CloseGame(game_);
     if (!r.ok) {
         refresh();
         if (busy) {
@@ -372,7 +335,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // A message that came while the boss key hid the window shows now.
-    if (game_.state.dialog.visible) dialog_->sync(game_.state.dialog);
+    if (game_.state.dialog.visible) dialog_->setShown(true);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

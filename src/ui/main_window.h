@@ -22,6 +22,7 @@ class ItemCardWindow;
 class IdleSettingsWindow;
 class GameDriver;
 class BossKey;
+class ControlBinding;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,7 @@ class MainWindow : public QMainWindow {
     QTabWidget* tabs(int k) const;
     BossKey* bossKey() const { return boss_key_.get(); }
     GameDriver* driver() const { return driver_; }
+    ControlBinding* binding() const { return binding_; }
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -67,21 +69,17 @@ class MainWindow : public QMainWindow {
   private:
     void buildMenu();
     QWidget* buildCentre();
-    /// Runs a player command, then repaints and lets the driver see any timer it started or stopped.
-    template <typename F>
-    void command(F&& f);
+    /// After a player command: repaints, lets the driver see any timer it started or stopped, and closes
+    /// when 退出 asked for it.
+    void afterCommand();
     void onEquipmentHovered(int slot, QPoint global);
     void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
     void onBackpackHovered(int i);
-    void onDialogOk();
-    void onDialogCancel();
-    void openIdleSettings(QPoint global);
-    void saveByHand();
-    void loadByHand();
 
     Game& game_;
     ItemArt& art_;
     GameDriver* driver_;
+    ControlBinding* binding_ = nullptr;
     BattleFrame* battle_ = nullptr;
     CharacterPage* character_ = nullptr;
     MapPage* map_ = nullptr;

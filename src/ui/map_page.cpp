@@ -7,19 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "qt_text.h"
 #include "world/maps.h"
 
 namespace mochuan {
-namespace {
-
-QString U(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-constexpr const char* kChosenStyle = "QPushButton { background: #ff0000; color: white; font-weight: bold; }";
-constexpr const char* kOtherStyle = "QPushButton { background: #c0c0c0; color: black; }";
-
-}  // namespace
 
 MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     auto* outer = new QHBoxLayout(this);
@@ -31,10 +22,8 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
         auto* b = new QPushButton(U(kMaps[k].name), this);
         b->setObjectName(U(kMaps[k].button));
         b->setMinimumWidth(72);
-        b->setStyleSheet(kOtherStyle);
         b->setVisible(k == 0);
         grid->addWidget(b, static_cast<int>(k / 2), static_cast<int>(k % 2));
-        connect(b, &QPushButton::clicked, this, [this, k] { emit mapClicked(static_cast<int>(k)); });
         buttons_[k] = b;
     }
     auto* left = new QVBoxLayout;
@@ -45,12 +34,12 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     auto* info = new QGroupBox(QString::fromUtf8("地图信息"), this);
     auto* form = new QGridLayout(info);
     name_ = new QLabel(info);
-    name_->setObjectName("Lab_ditumingcheng0");
+    name_->setObjectName("Lab_ditumingcheng(0)");
     name_->setStyleSheet("QLabel { font-weight: bold; color: #8b0000; }");
     level_ = new QLabel(info);
     level_->setObjectName("Lab_ditudengji");
     drops_ = new QLabel(QString::fromUtf8("物品掉落："), info);
-    drops_->setObjectName("Label1_33");
+    drops_->setObjectName("Label1(33)");
     drops_->setWordWrap(true);
     drops_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     form->addWidget(new QLabel(QString::fromUtf8("地图名称："), info), 0, 0);
@@ -61,23 +50,6 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     form->setRowStretch(2, 1);
     form->setColumnStretch(1, 1);
     outer->addWidget(info, 1);
-}
-
-void MapPage::refresh(const GameState& s, uint32_t areas) {
-    if (!(areas & dirty::kMaps)) return;
-    for (size_t k = 0; k < kMapCount; ++k) {
-        const int i = static_cast<int>(k);
-        buttons_[k]->setVisible(MapButtonVisible(s, i));
-        const bool chosen = MapButtonChosen(s, i);
-        if (buttons_[k]->property("chosen").toBool() != chosen) {
-            buttons_[k]->setProperty("chosen", chosen);
-            buttons_[k]->setStyleSheet(chosen ? kChosenStyle : kOtherStyle);
-        }
-    }
-    const MapInfo* map = CurrentMap(s);
-    name_->setText(QString::fromStdString(s.ditu_mingcheng));
-    level_->setText(map != nullptr ? QString::number(map->shown_level) : QString());
-    drops_->setText(QString::fromStdString(DropListCaption(s)));
 }
 
 }  // namespace mochuan

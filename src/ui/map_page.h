@@ -15,17 +15,13 @@ namespace mochuan {
 class MapPage : public QWidget {
     Q_OBJECT
   public:
+    /// The buttons and labels show what the game's view of the controls sets on them.
     explicit MapPage(QWidget* parent = nullptr);
-
-    void refresh(const GameState& s, uint32_t areas);
 
     QPushButton* mapButton(int k) const { return buttons_[static_cast<size_t>(k)]; }
     QLabel* nameLabel() const { return name_; }
     QLabel* levelLabel() const { return level_; }
     QLabel* dropLabel() const { return drops_; }
-
-  signals:
-    void mapClicked(int k);
 
   private:
     std::array<QPushButton*, kMapCount> buttons_{};

@@ -38,15 +38,10 @@ MessageDialog::MessageDialog(QWidget* owner)
     layout->addWidget(label_, 1);
     layout->addLayout(buttons);
     setFixedSize(280, 140);
-
-    connect(ok_, &QPushButton::clicked, this, &MessageDialog::okClicked);
-    connect(cancel_, &QPushButton::clicked, this, &MessageDialog::cancelClicked);
 }
 
-void MessageDialog::sync(const DialogState& d) {
-    label_->setText(QString::fromStdString(d.text));
-    ok_->setText(QString::fromUtf8(d.ok_caption()));
-    if (!d.visible) {
+void MessageDialog::setShown(bool shown) {
+    if (!shown) {
         hide();
         return;
     }

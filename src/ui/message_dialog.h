@@ -15,17 +15,14 @@ class MessageDialog : public QFrame {
   public:
     explicit MessageDialog(QWidget* owner);
 
-    /// Shows, fills or hides the window as the dialog state says.
-    void sync(const DialogState& d);
+    /// Shows the window centred on its owner, or hides it. The text and the OK caption come from the game's
+    /// view of the controls (`Lab_duihua`, `OKButton`).
+    void setShown(bool shown);
 
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString okCaption() const;
     QPushButton* okButton() const { return ok_; }
     QPushButton* cancelButton() const { return cancel_; }
-
-  signals:
-    void okClicked();
-    void cancelClicked();
 
   private:
     void centreOnOwner();

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/game_state.h"
-#include "core/new_game.h"
 #include "core/stats.h"
 #include "engine/random.h"
+#include "flow/lifecycle.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "flow/timers.h"
 #include "helpers/persist_states.h"
 #include "persist/save_file.h"
 
@@ -17,8 +18,8 @@ int main(int argc, char** argv) {
     }
     GameSettings settings;
     settings.data_dir = argv[1];
-    Game a(std::make_unique<SeededRandom>(1), settings);
-    Game b(std::make_unique<SeededRandom>(2), settings);
+    Game a(std::make_unique<SeededRandom>(1), GameTimers(), settings);
+    Game b(std::make_unique<SeededRandom>(2), GameTimers(), settings);
     testing_states::SaveLoopGames(a.state, b.state);
     for (unsigned long n = 0;; ++n) {
         const PersistResult r = SaveGame(n % 2 == 0 ? b : a);

@@ -4,13 +4,11 @@
 #pragma once
 
 namespace mochuan::testing::paths {
-extern const char* const kTestData;
 extern const char* const kSimProgram;
 extern const char* const kSaveLoopProgram;
 extern const char* const kFuzzCorpus;
 }  // namespace mochuan::testing::paths
 
-#define MOCHUAN_TEST_DATA (::mochuan::testing::paths::kTestData)
 #define MOCHUAN_SIM_PATH (::mochuan::testing::paths::kSimProgram)
 #define MOCHUAN_SAVE_LOOP_PATH (::mochuan::testing::paths::kSaveLoopProgram)
 #define MOCHUAN_FUZZ_CORPUS (::mochuan::testing::paths::kFuzzCorpus)

@@ -1,5 +1,6 @@
 // Drives the real windows: creation, the main window during a fight, cards, dialog, idle settings,
 // start-up paths (flag file, second copy, unreadable save), fonts and the data folder.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -22,6 +23,8 @@
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "fonts.h"
 #include "hp_bar.h"
 #include "idle_settings_window.h"
@@ -101,6 +104,7 @@ class MainWindowTest : public QObject {
     void secondCopyIsRefused();
     void unreadableSaveOffersTheBackupAndIsNeverOverwritten();
     void closingSavesTheGame();
+    void menuExitClosesAndSavesThroughTheControlTable();
     void dataFolderFallsBackToTheUserFolder();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
 };
@@ -360,13 +364,43 @@ void MainWindowTest::closingSavesTheGame() {
     s.shell.game()->state.jinbi = 4242;
     w->close();
     QVERIFY(!w->isVisible());
-    Game check(std::make_unique<SeededRandom>(1), [&] {
+    Game check(std::make_unique<SeededRandom>(1), GameTimers(), [&] {
         GameSettings g;
         g.data_dir = dir.path().toStdString();
         return g;
     }());
     QVERIFY(LoadGame(check).ok);
     QCOMPARE(check.state.jinbi, 4242.0f);
+}
+
+void MainWindowTest::menuExitClosesAndSavesThroughTheControlTable() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 3);
+    QVERIFY(w != nullptr);
+    // The menu items are wired to the table by their names, like every control.
+    QAction* save = w->findChild<QAction*>(U("存档"));
+    QAction* quit = w->findChild<QAction*>(U("退出"));
+    QVERIFY(save != nullptr && quit != nullptr);
+    s.shell.game()->state.yuanbao = 77;
+    save->trigger();
+    s.shell.game()->state.jinbi = 4343;
+    s.shell.game()->state.cundang_zhong = true;  // a save runs: leaving is refused
+    quit->trigger();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->text(), U("正在进行存读档操作，请稍后再试！"));
+    s.shell.game()->state.cundang_zhong = false;
+    quit->trigger();
+    QVERIFY(!w->isVisible());
+    Game check(std::make_unique<SeededRandom>(1), GameTimers(), [&] {
+        GameSettings g;
+        g.data_dir = dir.path().toStdString();
+        return g;
+    }());
+    QVERIFY(LoadGame(check).ok);
+    QCOMPARE(check.state.jinbi, 4343.0f);
+    QCOMPARE(check.state.yuanbao, 77.0f);
 }
 
 void MainWindowTest::dataFolderFallsBackToTheUserFolder() {

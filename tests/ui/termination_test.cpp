@@ -4,8 +4,9 @@
 #include <QTest>
 #include <memory>
 
-#include "core/new_game.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "persist/instance_lock.h"
 #include "persist/save_file.h"
 
@@ -24,7 +25,7 @@ void TerminationTest::terminationSavesTheGame() {
     {
         // A new game is saved before the start-up computes its statistics: the file holds 100.0001 HP at
         // most.
-        Game created(std::make_unique<SeededRandom>(3), settings);
+        Game created(std::make_unique<SeededRandom>(3), GameTimers(), settings);
         QVERIFY(NewGame(created, 1).ok);
     }
 
@@ -45,7 +46,7 @@ void TerminationTest::terminationSavesTheGame() {
     QCOMPARE(game.exitCode(), 0);
 
     // The save written on the way out carries the maximum HP that the running game computed.
-    Game loaded(std::make_unique<SeededRandom>(4), settings);
+    Game loaded(std::make_unique<SeededRandom>(4), GameTimers(), settings);
     QVERIFY(LoadGame(loaded).ok);
     QCOMPARE(loaded.state.gongfa, 1);
     QCOMPARE(loaded.state.shengming_max, (1.000101f + 1.0f) * 50.0f);

@@ -99,7 +99,7 @@ void MonstersPhase(Game& game, const FightRules& rules) {
 const FightRules kNormalFight = {FightMode::Normal, SpawnWave, ResolveVictory, nullptr};
 
 bool TriggerRoll(Random& rng, float chance) {
-    return chance >= std::floor(rng.next() * 100 + 1);
+    return static_cast<double>(chance) >= std::floor(rng.next() * 100 + 1);
 }
 
 void LogSkillUse(GameState& s) {

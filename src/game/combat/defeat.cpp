@@ -38,8 +38,7 @@ void HandleBossFailure(Game& game) {
     game.clock.stop(TimerId::Tim_zhandou_Boss);
     for (int k = 0; k < kMonsterSlots; ++k) ClearMonsterSlot(s, k);
     s.boss_lengque_shi = s.boss_lengque_fen = s.boss_lengque_miao = 0;
-    s.guaji_zhong = false;  // the idle button reads "开始挂机": its action starts normal idling
-    ToggleIdle(game);
+    StartIdling(game);
 }
 
 }  // namespace mochuan

@@ -5,7 +5,7 @@
 
 #include "combat/potions.h"
 #include "engine/game.h"
-#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {

@@ -10,9 +10,6 @@ namespace mochuan {
 
 class Game;
 
-/// Full widths of the character's HP bars: in the battle frame and in the character panel.
-inline constexpr int kHeroBarFull = 1175;
-
 /// The character strikes monster i. kp, kw, kn multiply its normal, external and internal attack; ks
 /// the whole damage (plain blows pass 1, 1, 1, 1). Draws r1..r3 (hit), and on a hit r4, r5 (critical)
 /// and r6 (spread). Uses an attack potion when "使用攻击药剂" is on, also on a dodged blow.

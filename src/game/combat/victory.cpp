@@ -6,7 +6,6 @@
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "engine/game.h"
-#include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
@@ -90,12 +89,13 @@ void PayExperience(Game& game, bool empty_used_up_potion) {
     if (potions >= 1 && s.guaji_shezhi.jingyanyao) {
         potions -= 1;
         const double factor = PotionFactor(kExperiencePotions, s.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
-        s.jingyan_now = static_cast<float>(s.jingyan_now + e * factor);
+        s.jingyan_now =
+            static_cast<float>(static_cast<double>(s.jingyan_now) + static_cast<double>(e) * factor);
         s.touch(dirty::kIdlePotions);
     } else {
         s.jingyan_now += e;
     }
-    s.tally.jingyan += static_cast<double>(s.jingyan_now) - before;
+    s.tally.jingyan += static_cast<double>(s.jingyan_now) - static_cast<double>(before);
     if (empty_used_up_potion && potions < 1 && !(s.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
         ClearIdlePotionSlot(s, kExperiencePotionSlot);
     }
@@ -106,7 +106,7 @@ void PayExperience(Game& game, bool empty_used_up_potion) {
 void PayGold(GameState& s) {
     const float gold = s.guaiwu[0].jinbi + s.guaiwu[1].jinbi + s.guaiwu[2].jinbi;
     s.jinbi += gold;
-    s.tally.jinbi += gold;
+    s.tally.jinbi += static_cast<double>(gold);
     s.touch(dirty::kStats);
 }
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "combat/battle_log.h"
+#include "core/battle_log.h"
+#include "core/dialog.h"
 #include "core/records.h"
 
 namespace mochuan {
@@ -25,19 +27,6 @@ inline constexpr int kAchievementTiers = 25;
 inline constexpr int kFillerCount = 71;
 inline constexpr float kStackLimit = 99999.0f;
 
-/// The two modes of the message dialog, told apart in the game by the OK button's caption.
-enum class DialogMode : uint8_t { Message, SlotPurchase };
-
-/// The one message window: a notice, a refusal, or the backpack-slot purchase question.
-struct DialogState {
-    bool visible = false;
-    DialogMode mode = DialogMode::Message;
-    std::string text;
-
-    /// Caption of the OK button: "确定" for a message, "解锁" for a slot purchase.
-    [[nodiscard]] const char* ok_caption() const { return mode == DialogMode::Message ? "确定" : "解锁"; }
-};
-
 /// Areas of the window that a command or a tick changed; the window repaints only these and clears them.
 namespace dirty {
 inline constexpr uint32_t kStats = 1u << 0;      // character panel, currencies
@@ -53,7 +42,6 @@ inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
 inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
-inline constexpr uint32_t kPersist = 1u << 13;       // `persist_error` changed
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
 
@@ -202,7 +190,8 @@ struct GameState {
     bool dudang_zhong = false;   // a save is being read
     int16_t autosave_ticks = 0;
     std::array<float, kFillerCount> filler{};
-    std::string persist_error;  // the latest failed autosave or backup; the window shows it and clears it
+    std::string persist_error;    // the latest failed autosave or backup, also noted in the battle log
+    bool exit_requested = false;  // 退出 was chosen: the window closes (and saves) next
 
     // Working slots of crafting and enhancement; never saved.
     ItemRecord qianghua_zhuangbei{};
@@ -224,5 +213,10 @@ struct GameState {
     uint32_t dirty_flags = dirty::kAll;
     void touch(uint32_t areas) { dirty_flags |= areas; }
 };
+
+/// The areas changed since the last call, and clears them: the window repaints these.
+inline uint32_t TakeDirtyAreas(GameState& s) {
+    return std::exchange(s.dirty_flags, 0u);
+}
 
 }  // namespace mochuan

@@ -4,32 +4,12 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/record_fields.h"
 
 namespace mochuan {
 namespace {
 
-// The twelve derived statistics, in the order of the formula table.
-enum Stat {
-    kPugong,
-    kWaigong,
-    kNeigong,
-    kMingzhong,
-    kBaoji,
-    kBaoshang,
-    kPufang,
-    kWaifang,
-    kNeifang,
-    kShanbi,
-    kKangbao,
-    kJianshang,
-    kStatCount
-};
-
-float ItemRecord::*const kStatFields[kStatCount] = {
-    &ItemRecord::pugong,  &ItemRecord::waigong,  &ItemRecord::neigong, &ItemRecord::mingzhong,
-    &ItemRecord::baoji,   &ItemRecord::baoshang, &ItemRecord::pufang,  &ItemRecord::waifang,
-    &ItemRecord::neifang, &ItemRecord::shanbi,   &ItemRecord::kangbao, &ItemRecord::jianshang};
-
+// The twelve derived statistics, in the order of the formula table and of `StatBonus`.
 float GameState::*const kStateFields[kStatCount] = {
     &GameState::pugong,  &GameState::waigong,  &GameState::neigong, &GameState::mingzhong,
     &GameState::baoji,   &GameState::baoshang, &GameState::pufang,  &GameState::waifang,
@@ -109,7 +89,7 @@ void RecomputeStats(GameState& s) {
     float equip_hp = 0;
     for (int slot = 0; slot < kSavedEquipSlots; ++slot) {
         const ItemRecord& item = s.zhuangbei[static_cast<size_t>(slot)];
-        for (int k = 0; k < kStatCount; ++k) equip[static_cast<size_t>(k)] += item.*kStatFields[k];
+        for (size_t k = 0; k < kStatCount; ++k) equip[k] += item.*BonusMember(StatBonus(k));
         equip_hp += item.shengming;
     }
     s.shengming_max = (s.dengji + 1.0f) * 50.0f + equip_hp;
@@ -117,14 +97,14 @@ void RecomputeStats(GameState& s) {
 
     const auto& row = kFormulas[static_cast<size_t>(s.gongfa - 1)];
     const double z = s.zhaojia, n = s.neili, t = s.tizhi, m = s.minjie;
-    for (int k = 0; k < kStatCount; ++k) {
-        const Formula& f = row[static_cast<size_t>(k)];
+    for (size_t k = 0; k < kStatCount; ++k) {
+        const Formula& f = row[k];
         double v = f.base;
         if (f.z != 0) v += f.z * z;
         if (f.n != 0) v += f.n * n;
         if (f.t != 0) v += f.t * t;
         if (f.m != 0) v += f.m * m;
-        v += equip[static_cast<size_t>(k)];
+        v += static_cast<double>(equip[k]);
         s.*kStateFields[k] = static_cast<float>(v);
     }
     s.touch(dirty::kStats);
@@ -147,7 +127,7 @@ StatsPanel ShowStats(const GameState& s) {
     auto pair = [](float now, float max) {
         return FormatHash(std::floor(now)) + "/" + FormatHash(std::floor(max));
     };
-    auto ratio = [](float now, float max) { return max == 0 ? 0.0 : static_cast<double>(now) / max; };
+    auto bar = [](float now, float max) { return BarWidth(now, max, kPanelBarTwips); };
     StatsPanel p;
     p.zhaojia = FormatHash(s.zhaojia);
     p.neili = FormatHash(s.neili);
@@ -168,9 +148,9 @@ StatsPanel ShowStats(const GameState& s) {
     p.shengming = pair(s.shengming_now, s.shengming_max);
     p.jingyan = pair(s.jingyan_now, s.jingyan_max);
     p.tili = pair(s.tili_now, s.tili_max);
-    p.shengming_ratio = ratio(s.shengming_now, s.shengming_max);
-    p.jingyan_ratio = ratio(s.jingyan_now, s.jingyan_max);
-    p.tili_ratio = ratio(s.tili_now, s.tili_max);
+    p.shengming_bar = bar(s.shengming_now, s.shengming_max);
+    p.jingyan_bar = bar(s.jingyan_now, s.jingyan_max);
+    p.tili_bar = bar(s.tili_now, s.tili_max);
     p.dengji = WholeText(std::floor(static_cast<double>(s.dengji)));
     p.shengwang = FormatHash(s.shengwang);
     p.yuanbao = FormatHash(s.yuanbao);

@@ -24,9 +24,9 @@ struct StatsPanel {
     std::string zhaojia, neili, tizhi, minjie;
     std::string pugong, waigong, neigong, mingzhong, baoji, baoshang;
     std::string pufang, waifang, neifang, shanbi, kangbao, jianshang;
-    std::string shengming, jingyan, tili;                           // "now/max"
-    double shengming_ratio = 0, jingyan_ratio = 0, tili_ratio = 0;  // bar fill, unclamped
-    std::string dengji;                                             // plain decimal
+    std::string shengming, jingyan, tili;                  // "now/max"
+    int shengming_bar = 0, jingyan_bar = 0, tili_bar = 0;  // bar widths of kPanelBarTwips, unclamped
+    std::string dengji;                                    // plain decimal
     std::string shengwang, yuanbao, jinbi;
 };
 

@@ -1,6 +1,7 @@
 // The facade that owns the whole game: its state, its clock with the named timers, and its source of chance.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,11 +26,21 @@ struct GameSettings {
     uint64_t filler_seed = 0x6d6f636875616eULL;
 };
 
+class Game;
+
+/// The work of one timer's tick.
+using TimerHandler = void (*)(Game&);
+
+/// What each timer does when it fires, by `TimerId`; a timer without a handler only keeps time. The game's
+/// table is filled in one place (`GameTimers`, flow/timers.h), one row a timer.
+using TimerTable = std::array<TimerHandler, kTimerCount>;
+
 /// One running game. Player commands are the free functions of the subsystems, each taking the game;
 /// time enters only through `advance`.
 class Game {
   public:
-    explicit Game(std::unique_ptr<Random> rng, GameSettings settings = {});
+    /// A game whose timers run the handlers of `timers` (`GameTimers()` for the game's own).
+    Game(std::unique_ptr<Random> rng, const TimerTable& timers, GameSettings settings = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -51,16 +62,16 @@ class Game {
     void advance(int64_t ms);
 
     /// Runs the work of one timer tick now, as its firing would.
-    void fire(TimerId id);
+    void fire(TimerId id) {
+        if (const TimerHandler handler = timers_[static_cast<size_t>(id)]) handler(*this);
+    }
 
     [[nodiscard]] std::filesystem::path save_dir() const { return settings.data_dir / "save"; }
 
   private:
+    TimerTable timers_;
     std::unique_ptr<Random> rng_;
     std::unique_ptr<Random> filler_rng_;
 };
-
-/// Shows a notice or refusal in the message dialog (mode "确定"); replaces any text already shown.
-void ShowMessage(GameState& s, std::string text);
 
 }  // namespace mochuan

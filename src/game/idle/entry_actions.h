@@ -13,4 +13,9 @@ bool EnterDungeon(Game& game);
 /// and returns false. Returns true when a challenge starts.
 bool ChallengeBoss(Game& game);
 
+/// After a load: the dungeon countdown `Tim_fuben` runs again when the dungeon clock's parts sum above 1
+/// (one second in all does not restart it), the boss countdown `Tim_Boss` when the boss clock's sum above 0;
+/// a running countdown shows on its button, which is then not ready.
+void RestartCooldownCountdowns(Game& game);
+
 }  // namespace mochuan

@@ -8,6 +8,7 @@
 #include "combat/potions.h"
 #include "engine/game.h"
 #include "idle/entry_actions.h"
+#include "inventory/backpack.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {
@@ -90,9 +91,10 @@ void DrinkHpPotion(GameState& s) {
     const std::optional<double> percent = ThresholdNumber(g.shengming_text);
     if (!percent) return;
     const double threshold = std::floor(*percent) / 100;
-    if (!(static_cast<double>(s.shengming_now) / s.shengming_max < threshold)) return;
+    if (!(static_cast<double>(s.shengming_now) / static_cast<double>(s.shengming_max) < threshold)) return;
     const double share = PotionFactor(kHealthPotions, s.guajiyao[kHpPotionSlot].mingzi, 0.0);
-    s.shengming_now = static_cast<float>(s.shengming_now + share * s.shengming_max);
+    s.shengming_now = static_cast<float>(static_cast<double>(s.shengming_now) +
+                                         share * static_cast<double>(s.shengming_max));
     if (s.shengming_now >= s.shengming_max) s.shengming_now = s.shengming_max;
     count -= 1;
     if (count < 1) {
@@ -115,18 +117,34 @@ void ToggleIdle(Game& game) {
         return;
     }
     if (s.guaji_zhong) {
-        s.guaji_zhong = false;
-        game.clock.stop(TimerId::Tim_zhandou);
-        game.clock.stop(TimerId::Tim_zhandou_fuben);
-        game.clock.stop(TimerId::Tim_zhandou_Boss);
-        s.fuben_boshu = 0;
-        s.log_ticks = 100;  // the next tick clears the log
-        for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+        StopFighting(game);
     } else {
-        s.guaji_zhong = true;
-        s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
-        game.clock.start(TimerId::Tim_zhandou);
+        StartIdling(game);
     }
+}
+
+void StartIdling(Game& game) {
+    GameState& s = game.state;
+    s.guaji_zhong = true;
+    s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
+    game.clock.start(TimerId::Tim_zhandou);
+    s.touch(dirty::kMaps);
+}
+
+void StopFighting(Game& game) {
+    GameState& s = game.state;
+    LeaveEveryFight(game);
+    s.fuben_boshu = 0;
+    s.log_ticks = 100;  // the next tick clears the log
+}
+
+void LeaveEveryFight(Game& game) {
+    GameState& s = game.state;
+    s.guaji_zhong = false;
+    game.clock.stop(TimerId::Tim_zhandou);
+    game.clock.stop(TimerId::Tim_zhandou_fuben);
+    game.clock.stop(TimerId::Tim_zhandou_Boss);
+    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
     s.touch(dirty::kMaps);
 }
 
@@ -166,6 +184,11 @@ void OpenIdleSettings(Game& game) {
     game.state.touch(dirty::kIdleSettings);
 }
 
+void CloseIdleSettings(Game& game) {
+    game.state.guaji_shezhi.visible = false;
+    game.state.touch(dirty::kIdleSettings);
+}
+
 void ApplyIdleSettings(Game& game) {
     IdleSettings& g = game.state.guaji_shezhi;
     game.clock.set_enabled(TimerId::Tim_guaji1, g.shengming || g.fuben || g.boss);
@@ -182,28 +205,21 @@ void IdlePotionAndChallengeTick(Game& game) {
 
     const IdleSettings& g = s.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.dengji) * 10000;
-    if (g.boss && s.jinbi >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
+    if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
         !game.clock.enabled(TimerId::Tim_zhandou_fuben)) {
         if (ChallengeBoss(game)) {
-            s.jinbi = static_cast<float>(s.jinbi - boss_fee);
+            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - boss_fee);
             s.touch(dirty::kStats);
         }
     }
     const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
-    if (g.fuben && s.jinbi >= dungeon_fee && s.fuben_ready && FindTicket(s, "副本挑战卷") &&
-        !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
+    if (g.fuben && static_cast<double>(s.jinbi) >= dungeon_fee && s.fuben_ready &&
+        FindTicket(s, "副本挑战卷") && !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
         if (EnterDungeon(game)) {
-            s.jinbi = static_cast<float>(s.jinbi - dungeon_fee);
+            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);
         }
     }
-}
-
-void ClearIdlePotionSlot(GameState& s, int k) {
-    if (k < 0 || k >= kIdlePotionSlots) return;
-    s.guajiyao_count[static_cast<size_t>(k)] = 0;
-    s.guajiyao[static_cast<size_t>(k)] = ItemRecord{};
-    s.touch(dirty::kIdlePotions);
 }
 
 }  // namespace mochuan

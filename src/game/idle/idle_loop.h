@@ -19,6 +19,18 @@ std::string_view IdleButtonCaption(const GameState& s);
 /// fighting with the chosen number of monsters a wave; the first tick builds the wave.
 void ToggleIdle(Game& game);
 
+/// Starts normal fighting with the chosen number of monsters a wave; the first tick builds the wave. The
+/// end of a dungeon run and a lost boss fight return to idling through this.
+void StartIdling(Game& game);
+
+/// Stops every battle timer, resets the dungeon wave and the log counter (the next tick clears the log) and
+/// empties the monster slots; the idle button reads "开始挂机" again.
+void StopFighting(Game& game);
+
+/// Out of every fight and of idling, without touching the log: battle timers stopped, monster slots empty.
+/// A load starts so.
+void LeaveEveryFight(Game& game);
+
 /// Selects the "刷怪数量" option n (1..3); it takes effect when idling next starts. False for another n.
 bool SetWaveSize(Game& game, int n);
 
@@ -77,6 +89,9 @@ std::string_view SetHpThresholdText(Game& game, std::string_view text);
 /// Shows the idle-settings window; it keeps its settings while hidden.
 void OpenIdleSettings(Game& game);
 
+/// The close box of the idle-settings window: hides it; the settings stay as they are.
+void CloseIdleSettings(Game& game);
+
 /// "保存设置": runs `Tim_guaji1` while the HP, dungeon or boss box is ticked and `Tim_guaji2` while any
 /// quality box is, stops each otherwise, and hides the window.
 void ApplyIdleSettings(Game& game);
@@ -84,8 +99,5 @@ void ApplyIdleSettings(Game& game);
 /// `Tim_guaji1`: one HP potion when HP is below the threshold, then the automatic boss challenge and
 /// dungeon run when tickets and gold allow. The fee is paid only when the challenge or run starts.
 void IdlePotionAndChallengeTick(Game& game);
-
-/// Empties idle potion slot k (0 HP, 1 attack, 2 defence, 3 experience): count 0, no item.
-void ClearIdlePotionSlot(GameState& s, int k);
 
 }  // namespace mochuan

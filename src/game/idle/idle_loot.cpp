@@ -27,7 +27,8 @@ bool ApplySmeltYield(GameState& s, Random& rng, const ItemRecord& item) {
     s.ronglianzhi += y.points;
     // 神话 always pays ingots above level 24 and takes no chance draw.
     const bool lucky = y.chance >= 100 || rng.next() * 100 < y.chance;
-    if (lucky && item.dengji > 24) s.yuanbao = static_cast<float>(s.yuanbao + (rng.next() * y.span + y.base));
+    if (lucky && item.dengji > 24)
+        s.yuanbao = static_cast<float>(static_cast<double>(s.yuanbao) + (rng.next() * y.span + y.base));
     s.touch(dirty::kStats);
     return true;
 }

@@ -27,6 +27,18 @@ void ClearEquipmentSlot(GameState& s, int i) {
     s.touch(dirty::kEquipment);
 }
 
+void UnlockBackpackSlots(GameState& s) {
+    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
+    s.touch(dirty::kBackpack);
+}
+
+void ClearIdlePotionSlot(GameState& s, int k) {
+    if (k < 0 || k >= kIdlePotionSlots) return;
+    s.guajiyao_count[static_cast<size_t>(k)] = 0;
+    s.guajiyao[static_cast<size_t>(k)] = ItemRecord{};
+    s.touch(dirty::kIdlePotions);
+}
+
 void ClearSwapItem(GameState& s) {
     s.swap_item = ItemRecord{};
 }

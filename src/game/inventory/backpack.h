@@ -17,6 +17,10 @@ void ClearBackpackSlot(GameState& s, int i);
 void ClearWarehouseSlot(GameState& s, int i);
 /// Empties equipment slot i; an emptied equipment slot keeps `is_equipment` True.
 void ClearEquipmentSlot(GameState& s, int i);
+/// Unlocks backpack slots 0..`beibao_last` and locks the rest, as a load rebuilds them.
+void UnlockBackpackSlots(GameState& s);
+/// Empties idle potion slot k (0 HP, 1 attack, 2 defence, 3 experience): count 0, no item.
+void ClearIdlePotionSlot(GameState& s, int k);
 /// Empties the scratch record.
 void ClearSwapItem(GameState& s);
 

@@ -6,49 +6,19 @@
 #include "core/item_picture.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
+#include "core/record_fields.h"
 #include "core/stats.h"
 
 namespace mochuan {
 namespace {
 
-struct BonusField {
-    std::string_view name;
-    float ItemRecord::*field;
-};
-
 // The further bonuses in the order a card lists them.
-constexpr std::array<BonusField, 17> kBonusList = {{
-    {"招架", &ItemRecord::zhaojia},
-    {"内力", &ItemRecord::neili},
-    {"体质", &ItemRecord::tizhi},
-    {"敏捷", &ItemRecord::minjie},
-    {"普攻", &ItemRecord::pugong},
-    {"外攻", &ItemRecord::waigong},
-    {"内攻", &ItemRecord::neigong},
-    {"命中", &ItemRecord::mingzhong},
-    {"暴击", &ItemRecord::baoji},
-    {"暴伤", &ItemRecord::baoshang},
-    {"普防", &ItemRecord::pufang},
-    {"外防", &ItemRecord::waifang},
-    {"内防", &ItemRecord::neifang},
-    {"闪避", &ItemRecord::shanbi},
-    {"抗暴", &ItemRecord::kangbao},
-    {"减伤", &ItemRecord::jianshang},
-    {"生命", &ItemRecord::shengming},
-}};
-
-// Main stats by equipment kind (index = EquipKind); a null field is a hidden row.
-constexpr BonusField kNone{"", nullptr};
-constexpr std::array<std::array<BonusField, 3>, 8> kMainStats = {{
-    {{{"普攻", &ItemRecord::pugong}, {"外攻", &ItemRecord::waigong}, {"内攻", &ItemRecord::neigong}}},
-    {{kNone, {"命中", &ItemRecord::mingzhong}, kNone}},
-    {{kNone, {"暴击", &ItemRecord::baoji}, kNone}},
-    {{kNone, {"暴伤", &ItemRecord::baoshang}, kNone}},
-    {{kNone, {"抗暴", &ItemRecord::kangbao}, kNone}},
-    {{{"普防", &ItemRecord::pufang}, {"外防", &ItemRecord::waifang}, {"内防", &ItemRecord::neifang}}},
-    {{kNone, {"减伤", &ItemRecord::jianshang}, kNone}},
-    {{kNone, {"闪避", &ItemRecord::shanbi}, kNone}},
-}};
+// clang-format off
+constexpr std::array<Bonus, kBonusCount> kBonusList = {
+    Bonus::Zhaojia, Bonus::Neili, Bonus::Tizhi, Bonus::Minjie, Bonus::Pugong, Bonus::Waigong, Bonus::Neigong,
+    Bonus::Mingzhong, Bonus::Baoji, Bonus::Baoshang, Bonus::Pufang, Bonus::Waifang, Bonus::Neifang,
+    Bonus::Shanbi, Bonus::Kangbao, Bonus::Jianshang, Bonus::Shengming};
+// clang-format on
 
 std::string IntText(double v) {
     return WholeText(std::floor(v) + 0.0);  // + 0.0 turns -0 into 0
@@ -88,10 +58,10 @@ ItemCardView BuildEquipmentCard(const ItemRecord& item, CardPlace place,
     std::array<std::string, 3> main_names = shown_main;
     if (auto kind = EquipKindFromWord(item.leixing)) {
         std::array<CardRow, 3> rows;
-        const auto& table = kMainStats[static_cast<size_t>(*kind)];
+        const auto& main = KindInfo(*kind).main;
         for (size_t k = 0; k < 3; ++k) {
-            if (table[k].field == nullptr) continue;
-            rows[k] = {std::string(table[k].name), IntText(item.*table[k].field)};
+            if (!main[k]) continue;
+            rows[k] = {std::string(BonusWord(*main[k])), IntText(item.*BonusMember(*main[k]))};
         }
         for (size_t k = 0; k < 3; ++k) main_names[k] = rows[k].name;
         v.main = rows;
@@ -100,12 +70,13 @@ ItemCardView BuildEquipmentCard(const ItemRecord& item, CardPlace place,
     size_t g = 0;
     for (int r = 0; r < kCardExtraRows; ++r) {
         for (; g < kBonusList.size(); ++g) {
-            const BonusField& b = kBonusList[g];
-            if (item.*b.field == 0) continue;
+            const Bonus b = kBonusList[g];
+            const float value = item.*BonusMember(b);
+            if (value == 0) continue;
             bool repeats_main = false;
-            for (const std::string& m : main_names) repeats_main = repeats_main || m == b.name;
+            for (const std::string& m : main_names) repeats_main = repeats_main || m == BonusWord(b);
             if (repeats_main) continue;
-            v.extra.push_back({std::string(b.name), IntText(item.*b.field)});
+            v.extra.push_back({std::string(BonusWord(b)), IntText(value)});
             ++g;
             break;
         }
@@ -135,6 +106,14 @@ ItemCardView BuildItemCard(const ItemRecord& item) {
 
 void ClampWornStars(ItemRecord& worn) {
     if (worn.qianghua > 9) worn.qianghua = 9;
+}
+
+void ShowWornCard(GameState& s, int slot) {
+    if (slot < 0 || slot >= kEquipSlots) return;
+    ItemRecord& worn = s.zhuangbei[static_cast<size_t>(slot)];
+    if (worn.empty() || !(worn.qianghua > 9)) return;
+    ClampWornStars(worn);
+    s.touch(dirty::kEquipment);
 }
 
 }  // namespace mochuan

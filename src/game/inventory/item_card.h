@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/records.h"
+#include "core/game_state.h"
 
 namespace mochuan {
 
@@ -50,6 +50,10 @@ ItemCardView BuildItemCard(const ItemRecord& item);
 
 /// A worn piece shown with more than nine stars is brought back to nine, as its card shows it.
 void ClampWornStars(ItemRecord& worn);
+
+/// The mouse moves over worn slot `slot` (0..9): a filled slot's card shows, and a piece with more than
+/// nine stars keeps nine from then on.
+void ShowWornCard(GameState& s, int slot);
 
 /// A Single written as the game writes a plain number: up to seven significant digits, no trailing zeros.
 std::string PlainNumber(float value);

@@ -129,7 +129,7 @@ void RunPotionCooldown(GameState& s) {
 void Report(GameState& s, const PersistResult& result, const char* what) {
     if (result.ok) return;
     s.persist_error = what + result.error;
-    s.touch(dirty::kPersist);
+    NoteToPlayer(s, s.persist_error);
 }
 
 }  // namespace
@@ -151,14 +151,6 @@ void OneSecondTick(Game& game) {
 
 bool SaveOrLoadInProgress(const GameState& s) {
     return s.cundang_zhong || s.dudang_zhong;
-}
-
-PersistResult SaveOnExit(Game& game) {
-    if (SaveOrLoadInProgress(game.state)) {
-        ShowMessage(game.state, kBusyMessage);
-        return PersistResult::Fail(kBusyMessage);
-    }
-    return SaveGame(game);
 }
 
 }  // namespace mochuan

@@ -23,15 +23,10 @@ inline constexpr int16_t kPotionCooldownTicks = 3;
 /// 150,
 /// ...), backup when it reaches 60 (ticks 60, 120, ...), then the count starts again. With
 /// `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
-/// leaves the old files and puts its message into `persist_error` (the window shows and clears it).
+/// leaves the old files, keeps its message in `persist_error` and notes it in the battle log.
 void OneSecondTick(Game& game);
 
 /// Whether a save or a load is running (`cundang_zhong` or `dudang_zhong`).
 bool SaveOrLoadInProgress(const GameState& s);
-
-/// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a
-/// save or load runs; otherwise the game is saved, so closing loses nothing. The window closes only when the
-/// result is ok (on a failed save it may ask the player).
-PersistResult SaveOnExit(Game& game);
 
 }  // namespace mochuan

@@ -2,13 +2,10 @@
 
 #include <memory>
 
-#include "core/stats.h"
-#include "inventory/backpack.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
 #include "persist/rc4.h"
 #include "persist/save_text.h"
-#include "world/monster_waves.h"
 
 namespace mochuan {
 namespace {
@@ -91,16 +88,10 @@ PersistResult SaveGame(Game& game) {
     return WriteFileAtomically(SaveFilePath(game), bytes);
 }
 
-PersistResult LoadGame(Game& game) {
-    return LoadGameFrom(game, SaveFilePath(game));
-}
-
-PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
+PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
     GuardFlag guard(game.state.dudang_zhong);
     const FileBytes file = ReadWholeFile(path);
     if (file.missing) {
-        // No file: nothing is read and the rebuild runs on what the state holds.
-        RebuildAfterLoad(game);
         PersistResult result;
         result.file_missing = true;
         return result;
@@ -114,48 +105,7 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
         return PersistResult::Fail("存档文件 " + FileName(path) + " 已损坏：" + read.error);
     }
     game.state = std::move(loaded);
-    RebuildAfterLoad(game);
     return PersistResult::Ok();
-}
-
-void RebuildAfterLoad(Game& game) {
-    GameState& s = game.state;
-    Clock& clock = game.clock;
-    // A clock of one second in all does not restart the dungeon countdown; the boss one restarts at one
-    // second.
-    // A running countdown shows on its button, which is then not ready.
-    if (s.fuben_lengque_shi + s.fuben_lengque_fen + s.fuben_lengque_miao > 1) {
-        clock.start(TimerId::Tim_fuben);
-        s.fuben_ready = false;
-    }
-    if (s.boss_lengque_shi + s.boss_lengque_fen + s.boss_lengque_miao > 0) {
-        clock.start(TimerId::Tim_Boss);
-        s.boss_ready = false;
-    }
-
-    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
-
-    // Crops, ores and animals in progress are not saved: every plot is idle after a load.
-    constexpr TimerId kPlotTimers[] = {TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2,
-                                       TimerId::Tim_zhongzhi3, TimerId::Tim_caikuang0, TimerId::Tim_caikuang1,
-                                       TimerId::Tim_caikuang2, TimerId::Tim_caikuang3, TimerId::Tim_siyang0,
-                                       TimerId::Tim_siyang1,   TimerId::Tim_siyang2,   TimerId::Tim_siyang3};
-    for (const TimerId id : kPlotTimers) clock.stop(id);
-    s.tiandi_zhuangtai.fill(0);
-    s.kuangshan_zhuangtai.fill(0);
-    s.siyang_zhuangtai.fill(0);
-
-    // Out of every fight and idling, with the first wave size chosen.
-    s.shuaguai = 0;
-    s.guaiwu_count = 1;
-    clock.stop(TimerId::Tim_zhandou);
-    clock.stop(TimerId::Tim_zhandou_fuben);
-    clock.stop(TimerId::Tim_zhandou_Boss);
-    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
-    s.guaji_zhong = false;
-
-    RecomputeStats(s);
-    s.touch(dirty::kAll);
 }
 
 PersistResult BackupSaveFile(Game& game) {

@@ -33,21 +33,12 @@ PersistResult DecodePlainSaveText(std::span<const uint8_t> gbk, GameState& s);
 /// On failure the old save.sv is untouched.
 PersistResult SaveGame(Game& game);
 
-/// Loads save.sv (see `LoadGameFrom`).
-PersistResult LoadGame(Game& game);
-
-/// Loads a save file into the game; `dudang_zhong` is set meanwhile. The file is read into a copy of the
-/// state, which replaces the state only when the whole file was read; then `RebuildAfterLoad` runs. A missing
-/// file reads nothing, rebuilds, and is reported by `file_missing` (ok stays true). An empty or broken file
-/// is an error naming the problem; the state and the file are left as they were, so the caller can offer
-/// 备份.sv.
-PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
-
-/// What a load rebuilds of the game state: unlocked backpack slots from `beibao_last`, idle production plots,
-/// the cooldown countdowns (`Tim_fuben` when the dungeon clock's parts sum above 1, `Tim_Boss` above 0; a
-/// started countdown makes its button not ready), no fight and no idling (battle timers stopped, monster
-/// slots empty, the first wave size, one monster a wave), the statistics, and a full repaint.
-void RebuildAfterLoad(Game& game);
+/// Reads a save file into the game's state and nothing more; `dudang_zhong` is set meanwhile. The file is
+/// read into a copy of the state, which replaces the state only when the whole file was read. A missing file
+/// reads nothing and is reported by `file_missing` (ok stays true). An empty or broken file is an error
+/// naming the problem; the state and the file are left as they were, so the caller can offer 备份.sv.
+/// Loading a game is more than this: see `LoadGameFrom` in flow/lifecycle.h.
+PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path);
 
 /// Copies save.sv to 备份.sv atomically, but only when save.sv itself loads: a damaged or missing save.sv
 /// never replaces a good backup.

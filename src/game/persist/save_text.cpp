@@ -7,7 +7,6 @@
 #include <system_error>
 #include <vector>
 
-#include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "persist/save_rows.h"
 

@@ -2,73 +2,36 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/kinds.h"
 
 namespace mochuan {
 namespace {
 
-// The seventeen attributes in the order of the extra-attribute pool.
-enum Attr {
-    kZhaojia,
-    kNeili,
-    kTizhi,
-    kMinjie,
-    kPugong,
-    kWaigong,
-    kNeigong,
-    kPufang,
-    kWaifang,
-    kNeifang,
-    kMingzhong,
-    kBaoji,
-    kBaoshang,
-    kShanbi,
-    kKangbao,
-    kJianshang,
-    kShengming,
-    kAttrCount
-};
-
-constexpr std::array<float ItemRecord::*, kAttrCount> kFields = {
-    &ItemRecord::zhaojia,  &ItemRecord::neili,   &ItemRecord::tizhi,     &ItemRecord::minjie,
-    &ItemRecord::pugong,   &ItemRecord::waigong, &ItemRecord::neigong,   &ItemRecord::pufang,
-    &ItemRecord::waifang,  &ItemRecord::neifang, &ItemRecord::mingzhong, &ItemRecord::baoji,
-    &ItemRecord::baoshang, &ItemRecord::shanbi,  &ItemRecord::kangbao,   &ItemRecord::jianshang,
-    &ItemRecord::shengming};
+// The seventeen bonuses in the order of the extra-attribute pool.
+// clang-format off
+constexpr std::array<Bonus, kBonusCount> kPoolOrder = {
+    Bonus::Zhaojia, Bonus::Neili, Bonus::Tizhi, Bonus::Minjie, Bonus::Pugong, Bonus::Waigong, Bonus::Neigong,
+    Bonus::Pufang, Bonus::Waifang, Bonus::Neifang, Bonus::Mingzhong, Bonus::Baoji, Bonus::Baoshang,
+    Bonus::Shanbi, Bonus::Kangbao, Bonus::Jianshang, Bonus::Shengming};
+// clang-format on
 
 // Value = Int(low·L + span·L·r + 1).
 struct Roll {
-    Attr attr;
+    Bonus bonus;
     double low, span;
 };
 
 // The order in which the attributes take their draws.
 // clang-format off
-constexpr std::array<Roll, kAttrCount> kRollOrder = {{
-    {kBaoji, 0.6, 1.2},     {kBaoshang, 0.8, 1.4}, {kJianshang, 0.8, 1.4}, {kKangbao, 0.8, 1.4},
-    {kMingzhong, 0.8, 1.4}, {kMinjie, 0.3, 0.4},   {kNeifang, 0.8, 1.4},   {kNeigong, 0.8, 1.4},
-    {kNeili, 0.3, 0.4},     {kPufang, 0.8, 1.4},   {kPugong, 0.8, 1.4},    {kShanbi, 0.8, 1.1},
-    {kTizhi, 0.3, 0.4},     {kWaifang, 0.8, 1.4},  {kWaigong, 0.8, 1.4},   {kZhaojia, 0.3, 0.4},
-    {kShengming, 4.8, 4.8},
-}};
-// clang-format on
-
-// Main attributes of each kind, by `EquipKind`; the rest of the seventeen is the kind's pool.
-struct MainAttrs {
-    std::array<Attr, 3> attrs;
-    int count;
-};
-// clang-format off
-constexpr std::array<MainAttrs, 8> kMainAttrs = {{
-    {{kPugong, kWaigong, kNeigong}, 3},
-    {{kMingzhong}, 1},
-    {{kBaoji}, 1},
-    {{kBaoshang}, 1},
-    {{kKangbao}, 1},
-    {{kPufang, kWaifang, kNeifang}, 3},
-    {{kJianshang}, 1},
-    {{kShanbi}, 1},
+constexpr std::array<Roll, kBonusCount> kRollOrder = {{
+    {Bonus::Baoji, 0.6, 1.2},     {Bonus::Baoshang, 0.8, 1.4},  {Bonus::Jianshang, 0.8, 1.4},
+    {Bonus::Kangbao, 0.8, 1.4},   {Bonus::Mingzhong, 0.8, 1.4}, {Bonus::Minjie, 0.3, 0.4},
+    {Bonus::Neifang, 0.8, 1.4},   {Bonus::Neigong, 0.8, 1.4},   {Bonus::Neili, 0.3, 0.4},
+    {Bonus::Pufang, 0.8, 1.4},    {Bonus::Pugong, 0.8, 1.4},    {Bonus::Shanbi, 0.8, 1.1},
+    {Bonus::Tizhi, 0.3, 0.4},     {Bonus::Waifang, 0.8, 1.4},   {Bonus::Waigong, 0.8, 1.4},
+    {Bonus::Zhaojia, 0.3, 0.4},   {Bonus::Shengming, 4.8, 4.8},
 }};
 // clang-format on
 
@@ -78,16 +41,16 @@ ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view l
                              uint8_t lo) {
     const double level = s.guaiwu[0].dengji;
 
-    std::array<float, kAttrCount> value{};
+    std::array<float, kBonusCount> value{};  // by Bonus
     for (const Roll& roll : kRollOrder) {
         const double r = rng.next();
         double v;
-        if (roll.attr == kShengming) {
+        if (roll.bonus == Bonus::Shengming) {
             v = std::floor(8 * level * 0.6 + 8 * level * r * 0.6 + 1);
         } else {
             v = std::floor(roll.low * level + roll.span * level * r + 1);
         }
-        value[roll.attr] = static_cast<float>(v);
+        value[static_cast<size_t>(roll.bonus)] = static_cast<float>(v);
     }
     const int n = static_cast<int>(std::floor((hi - lo + 1) * rng.next() + lo));
 
@@ -95,26 +58,24 @@ ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view l
     item.leixing = std::string(leixing);
     item.is_equipment = true;
     item.qianghua = 0;
-    const auto kind = EquipKindFromWord(leixing);
-    std::array<Attr, kAttrCount> pool{};
+    std::array<Bonus, kBonusCount> pool{};
     int pool_size = 0;
-    if (kind) {
-        const MainAttrs& main = kMainAttrs[static_cast<size_t>(*kind)];
-        std::array<bool, kAttrCount> is_main{};
-        for (int k = 0; k < main.count; ++k) {
-            item.*kFields[main.attrs[static_cast<size_t>(k)]] = value[main.attrs[static_cast<size_t>(k)]];
-            is_main[main.attrs[static_cast<size_t>(k)]] = true;
+    if (const auto kind = EquipKindFromWord(leixing)) {
+        std::array<bool, kBonusCount> is_main{};
+        for (const std::optional<Bonus>& main : KindInfo(*kind).main) {
+            if (!main) continue;
+            item.*BonusMember(*main) = value[static_cast<size_t>(*main)];
+            is_main[static_cast<size_t>(*main)] = true;
         }
-        for (int a = 0; a < kAttrCount; ++a) {
-            if (!is_main[static_cast<size_t>(a)])
-                pool[static_cast<size_t>(pool_size++)] = static_cast<Attr>(a);
+        for (Bonus b : kPoolOrder) {
+            if (!is_main[static_cast<size_t>(b)]) pool[static_cast<size_t>(pool_size++)] = b;
         }
     }
     const double rounded = std::nearbyint(level);  // halves to even
     item.dengji = static_cast<uint8_t>(rounded < 0 ? 0 : rounded > 255 ? 255 : rounded);
 
     // Pick n different entries of the pool; a taken entry is drawn again. n never exceeds the pool.
-    std::array<bool, kAttrCount> taken{};
+    std::array<bool, kBonusCount> taken{};
     const int picks = pool_size == 0 ? 0 : (n < pool_size ? n : pool_size);
     for (int p = 0; p < picks; ++p) {
         int entry;
@@ -122,11 +83,11 @@ ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view l
             entry = static_cast<int>(std::floor(pool_size * rng.next()));
         } while (taken[static_cast<size_t>(entry)]);
         taken[static_cast<size_t>(entry)] = true;
-        const Attr attr = pool[static_cast<size_t>(entry)];
-        item.*kFields[attr] = value[attr];
-        item.jiage += value[attr];
+        const Bonus b = pool[static_cast<size_t>(entry)];
+        item.*BonusMember(b) = value[static_cast<size_t>(b)];
+        item.jiage += value[static_cast<size_t>(b)];
     }
-    if (n >= 1 && n <= 7) item.pinzhi = std::string(kQualities[static_cast<size_t>(n - 1)].word);
+    if (n >= 1 && n <= 7) item.pinzhi = std::string(QualityWord(static_cast<Quality>(n - 1)));
     return item;
 }
 

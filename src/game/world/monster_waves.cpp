@@ -158,7 +158,7 @@ void SpawnWave(Game& game) {
     const NameLists names = NormalNames(*map);
     const int count = s.guaiwu_count < kMonsterSlots ? s.guaiwu_count : kMonsterSlots;
     for (int i = 0; i < count; ++i) {
-        int level = static_cast<int>(std::floor(5 * game.rng().next() + s.dengji - 2));
+        int level = static_cast<int>(std::floor(5 * game.rng().next() + static_cast<double>(s.dengji) - 2));
         if (level < info.lo) level = info.lo;
         if (level > info.hi) level = info.hi;
         BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].normal);
@@ -175,8 +175,7 @@ void SpawnDungeonWave(Game& game) {
         s.fuben_boshu = 0;
         LogBattleNotice(s.battle_log, "副本战斗结束！");
         s.touch(dirty::kLog);
-        s.guaji_zhong = false;  // the idle button reads "开始挂机", so its action starts normal idling
-        ToggleIdle(game);
+        StartIdling(game);
         return;
     }
     if (s.fuben_boshu == 1) LogBattleNotice(s.battle_log, "副本战斗开始！");

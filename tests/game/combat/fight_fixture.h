@@ -7,16 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "core/new_game.h"
 #include "core/stats.h"
 #include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "world/monster_waves.h"
 
 namespace mochuan::testing {
 
 class FightTest : public ::testing::Test {
   protected:
-    FightTest() : game(std::make_unique<ScriptedRandom>(std::vector<double>{})) {}
+    FightTest() : game(std::make_unique<ScriptedRandom>(std::vector<double>{}), GameTimers()) {}
 
     /// Replaces the game's draws; the returned script tells how many are left.
     ScriptedRandom& Script(std::vector<double> draws) {

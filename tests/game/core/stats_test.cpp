@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/item_picture.h"
 #include "core/stats.h"
 
@@ -55,6 +61,129 @@ TEST(RecomputeStats, EachPathUsesItsOwnColumn) {
     }
 }
 
+// The whole formula table, one cell at a time. The cells are written as the rules write them and read by
+// a small parser, so that a slipped digit or a swapped primary in the game's table shows up here.
+struct Term {
+    double coefficient;
+    char primary;  // 'Z', 'N', 'T', 'M', or 0 for the base
+};
+
+// "9.85 + 6.15·Z" → {9.85, 0}, {6.15, 'Z'}, in the order written.
+std::vector<Term> ParseCell(std::string_view cell) {
+    std::vector<Term> terms;
+    while (!cell.empty()) {
+        const size_t plus = cell.find(" + ");
+        std::string_view term = cell.substr(0, plus);
+        cell = plus == std::string_view::npos ? std::string_view{} : cell.substr(plus + 3);
+        Term t{0, 0};
+        if (const size_t dot = term.find("·"); dot != std::string_view::npos) {
+            t.primary = term.back();
+            term = term.substr(0, dot);
+        }
+        const auto [end, error] = std::from_chars(term.data(), term.data() + term.size(), t.coefficient);
+        EXPECT_TRUE(error == std::errc{} && end == term.data() + term.size()) << "bad cell term: " << term;
+        terms.push_back(t);
+    }
+    return terms;
+}
+
+struct StatRow {
+    const char* name;
+    float GameState::*stat;
+    float ItemRecord::*bonus;
+    std::array<const char*, 4> cells;  // paths 1 普功, 2 外功, 3 内功, 4 内外兼修
+};
+
+// clang-format off
+const StatRow kStatTable[] = {
+    {"pugong",    &GameState::pugong,    &ItemRecord::pugong,    {"9.85 + 6.15·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z"}},
+    {"waigong",   &GameState::waigong,   &ItemRecord::waigong,   {"5.85 + 0.55·T", "9.85 + 5.55·T", "5.85 + 0.55·T", "13.55 + 3.55·T"}},
+    {"neigong",   &GameState::neigong,   &ItemRecord::neigong,   {"5.85 + 0.55·N", "5.85 + 0.55·N", "9.85 + 4.95·N", "13.55 + 3.55·N"}},
+    {"mingzhong", &GameState::mingzhong, &ItemRecord::mingzhong, {"2.55·Z + 6.55·M", "2.85·Z + 9.25·M", "2.85·Z + 6.55·M", "2.55·Z + 7.25·M"}},
+    {"baoji",     &GameState::baoji,     &ItemRecord::baoji,     {"2.55·T + 5.55·M", "2.55·T + 5.55·M", "2.95·T + 7.55·M", "2.55·T + 5.55·M"}},
+    {"baoshang",  &GameState::baoshang,  &ItemRecord::baoshang,  {"2.55·N + 4.55·T", "2.55·N + 4.55·T", "2.55·N + 4.55·T", "4.85·N + 4.85·T"}},
+    {"pufang",    &GameState::pufang,    &ItemRecord::pufang,    {"7.85 + 5.15·Z", "3.85 + 3.05·Z", "3.85 + 3.41·Z", "3.85 + 3.05·Z"}},
+    {"waifang",   &GameState::waifang,   &ItemRecord::waifang,   {"3.85 + 2.25·T", "7.85 + 5.15·T", "7.85 + 3.41·T", "5.85 + 4.55·T"}},
+    {"neifang",   &GameState::neifang,   &ItemRecord::neifang,   {"3.85 + 2.25·N", "3.85 + 3.05·N", "3.85 + 5.15·N", "5.85 + 4.55·N"}},
+    {"shanbi",    &GameState::shanbi,    &ItemRecord::shanbi,    {"1.55·Z + 3.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M"}},
+    {"kangbao",   &GameState::kangbao,   &ItemRecord::kangbao,   {"1.55·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M"}},
+    {"jianshang", &GameState::jianshang, &ItemRecord::jianshang, {"1.15·N + 3.25·T", "1.55·N + 3.25·T", "2.25·N + 3.25·T", "2.55·N + 2.55·T"}},
+};
+// clang-format on
+
+double Primary(const GameState& s, char primary) {
+    switch (primary) {
+        case 'Z':
+            return s.zhaojia;
+        case 'N':
+            return s.neili;
+        case 'T':
+            return s.tizhi;
+        case 'M':
+            return s.minjie;
+        default:
+            return 1;  // the base
+    }
+}
+
+// base + a × primary₁ + b × primary₂ + E(s), in double, stored as a Single.
+float FromCell(const char* cell, const GameState& s, float worn) {
+    double v = 0;
+    for (const Term& t : ParseCell(cell)) v += t.coefficient * Primary(s, t.primary);
+    return static_cast<float>(v + worn);
+}
+
+TEST(RecomputeStats, EveryCellOfTheFormulaTable) {
+    struct Probe {
+        const char* what;
+        float dengji, zhaojia, neili, tizhi, minjie;
+        bool worn;  // two pieces worn with a different value in each bonus field
+    };
+    const Probe probes[] = {
+        {"nothing", 0, 0, 0, 0, 0, false},
+        {"level 9 alone", 9, 0, 0, 0, 0, false},
+        {"招架 alone", 1, 8, 0, 0, 0, false},
+        {"内力 alone", 1, 0, 8, 0, 0, false},
+        {"体质 alone", 1, 0, 0, 8, 0, false},
+        {"敏捷 alone", 1, 0, 0, 0, 8, false},
+        {"new-game primaries", 1.000101f, 5.000101f, 5.000101f, 5.000101f, 5.000101f, false},
+        {"mixed primaries", 37, 123.25f, 45.5f, 77.75f, 9.125f, false},
+        {"worn equipment only", 1, 0, 0, 0, 0, true},
+        {"worn equipment and primaries", 12, 3, 5, 7, 11, true},
+    };
+    for (uint8_t gongfa = 1; gongfa <= 4; ++gongfa) {
+        for (const Probe& p : probes) {
+            GameState s;
+            s.gongfa = gongfa;
+            s.dengji = p.dengji;
+            s.zhaojia = p.zhaojia;
+            s.neili = p.neili;
+            s.tizhi = p.tizhi;
+            s.minjie = p.minjie;
+            float worn_hp = 0;
+            if (p.worn) {
+                float value = 1;
+                for (const StatRow& row : kStatTable) {
+                    s.zhuangbei[2].*row.bonus = value;
+                    s.zhuangbei[7].*row.bonus = 1000 * value;
+                    value += 1;
+                }
+                s.zhuangbei[2].shengming = 30;
+                s.zhuangbei[7].shengming = 400;
+                worn_hp = 430;
+            }
+            RecomputeStats(s);
+            const std::string where = std::string("path ") + std::to_string(gongfa) + ", " + p.what;
+            EXPECT_FLOAT_EQ(s.shengming_max, (p.dengji + 1) * 50 + worn_hp) << where;
+            for (const StatRow& row : kStatTable) {
+                const float worn = s.zhuangbei[2].*row.bonus + s.zhuangbei[7].*row.bonus;
+                EXPECT_EQ(s.*row.stat, FromCell(row.cells[gongfa - 1u], s, worn))
+                    << where << ": " << row.name << " = " << row.cells[gongfa - 1u];
+            }
+        }
+    }
+}
+
 TEST(RecomputeStats, WornEquipmentAddsItsBonusesAndSlotsEightAndNineAreIgnored) {
     GameState s = Character(2);
     RecomputeStats(s);
@@ -95,7 +224,7 @@ TEST(ShowStats, HashPatternAndBars) {
     s.dengji = 0.00000102f;
     const StatsPanel p = ShowStats(s);
     EXPECT_EQ(p.shengming, "50/100");
-    EXPECT_DOUBLE_EQ(p.shengming_ratio, 0.5);
+    EXPECT_EQ(p.shengming_bar, 985);  // Int(50 / 100 × 1970) twips
     EXPECT_EQ(p.jinbi, "");
     EXPECT_EQ(p.dengji, "0");  // the level is plain decimal, never empty
 }

@@ -91,6 +91,35 @@ TEST_F(SimCommandsTest, ScriptRefusesIdlingWithoutAMapThenFights) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(SimCommandsTest, AScriptOfClicksAndTypingPlaysAndPrintsTheControls) {
+    const std::string data = NewGame("clicks");
+    const Outcome o = Sim("script --seed 5 --data-dir " + data + " -",
+                          "Click Cmd_shangwucun\nClick Opt_shuaguai 2\nClick Cmd_kaishiguaji\n"
+                          "Click Cmd_guajishezhi\nType Txt_shengming 45\nClick Chk_shengming\n"
+                          "Click Cmd_guajibaocun\nadvance 20\n");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const nlohmann::json j = o.json();
+    const nlohmann::json& c = j["controls"];
+    EXPECT_EQ(c["Cmd_kaishiguaji"]["caption"], "停止挂机");
+    EXPECT_EQ(c["Opt_shuaguai(2)"]["value"], true);
+    EXPECT_EQ(c["Txt_shengming"]["caption"], "45");
+    EXPECT_EQ(c["Chk_shengming"]["value"], true);
+    EXPECT_EQ(c["Frm_guajishezhi"]["visible"], false);
+    EXPECT_EQ(c["Lab_ditumingcheng(1)"]["caption"], "尚武村");
+    EXPECT_EQ(c["Cmd_shangwucun"]["colour"], "#ff0000");
+    EXPECT_EQ(c["Lab_jinbi(0)"]["caption"], c["Lab_jinbi(1)"]["caption"]);
+    EXPECT_EQ(c["lab_shengming_now"]["full"], 1970);
+    EXPECT_EQ(j["guaiwu_count"], 3);
+    EXPECT_EQ(j["guaji"]["tim_guaji1"], true);
+    EXPECT_GT(j["log_ticks"].get<int>(), 0);
+
+    // The same controls by their inline index, and 退出 ends the script: later lines are not played.
+    const Outcome exit = Sim("script --seed 5 --data-dir " + data + " -",
+                             "Click Opt_shuaguai(1)\nClick 退出\nClick Opt_shuaguai(2)\n");
+    ASSERT_EQ(exit.exit_code, 0) << exit.err;
+    EXPECT_EQ(exit.json()["controls"]["Opt_shuaguai(1)"]["value"], true);
+}
+
 TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
     const std::string data = NewGame("b");
     const std::string saved = ReadFile(fs::path(data) / "save" / "save.sv");
@@ -101,6 +130,10 @@ TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
         {"ToggleIdle\n\n# x\nadvance soon\n", "line 4"},
         {"SetIdleCheck 使用攻击药剂 maybe\n", "line 1"},
         {"ToggleIdle now\n", "line 1"},
+        {"advance 1\nClick Opt_shuaguai 3\n", "line 2: Click index 3 of \"Opt_shuaguai\" is outside 0..2"},
+        {"DoubleClick Cmd_kaishiguaji\n", "does not take DoubleClick"},
+        {"Type Txt_shengming 5 6\n", "a word too many"},
+        {"Click Cmd_nowhere\n", "\"Cmd_nowhere\" is not a control"},
     };
     for (const auto& [script, message] : cases) {
         const Outcome o = Sim("script --data-dir " + data + " -", script);
@@ -143,6 +176,78 @@ TEST_F(SimCommandsTest, AnHourOn尚武村LevelsUpEarnsAndDropsTheSameForTheSameS
     const Outcome inspected = Sim("inspect --data-dir " + first);
     ASSERT_EQ(inspected.exit_code, 0) << inspected.err;
     EXPECT_EQ(inspected.json()["dengji"], a.json()["dengji"]);
+}
+
+// This pins the balance: forty minutes of a new 普功 character on 尚武村, selling and smelting by quality,
+// give exactly these fights, rewards, drops and end state. A change that moves it on purpose updates the pin
+// and says why in its commit message.
+TEST_F(SimCommandsTest, FortyMinutesOn尚武村GiveThePinnedResult) {
+    const std::string data = NewGame("pin");
+    const Outcome o = Sim("run --data-dir " + data +
+                          " --map 尚武村 --seconds 2400 --seed 3 --wave-size 1 --auto-sell 普通,优秀,精良 "
+                          "--auto-smelt 完美");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const nlohmann::json j = o.json();
+    EXPECT_EQ(j["summary"], nlohmann::json::parse(R"({
+        "seconds": 2400, "victories": 455, "defeats": 262,
+        "experience_gained": 2669.0468805893943, "gold_from_victories": 13357.999389648438,
+        "gold_gained": 16808.9375,
+        "equipment_dropped": {"普通": 186, "优秀": 113, "精良": 49, "天赐": 31, "完美": 11, "传说": 0,
+                              "神话": 1},
+        "stackables_dropped": 323, "drops_lost_to_full_backpack": 0,
+        "level_start": 1, "level_reached": 6})"))
+        << j["summary"].dump();
+
+    EXPECT_EQ(j["dengji"], 6.000101);
+    EXPECT_EQ(j["jinbi"], 1016808.94);
+    EXPECT_EQ(j["jingyan_now"], 586.5869);
+    EXPECT_EQ(j["jingyan_max"], 1970.1136);
+    EXPECT_EQ(j["shengming_now"], 204.00507);
+    EXPECT_EQ(j["shengming_max"], 350.00507);
+    EXPECT_EQ(j["ronglianzhi"], 55.0);
+    EXPECT_EQ(j["shengli_cishu"], 455.00006);
+    EXPECT_EQ(j["zhaojia"], 30.000101);
+    EXPECT_EQ(j["minjie"], 15.000101);
+
+    struct Slot {
+        const char* mingzi;
+        const char* pinzhi;
+        int dengji;
+        double jiage, count;
+    };
+    const Slot first_slots[] = {
+        {"新手武器", "神话", 5, 34, 1},     {"低级生命药剂", "普通", 1, 10, 317},
+        {"低级幸运石", "精良", 30, 100, 9}, {"中级幸运石", "完美", 60, 150, 9},
+        {"高级幸运石", "传说", 90, 200, 9}, {"低级强化石", "精良", 1, 20, 15},
+        {"中级强化石", "完美", 1, 40, 9},   {"高级强化石", "传说", 1, 50, 9},
+        {"副本挑战卷", "完美", 1, 10, 10},  {"BOSS挑战卷", "传说", 1, 10, 10},
+        {"新手鞋子", "天赐", 1, 6, 1},      {"新手武器", "天赐", 1, 14, 1},
+        {"新手项链", "天赐", 1, 12, 1},     {"新手鞋子", "天赐", 1, 12, 1},
+    };
+    for (size_t i = 0; i < std::size(first_slots); ++i) {
+        const Slot& want = first_slots[i];
+        const nlohmann::json& got = j["beibao"][i];
+        EXPECT_EQ(got["mingzi"], want.mingzi) << "slot " << i;
+        EXPECT_EQ(got["pinzhi"], want.pinzhi) << "slot " << i;
+        EXPECT_EQ(got["dengji"], want.dengji) << "slot " << i;
+        EXPECT_EQ(got["jiage"], want.jiage) << "slot " << i;
+        EXPECT_EQ(j["beibao_count"][i], want.count) << "slot " << i;
+    }
+    // The first drop kept, and the one 神话 drop, field by field.
+    EXPECT_EQ(j["beibao"][10], nlohmann::json::parse(R"({
+        "leixing": "鞋子", "is_equipment": true, "mingzi": "新手鞋子", "pinzhi": "天赐",
+        "miaoshu": "行走江湖，防止脚气", "dengji": 1, "qianghua": 0, "shoujia": 0, "jiage": 6,
+        "reserved1": 0, "reserved2": 0, "shengming": 0, "zhaojia": 1, "neili": 0, "tizhi": 0, "minjie": 0,
+        "pugong": 0, "waigong": 0, "neigong": 0, "mingzhong": 0, "baoji": 1, "baoshang": 0, "pufang": 0,
+        "waifang": 0, "neifang": 2, "shanbi": 2, "kangbao": 2, "jianshang": 0})"))
+        << j["beibao"][10].dump();
+    EXPECT_EQ(j["beibao"][24], nlohmann::json::parse(R"({
+        "leixing": "鞋子", "is_equipment": true, "mingzi": "新手鞋子", "pinzhi": "神话",
+        "miaoshu": "行走江湖，防止脚气", "dengji": 4, "qianghua": 0, "shoujia": 0, "jiage": 50,
+        "reserved1": 0, "reserved2": 0, "shengming": 20, "zhaojia": 2, "neili": 2, "tizhi": 0, "minjie": 0,
+        "pugong": 0, "waigong": 0, "neigong": 9, "mingzhong": 0, "baoji": 3, "baoshang": 0, "pufang": 0,
+        "waifang": 7, "neifang": 0, "shanbi": 7, "kangbao": 7, "jianshang": 0})"))
+        << j["beibao"][24].dump();
 }
 
 TEST_F(SimCommandsTest, RunRefusesALockedMapAndBadSettings) {

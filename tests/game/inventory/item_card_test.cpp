@@ -44,6 +44,63 @@ TEST(ItemCard, WeaponListsOnlyTheFirstSevenFurtherBonusesInListOrder) {
     EXPECT_EQ((*v.main)[1], (CardRow{"外攻", "0"}));
 }
 
+// Every bonus at a different value, so that a row showing the wrong field shows the wrong number.
+ItemRecord WithEveryBonus(std::string leixing) {
+    ItemRecord r = Equipment(std::move(leixing));
+    r.shengming = 101, r.zhaojia = 102, r.neili = 103, r.tizhi = 104, r.minjie = 105, r.pugong = 106;
+    r.waigong = 107, r.neigong = 108, r.mingzhong = 109, r.baoji = 110, r.baoshang = 111, r.pufang = 112;
+    r.waifang = 113, r.neifang = 114, r.shanbi = 115, r.kangbao = 116, r.jianshang = 117;
+    return r;
+}
+
+TEST(ItemCard, MainStatsOfEveryKind) {
+    struct Case {
+        const char* leixing;
+        std::array<CardRow, 3> main;
+    };
+    const Case cases[] = {
+        {"武器", {{{"普攻", "106"}, {"外攻", "107"}, {"内攻", "108"}}}},
+        {"衣服", {{{"普防", "112"}, {"外防", "113"}, {"内防", "114"}}}},
+        {"项链", {{{"", ""}, {"命中", "109"}, {"", ""}}}},
+        {"手镯", {{{"", ""}, {"暴击", "110"}, {"", ""}}}},
+        {"戒指", {{{"", ""}, {"暴伤", "111"}, {"", ""}}}},
+        {"头盔", {{{"", ""}, {"抗暴", "116"}, {"", ""}}}},
+        {"护腿", {{{"", ""}, {"减伤", "117"}, {"", ""}}}},
+        {"鞋子", {{{"", ""}, {"闪避", "115"}, {"", ""}}}},
+    };
+    for (const Case& c : cases) {
+        const ItemCardView v = BuildEquipmentCard(WithEveryBonus(c.leixing), CardPlace::Backpack);
+        ASSERT_TRUE(v.main.has_value()) << c.leixing;
+        EXPECT_EQ(*v.main, c.main) << c.leixing;
+    }
+}
+
+// The seventeen further bonuses in list order, seven rows at a time from each starting entry.
+TEST(ItemCard, FurtherBonusListInOrderWithItsWords) {
+    struct Entry {
+        const char* word;
+        float ItemRecord::*field;
+    };
+    const Entry list[] = {
+        {"招架", &ItemRecord::zhaojia},   {"内力", &ItemRecord::neili},     {"体质", &ItemRecord::tizhi},
+        {"敏捷", &ItemRecord::minjie},    {"普攻", &ItemRecord::pugong},    {"外攻", &ItemRecord::waigong},
+        {"内攻", &ItemRecord::neigong},   {"命中", &ItemRecord::mingzhong}, {"暴击", &ItemRecord::baoji},
+        {"暴伤", &ItemRecord::baoshang},  {"普防", &ItemRecord::pufang},    {"外防", &ItemRecord::waifang},
+        {"内防", &ItemRecord::neifang},   {"闪避", &ItemRecord::shanbi},    {"抗暴", &ItemRecord::kangbao},
+        {"减伤", &ItemRecord::jianshang}, {"生命", &ItemRecord::shengming},
+    };
+    for (size_t first = 0; first < std::size(list); ++first) {
+        // A kind without main stats, so that every entry may show.
+        ItemRecord r = Equipment("号令");
+        std::vector<CardRow> expected;
+        for (size_t e = first; e < std::size(list); ++e) {
+            r.*list[e].field = static_cast<float>(e + 1);
+            if (expected.size() < kCardExtraRows) expected.push_back({list[e].word, std::to_string(e + 1)});
+        }
+        EXPECT_EQ(BuildEquipmentCard(r, CardPlace::Backpack).extra, expected) << "from entry " << first;
+    }
+}
+
 TEST(ItemCard, UnknownKindKeepsTheShownMainStatsAndSkipsThem) {
     ItemRecord r = Equipment("号令");
     r.pugong = 7;

@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "flow/lifecycle.h"
 #include "helpers/persist_states.h"
 #include "helpers/test_paths.h"
 #include "persist/atomic_file.h"

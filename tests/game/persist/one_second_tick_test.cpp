@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/stats.h"
+#include "flow/lifecycle.h"
 #include "helpers/persist_states.h"
 #include "persist/atomic_file.h"
 #include "persist/one_second_tick.h"
@@ -77,7 +78,9 @@ TEST_F(OneSecondTickTest, AFailedAutosaveIsReportedAndKeepsTheOldFile) {
     game->state.autosave_ticks = 29;
     OneSecondTick(*game);
     EXPECT_EQ(game->state.persist_error.rfind("自动存档失败：", 0), 0u) << game->state.persist_error;
-    EXPECT_NE(game->state.dirty_flags & dirty::kPersist, 0u);
+    // The player reads it in the battle log.
+    EXPECT_NE(game->state.dirty_flags & dirty::kLog, 0u);
+    EXPECT_NE(game->state.battle_log.text().find(game->state.persist_error), std::string::npos);
     EXPECT_EQ(BytesOrEmpty(SaveFilePath(*game)), old);
     EXPECT_EQ(game->state.autosave_ticks, 30);
     EXPECT_FALSE(game->state.cundang_zhong);
@@ -183,7 +186,7 @@ TEST_F(OneSecondTickTest, ExitIsRefusedDuringASaveOrLoadAndSavesOtherwise) {
     for (bool GameState::*guard : {&GameState::cundang_zhong, &GameState::dudang_zhong}) {
         game->state.*guard = true;
         EXPECT_TRUE(SaveOrLoadInProgress(game->state));
-        const PersistResult r = SaveOnExit(*game);
+        const PersistResult r = CloseGame(*game);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(game->state.dialog.text, "正在进行存读档操作，请稍后再试！");
         EXPECT_TRUE(game->state.dialog.visible);
@@ -192,7 +195,7 @@ TEST_F(OneSecondTickTest, ExitIsRefusedDuringASaveOrLoadAndSavesOtherwise) {
         game->state.dialog = DialogState{};
     }
     game->state.jinbi = 4242;
-    ASSERT_TRUE(SaveOnExit(*game).ok);
+    ASSERT_TRUE(CloseGame(*game).ok);
     EXPECT_FALSE(game->state.dialog.visible);
     auto next_start = GameIn(dir.path());
     ASSERT_TRUE(LoadGame(*next_start).ok);

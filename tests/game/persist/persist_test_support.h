@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "flow/timers.h"
 #include "persist/save_text.h"
 
 namespace mochuan::testing {
@@ -44,7 +45,7 @@ inline std::unique_ptr<Game> GameIn(const std::filesystem::path& dir, uint64_t s
     GameSettings settings;
     settings.data_dir = dir;
     settings.filler_seed = seed;
-    return std::make_unique<Game>(std::make_unique<SeededRandom>(seed), settings);
+    return MakeGame(std::make_unique<SeededRandom>(seed), settings);
 }
 
 /// The save text of a state: equal texts mean equal saved fields (a Single's text reads back to its bits).

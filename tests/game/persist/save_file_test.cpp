@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/lifecycle.h"
 #include "helpers/persist_states.h"
 #include "inventory/backpack.h"
 #include "persist/atomic_file.h"

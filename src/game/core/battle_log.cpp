@@ -1,4 +1,4 @@
-#include "combat/battle_log.h"
+#include "core/battle_log.h"
 
 namespace mochuan {
 
@@ -69,6 +69,12 @@ void LogBattleNotice(BattleLog& log, std::string_view message) {
 void LogSystemNotice(BattleLog& log, std::string_view message) {
     log.append("【系统】:", logcolour::kBlue, true);
     log.append(message, logcolour::kBlue, true);
+    log.end_line();
+}
+
+void LogNote(BattleLog& log, std::string_view note) {
+    log.append("【系统】:", logcolour::kBlue, true);
+    log.append(note, logcolour::kBlack, false);
     log.end_line();
 }
 

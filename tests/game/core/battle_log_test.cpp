@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/battle_log.h"
+#include "core/battle_log.h"
 
 namespace mochuan {
 namespace {

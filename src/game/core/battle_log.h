@@ -74,4 +74,8 @@ void LogBattleNotice(BattleLog& log, std::string_view message);
 /// A notice of the game: "【系统】:" and the message, both blue bold, a line feed.
 void LogSystemNotice(BattleLog& log, std::string_view message);
 
+/// A note of the program about itself (where it keeps its files, a failed autosave): "【系统】:" in blue
+/// bold, the note in plain black, a line feed.
+void LogNote(BattleLog& log, std::string_view note);
+
 }  // namespace mochuan

@@ -1,0 +1,199 @@
+#include "controls/control_table.h"
+
+#include <charconv>
+#include <vector>
+
+#include "core/dialog.h"
+#include "engine/game.h"
+#include "flow/lifecycle.h"
+#include "idle/idle_loop.h"
+#include "inventory/item_card.h"
+#include "world/maps.h"
+
+namespace mochuan {
+namespace {
+
+constexpr std::array<std::string_view, kControlEventCount> kVerbs = {"Click",     "RightClick", "DoubleClick",
+                                                                     "MouseMove", "Type",       "Close"};
+
+// A row under construction.
+class Row {
+  public:
+    Row(std::string_view name, std::string_view help) {
+        row_.name = name;
+        row_.help = help;
+    }
+    Row& Indexed(int first, int last) {
+        row_.first = first;
+        row_.last = last;
+        return *this;
+    }
+    Row& Arg(int arg) {
+        row_.arg = arg;
+        return *this;
+    }
+    // The event runs `handler`.
+    Row& On(ControlEvent e, ControlHandler handler) {
+        row_.takes[static_cast<size_t>(e)] = true;
+        row_.on[static_cast<size_t>(e)] = handler;
+        return *this;
+    }
+    // The control takes the event, but only the window acts on it (a card shows or hides).
+    Row& Shows(ControlEvent e) {
+        row_.takes[static_cast<size_t>(e)] = true;
+        return *this;
+    }
+    operator ControlRow() const { return row_; }  // NOLINT(google-explicit-constructor)
+
+  private:
+    ControlRow row_;
+};
+
+using E = ControlEvent;
+
+std::vector<ControlRow> BuildTable() {
+    std::vector<ControlRow> t;
+    // The page 人物: idling and the wave size.
+    t.push_back(
+        Row("Cmd_kaishiguaji", "开始挂机 / 停止挂机").On(E::Click, [](Game& g, int, const ControlInput&) {
+            ToggleIdle(g);
+        }));
+    // "挂机设置" answers the release of any mouse button.
+    constexpr ControlHandler kOpenSettings = [](Game& g, int, const ControlInput&) { OpenIdleSettings(g); };
+    t.push_back(Row("Cmd_guajishezhi", "挂机设置: open the idle settings")
+                    .On(E::Click, kOpenSettings)
+                    .On(E::RightClick, kOpenSettings));
+    t.push_back(
+        Row("Opt_shuaguai", "刷怪数量 1, 2, 3 (index 0..2): monsters a wave when idling starts")
+            .Indexed(0, 2)
+            .On(E::Click, [](Game& g, int, const ControlInput& in) { SetWaveSize(g, in.index + 1); }));
+    // The worn equipment: hovering a piece shows its card, which brings more than nine stars back to nine.
+    t.push_back(
+        Row("Pic_zhuangbei", "the worn equipment (index 0..9): hovering shows the piece's card")
+            .Indexed(0, kEquipSlots - 1)
+            .On(E::MouseMove, [](Game& g, int, const ControlInput& in) { ShowWornCard(g.state, in.index); }));
+
+    // The page 地图: one button a map.
+    for (size_t k = 0; k < kMaps.size(); ++k) {
+        t.push_back(Row(kMaps[k].button, kMaps[k].name)
+                        .Arg(static_cast<int>(k))
+                        .On(E::Click, [](Game& g, int map, const ControlInput&) { SelectMap(g, map); }));
+    }
+
+    // The backpack: a left release shows the item's card, another button or an empty slot hides it.
+    t.push_back(Row("pic_beibao", "the backpack (index 0..119)")
+                    .Indexed(0, kBackpackSlots - 1)
+                    .Shows(E::Click)
+                    .Shows(E::RightClick)
+                    .Shows(E::MouseMove));
+
+    // The window 挂机设置.
+    for (const IdleCheckInfo& box : kIdleChecks) {
+        t.push_back(Row(box.control, box.caption)
+                        .Arg(static_cast<int>(box.id))
+                        .On(E::Click, [](Game& g, int b, const ControlInput&) {
+                            const auto id = static_cast<IdleCheck>(b);
+                            SetIdleCheck(g, id, !IdleCheckOn(g.state, id));
+                        }));
+    }
+    t.push_back(Row("Txt_shengming", "the HP threshold of 当生命< __ %时用生命药剂")
+                    .On(E::TextChanged,
+                        [](Game& g, int, const ControlInput& in) { SetHpThresholdText(g, in.text); }));
+    t.push_back(Row("Cmd_guajibaocun", "保存设置: apply the idle settings and close the window")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { ApplyIdleSettings(g); }));
+    t.push_back(
+        Row("Frm_guajishezhi", "the idle settings window; Close is its close box (keeps the settings)")
+            .On(E::Close, [](Game& g, int, const ControlInput&) { CloseIdleSettings(g); }));
+
+    // The message dialog. "解锁" (a slot purchase) arrives with the warehouse; until then both buttons close.
+    t.push_back(Row("OKButton", "确定 / 解锁 of the message dialog")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { CloseDialog(g.state); }));
+    t.push_back(
+        Row("CancelButton", "取消 of the message dialog").On(E::Click, [](Game& g, int, const ControlInput&) {
+            CloseDialog(g.state);
+        }));
+
+    // The menu 系统.
+    t.push_back(Row("存档", "menu 系统 > 存档 (Ctrl+S)").On(E::Click, [](Game& g, int, const ControlInput&) {
+        SaveByHand(g);
+    }));
+    t.push_back(Row("读档", "menu 系统 > 读档 (Ctrl+R)").On(E::Click, [](Game& g, int, const ControlInput&) {
+        LoadByHand(g);
+    }));
+    t.push_back(Row("退出", "menu 系统 > 退出 (Ctrl+X): save and end the game")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { ExitGame(g); }));
+    return t;
+}
+
+const std::vector<ControlRow>& Table() {
+    static const std::vector<ControlRow> table = BuildTable();
+    return table;
+}
+
+}  // namespace
+
+std::string_view EventVerb(ControlEvent event) {
+    return kVerbs[static_cast<size_t>(event)];
+}
+
+std::optional<ControlEvent> EventFromVerb(std::string_view verb) {
+    for (size_t i = 0; i < kVerbs.size(); ++i) {
+        if (kVerbs[i] == verb) return static_cast<ControlEvent>(i);
+    }
+    return std::nullopt;
+}
+
+std::span<const ControlRow> Controls() {
+    return Table();
+}
+
+const ControlRow* FindControl(std::string_view name) {
+    for (const ControlRow& row : Table()) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+std::string ControlName(std::string_view name, int index) {
+    std::string out(name);
+    if (index >= 0) out += "(" + std::to_string(index) + ")";
+    return out;
+}
+
+std::pair<std::string_view, int> SplitControlName(std::string_view full) {
+    if (full.size() < 3 || full.back() != ')') return {full, -1};
+    const size_t open = full.rfind('(');
+    if (open == std::string_view::npos || open == 0) return {full, -1};
+    int index = 0;
+    const char* first = full.data() + open + 1;
+    const char* last = full.data() + full.size() - 1;
+    const auto res = std::from_chars(first, last, index);
+    if (res.ec != std::errc() || res.ptr != last || first == last || index < 0) return {full, -1};
+    return {full.substr(0, open), index};
+}
+
+std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index) {
+    const ControlRow* row = FindControl(name);
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    if (row == nullptr) return quoted + " is not a control";
+    if (!row->Takes(event)) return quoted + " does not take " + std::string(EventVerb(event));
+    if (!row->indexed() && index >= 0) return quoted + " has no index";
+    if (row->indexed() && index < 0) {
+        return quoted + " needs an index " + std::to_string(row->first) + ".." + std::to_string(row->last);
+    }
+    if (row->indexed() && (index < row->first || index > row->last)) {
+        return "index " + std::to_string(index) + " of " + quoted + " is outside " +
+               std::to_string(row->first) + ".." + std::to_string(row->last);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SendControl(Game& game, std::string_view name, ControlEvent event, int index,
+                                       std::string_view text) {
+    if (auto problem = CheckControlEvent(name, event, index)) return problem;
+    const ControlRow& row = *FindControl(name);
+    if (const ControlHandler handler = row.Handler(event)) handler(game, row.arg, ControlInput{index, text});
+    return std::nullopt;
+}
+
+}  // namespace mochuan

@@ -1,0 +1,176 @@
+#include "controls/control_view.h"
+
+#include <cmath>
+
+#include "controls/control_table.h"
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "world/maps.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+
+const char* const kEnhancementHelp =
+    "强化说明：\n"
+    "1、当装备等级≥35级时才可以强化。\n"
+    "2、强化有一定的成功率；0-2级：35%，3-5级：12%，6-8级：3%"
+    "。只有强化等级为3星、6星、9星时，强化失败不会降级，"
+    "其他情况会掉级。\n"
+    "3、不同部位的装备强化成长率不一样。\n"
+    "4、不论强化成功还是失败都会消耗一颗强化石。\n"
+    "5、强化完成后，右键可取出装备。\n"
+    "6、放入幸运石可增加强化成功率。";
+
+namespace {
+
+constexpr uint32_t kChosenMap = 0xFF0000;  // the chosen map's button is red
+constexpr uint32_t kOtherMap = 0xC0C0C0;   // the others light grey
+
+// Collects the values of one pass.
+class Out {
+  public:
+    explicit Out(std::vector<ControlValue>& values) : values_(values) {}
+    ControlValue& Add(std::string_view name, int index = -1) {
+        values_.push_back(ControlValue{});
+        values_.back().name = ControlName(name, index);
+        return values_.back();
+    }
+    void Caption(std::string_view name, std::string text, int index = -1) {
+        Add(name, index).caption = std::move(text);
+    }
+    void Bar(std::string_view name, int width, int full) {
+        ControlValue& v = Add(name);
+        v.width = width;
+        v.full = full;
+    }
+
+  private:
+    std::vector<ControlValue>& values_;
+};
+
+std::string Plain(double value) {
+    return std::to_string(static_cast<long long>(std::floor(value)));
+}
+
+// The character panel and the battle frame's portrait: what ShowStats writes.
+void Character(const GameState& s, Out& out) {
+    const StatsPanel p = ShowStats(s);
+    const std::pair<const char*, const std::string*> labels[] = {
+        {"Lab_zhaojia", &p.zhaojia},     {"Lab_neili", &p.neili},         {"Lab_tizhi", &p.tizhi},
+        {"Lab_minjie", &p.minjie},       {"Lab_pugong", &p.pugong},       {"Lab_waigong", &p.waigong},
+        {"Lab_neigong", &p.neigong},     {"Lab_mingzhong", &p.mingzhong}, {"Lab_baoji", &p.baoji},
+        {"Lab_baoshang", &p.baoshang},   {"Lab_pufang", &p.pufang},       {"Lab_waifang", &p.waifang},
+        {"Lab_neifang", &p.neifang},     {"Lab_shanbi", &p.shanbi},       {"Lab_kangbao", &p.kangbao},
+        {"Lab_jianshang", &p.jianshang}, {"Lab_dengji", &p.dengji},       {"lab_shengwang", &p.shengwang},
+    };
+    for (const auto& [name, text] : labels) out.Caption(name, *text);
+    out.Caption("lab_shengming", p.shengming);
+    out.Bar("lab_shengming_now", p.shengming_bar, kPanelBarTwips);
+    out.Caption("lab_jingyan", p.jingyan);
+    out.Bar("lab_jingyan_now", p.jingyan_bar, kPanelBarTwips);
+    out.Caption("Lab_tili", p.tili);
+    out.Bar("lab_tili_now", p.tili_bar, kPanelBarTwips);
+    // Each currency shows in two places.
+    for (int k = 0; k < 2; ++k) {
+        out.Caption("Lab_jinbi", p.jinbi, k);
+        out.Caption("Lab_yuanbao", p.yuanbao, k);
+    }
+    out.Bar("Lab_zhujue_now", BarWidth(s.shengming_now, s.shengming_max, kHeroBarFull), kHeroBarFull);
+    out.Caption("Label1(35)", std::string(GongfaOf(s.gongfa).label));
+    out.Add("Img_zhujue").picture =
+        s.gongfa >= 1 && s.gongfa <= 4 ? "\\pic\\touxiang\\" + std::string(GongfaOf(s.gongfa).portrait) : "";
+}
+
+// The map page, the battle frame's map name and the idle button.
+void Maps(const GameState& s, Out& out) {
+    out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s)));
+    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 0);
+    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 1);
+    const MapInfo* map = CurrentMap(s);
+    out.Caption("Lab_ditudengji", map != nullptr ? std::to_string(map->shown_level) : std::string());
+    out.Caption("Label1(33)", DropListCaption(s));
+    for (size_t k = 0; k < kMaps.size(); ++k) {
+        ControlValue& b = out.Add(kMaps[k].button);
+        b.caption = std::string(kMaps[k].name);
+        b.visible = MapButtonVisible(s, static_cast<int>(k));
+        b.colour = MapButtonChosen(s, static_cast<int>(k)) ? kChosenMap : kOtherMap;
+    }
+}
+
+void Monsters(const GameState& s, Out& out) {
+    for (int k = 0; k < kMonsterSlots; ++k) {
+        const MonsterDisplay& m = s.guaiwu_display[static_cast<size_t>(k)];
+        out.Caption("Lab_guaiwu", m.caption, k);
+        ControlValue& bar = out.Add("Lab_guaiwu_now", k);
+        bar.width = m.bar;
+        bar.full = kMonsterBarFull;
+        out.Add("Img_guaiwu", k).picture = m.picture;
+    }
+}
+
+void Backpack(const GameState& s, Out& out) {
+    for (int i = 0; i < kBackpackSlots; ++i) {
+        ControlValue& count = out.Add("Lab_beibao", i);
+        count.visible = BackpackCountVisible(s, i);
+        count.caption = *count.visible ? Plain(s.beibao_count[static_cast<size_t>(i)]) : std::string();
+    }
+}
+
+void IdlePotions(const GameState& s, Out& out) {
+    for (int k = 0; k < kIdlePotionSlots; ++k) {
+        out.Caption("Lab_guajiyao", Plain(s.guajiyao_count[static_cast<size_t>(k)]), k);
+        out.Add("Txt_guajiyao", k).visible = s.guajiyao[static_cast<size_t>(k)].empty();
+    }
+}
+
+void IdleSettingsWindow(const GameState& s, Out& out) {
+    for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.shuaguai == k;
+    for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
+    out.Caption("Txt_shengming", s.guaji_shezhi.shengming_text);
+    out.Add("Frm_guajishezhi").visible = s.guaji_shezhi.visible;
+}
+
+void Dialog(const GameState& s, Out& out) {
+    out.Caption("Lab_duihua", s.dialog.text);
+    out.Caption("OKButton", s.dialog.ok_caption());
+    out.Add("Dialog").visible = s.dialog.visible;
+}
+
+void FixedTexts(const GameState&, Out& out) {
+    out.Caption("Label1(46)", kEnhancementHelp);
+}
+
+struct Section {
+    uint32_t areas;  // the dirty areas that change these controls; 0: fixed, shown once
+    void (*fill)(const GameState&, Out&);
+};
+
+constexpr Section kSections[] = {
+    {dirty::kStats, Character},         {dirty::kMaps, Maps},
+    {dirty::kMonsters, Monsters},       {dirty::kBackpack, Backpack},
+    {dirty::kIdlePotions, IdlePotions}, {dirty::kIdleSettings, IdleSettingsWindow},
+    {dirty::kDialog, Dialog},           {0, FixedTexts},
+};
+
+}  // namespace
+
+std::vector<ControlValue> ViewControls(const GameState& s, uint32_t areas) {
+    std::vector<ControlValue> values;
+    Out out(values);
+    for (const Section& section : kSections) {
+        const bool wanted = section.areas == 0 ? areas == dirty::kAll : (areas & section.areas) != 0;
+        if (wanted) section.fill(s, out);
+    }
+    return values;
+}
+
+std::optional<ControlValue> ViewControl(const GameState& s, std::string_view name) {
+    for (ControlValue& v : ViewControls(s)) {
+        if (v.name == name) return std::move(v);
+    }
+    return std::nullopt;
+}
+
+}  // namespace mochuan

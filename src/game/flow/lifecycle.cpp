@@ -1,0 +1,153 @@
+#include "flow/lifecycle.h"
+
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "idle/entry_actions.h"
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "persist/one_second_tick.h"
+#include "persist/save_file.h"
+#include "production/plots.h"
+#include "shops/item_catalogue.h"
+#include "world/equipment_generator.h"
+#include "world/maps.h"
+
+namespace mochuan {
+
+namespace {
+
+struct StarterStack {
+    int slot;
+    const char* name;
+    float count;
+};
+
+constexpr StarterStack kStarterStacks[] = {
+    {2, "低级幸运石", 9}, {3, "中级幸运石", 9}, {4, "高级幸运石", 9},  {5, "低级强化石", 9},
+    {6, "中级强化石", 9}, {7, "高级强化石", 9}, {8, "副本挑战卷", 10}, {9, "BOSS挑战卷", 10},
+};
+
+}  // namespace
+
+void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
+    s.gongfa = gongfa;
+    s.shengming_now = s.shengming_max = 100.0001f;
+    s.jingyan_now = 0.000101f;
+    s.jingyan_max = 100.001f;
+    s.tili_now = s.tili_max = 100.0001f;
+    s.dengji = 1.000101f;
+    s.shengwang = 0.000101f;
+    s.jinbi = 1000000;
+    s.yuanbao = 5000;
+    s.zhaojia = s.neili = s.tizhi = s.minjie = 5.000101f;
+
+    s.beibao_last = 59;
+    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
+
+    for (SkillRecord& skill : s.jineng) {
+        skill.dengji = 0;
+        skill.shulian_max = 5 * (skill.dengji + 1);
+        skill.shulian = 0;
+    }
+    s.game_started = true;
+
+    // The equipment generator makes its piece at the level of monster slot 0.
+    s.guaiwu[0].dengji = 5 * s.dengji;
+    ItemRecord weapon = GenerateEquipment(s, rng, "武器", 7, 7);
+    weapon.mingzi = "新手武器";
+    s.beibao[0] = weapon;
+    s.beibao_count[0] = 1;
+    for (const StarterStack& st : kStarterStacks) {
+        s.beibao[static_cast<size_t>(st.slot)] = BuildItemRecord(st.name);
+        s.beibao_count[static_cast<size_t>(st.slot)] = st.count;
+    }
+    s.touch(dirty::kAll);
+}
+
+void StartUp(Game& game) {
+    GameState& s = game.state;
+    for (size_t i = 0; i < kSkillNames.size(); ++i) {
+        s.jineng[i].mingzi = std::string(kSkillNames[i]);
+        s.jineng[i].gongfa = static_cast<uint8_t>(i / 4 + 1);
+    }
+    RecomputeStats(s);
+    s.shuaguai = 0;  // Opt_shuaguai(0): one monster a wave
+    s.guaiwu_count = 1;
+    s.touch(dirty::kAll);
+}
+
+void RebuildAfterLoad(Game& game) {
+    RestartCooldownCountdowns(game);
+    UnlockBackpackSlots(game.state);
+    ShowUnlockedMaps(game.state);
+    SetAllPlotsIdle(game);
+    LeaveEveryFight(game);
+}
+
+PersistResult NewGame(Game& game, uint8_t gongfa) {
+    SetUpNewCharacter(game.state, game.rng(), gongfa);
+    // The save exists from the first moment; the flag comes second so it never names a game that was not
+    // saved.
+    PersistResult result = SaveGame(game);
+    if (result) result = WriteFlagFile(game.save_dir());
+    StartUp(game);
+    return result;
+}
+
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
+    const PersistResult read = ReadSaveFile(game, path);
+    if (!read) return read;
+    RebuildAfterLoad(game);
+    StartUp(game);
+    return read;
+}
+
+PersistResult LoadGame(Game& game) {
+    return LoadGameFrom(game, SaveFilePath(game));
+}
+
+PersistResult ContinueGame(Game& game) {
+    game.state.game_started = ReadFlagFile(game.save_dir());
+    return LoadGame(game);
+}
+
+void SaveByHand(Game& game) {
+    if (SaveOrLoadInProgress(game.state)) {
+        ShowMessage(game.state, kBusyMessage);
+        return;
+    }
+    if (const PersistResult r = SaveGame(game); !r) ShowMessage(game.state, r.error);
+}
+
+void LoadByHand(Game& game) {
+    if (SaveOrLoadInProgress(game.state)) {
+        ShowMessage(game.state, kBusyMessage);
+        return;
+    }
+    const PersistResult r = LoadGame(game);
+    if (!r) {
+        ShowMessage(game.state, r.error);
+    } else if (r.file_missing) {
+        ShowMessage(game.state, "找不到存档文件 save/save.sv");
+    }
+}
+
+PersistResult CloseGame(Game& game) {
+    game.state.exit_requested = false;  // this is the answer to 退出
+    if (SaveOrLoadInProgress(game.state)) {
+        ShowMessage(game.state, kBusyMessage);
+        return PersistResult::Fail(kBusyMessage);
+    }
+    return SaveGame(game);
+}
+
+void ExitGame(Game& game) {
+    if (SaveOrLoadInProgress(game.state)) {
+        ShowMessage(game.state, kBusyMessage);
+        return;
+    }
+    game.state.exit_requested = true;
+    game.state.touch(dirty::kDialog);
+}
+
+}  // namespace mochuan

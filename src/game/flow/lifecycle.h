@@ -1,0 +1,57 @@
+// The flows that cross every subsystem: a new game, continuing a saved one, loading and saving by hand, and
+// closing. Each is one function that names its steps in order; a subsystem that needs a step of its own
+// (emptying its working slots on load, returning them on close) adds its line here.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/game.h"
+#include "persist/persist_result.h"
+
+namespace mochuan {
+
+/// Fills the state of a new character of path `gongfa` (1..4) with its starter backpack; no files.
+/// Draws the starter weapon: 17 attribute values, the quality count, then seven picks.
+void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa);
+
+/// The set-up that ends every start, new or loaded: skill names and paths, the statistics, the first wave
+/// size with one monster a wave, and a full repaint.
+void StartUp(Game& game);
+
+/// What a load rebuilds because the file does not keep it: unlocked backpack slots from `beibao_last`, idle
+/// production plots, the cooldown countdowns (`Tim_fuben` when the dungeon clock's parts sum above 1,
+/// `Tim_Boss` above 0; a started countdown makes its button not ready), and no fight and no idling.
+void RebuildAfterLoad(Game& game);
+
+/// A new game of the chosen `gongfa`: the new character, the save at once, the flag file after it, then
+/// `StartUp`. The game is set up even when a file cannot be written; the result says so.
+PersistResult NewGame(Game& game, uint8_t gongfa);
+
+/// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad` and `StartUp`. A file that cannot
+/// be read leaves the game as it was; a missing one reads nothing, rebuilds, and says `file_missing`.
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
+
+/// `LoadGameFrom` on save.sv.
+PersistResult LoadGame(Game& game);
+
+/// The start of a saved game: the flag file into `game_started`, then `LoadGame`.
+PersistResult ContinueGame(Game& game);
+
+/// The menu 存档: refused while a save or load runs; a failed save shows its reason in the dialog.
+void SaveByHand(Game& game);
+
+/// The menu 读档: refused while a save or load runs; otherwise `LoadGame`, the same steps as a start. An
+/// unreadable file shows its reason in the dialog and changes nothing; a missing one reads nothing, is
+/// rebuilt from like every load, and the dialog says that the file is missing.
+void LoadByHand(Game& game);
+
+/// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a
+/// save or load runs; otherwise the game is saved, so closing loses nothing. The window closes only when the
+/// result is ok (on a failed save it may ask the player).
+PersistResult CloseGame(Game& game);
+
+/// The menu 退出: refused like the close check while a save or load runs; otherwise asks the window to
+/// close (`exit_requested`), which then runs `CloseGame`.
+void ExitGame(Game& game);
+
+}  // namespace mochuan

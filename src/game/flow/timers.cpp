@@ -1,0 +1,42 @@
+#include "flow/timers.h"
+
+#include "combat/battle_tick.h"
+#include "idle/idle_loop.h"
+#include "idle/idle_loot.h"
+#include "persist/one_second_tick.h"
+
+namespace mochuan {
+namespace {
+
+struct TimerRow {
+    TimerId id;
+    TimerHandler work;
+};
+
+// One row a timer; each handler lives in its subsystem's folder.
+constexpr TimerRow kTimerRows[] = {
+    {TimerId::Timer1, OneSecondTick},
+    {TimerId::Tim_zhandou, NormalBattleTick},
+    {TimerId::Tim_guaji1, IdlePotionAndChallengeTick},
+    {TimerId::Tim_guaji2, IdleLootTick},
+};
+
+constexpr TimerTable Compose() {
+    TimerTable table{};
+    for (const TimerRow& row : kTimerRows) table[static_cast<size_t>(row.id)] = row.work;
+    return table;
+}
+
+constexpr TimerTable kGameTimers = Compose();
+
+}  // namespace
+
+const TimerTable& GameTimers() {
+    return kGameTimers;
+}
+
+std::unique_ptr<Game> MakeGame(std::unique_ptr<Random> rng, GameSettings settings) {
+    return std::make_unique<Game>(std::move(rng), GameTimers(), std::move(settings));
+}
+
+}  // namespace mochuan

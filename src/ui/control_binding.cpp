@@ -1,0 +1,184 @@
+#include "control_binding.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "engine/game.h"
+#include "hp_bar.h"
+#include "item_slot.h"
+#include "qt_text.h"
+
+namespace mochuan {
+namespace {
+
+// The row and index an object name stands for, if any.
+struct Named {
+    const ControlRow* row = nullptr;
+    int index = -1;
+};
+
+Named RowOf(const QString& object_name) {
+    const std::string name = object_name.toStdString();
+    const auto [base, index] = SplitControlName(name);
+    return Named{FindControl(base), index};
+}
+
+}  // namespace
+
+ControlBinding::ControlBinding(Game& game, std::function<void()> after, QObject* parent)
+    : QObject(parent), game_(game), after_(std::move(after)) {}
+
+void ControlBinding::bind(QWidget* root) {
+    wire(root);
+    for (QWidget* w : root->findChildren<QWidget*>()) wire(w);
+}
+
+void ControlBinding::bind(QAction* action) {
+    const Named n = RowOf(action->objectName());
+    if (n.row == nullptr || !n.row->Takes(ControlEvent::Click)) return;
+    const std::string name(n.row->name);
+    connect(action, &QAction::triggered, this, [this, name, n] { send(name, ControlEvent::Click, n.index); });
+}
+
+void ControlBinding::alsoShow(const QString& control, QWidget* widget) {
+    targets_.insert(control, widget);
+}
+
+void ControlBinding::onValue(const QString& control, std::function<void(const ControlValue&)> apply) {
+    appliers_.insert(control, std::move(apply));
+}
+
+void ControlBinding::wire(QWidget* w) {
+    const QString object_name = w->objectName();
+    if (object_name.isEmpty()) return;
+    targets_.insert(object_name, w);
+    const Named n = RowOf(object_name);
+    if (n.row == nullptr) return;
+    const std::string name(n.row->name);
+    const int index = n.index;
+    const ControlRow& row = *n.row;
+
+    if (auto* slot = qobject_cast<ItemSlot*>(w)) {
+        connect(slot, &ItemSlot::released, this, [this, name, index, &row](Qt::MouseButton b, QPoint) {
+            const ControlEvent e = b == Qt::LeftButton ? ControlEvent::Click : ControlEvent::RightClick;
+            if (row.Takes(e)) send(name, e, index);
+        });
+        if (row.Takes(ControlEvent::MouseMove)) {
+            connect(slot, &ItemSlot::hovered, this,
+                    [this, name, index](QPoint) { send(name, ControlEvent::MouseMove, index); });
+        }
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (row.Takes(ControlEvent::TextChanged)) {
+            connect(edit, &QLineEdit::textEdited, this, [this, name, index](const QString& text) {
+                const std::string utf8 = text.toStdString();
+                send(name, ControlEvent::TextChanged, index, utf8);
+            });
+        }
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        if (row.Takes(ControlEvent::RightClick)) {
+            // A button that takes the right button too answers the release of any mouse button.
+            button->installEventFilter(this);
+        } else if (row.Takes(ControlEvent::Click)) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, name, index] { send(name, ControlEvent::Click, index); });
+        }
+        return;
+    }
+    // A window whose close box is a control.
+    if (w->isWindow() && row.Takes(ControlEvent::Close)) w->installEventFilter(this);
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w == nullptr) return false;
+    const Named n = RowOf(w->objectName());
+    if (n.row == nullptr) return false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (w->rect().contains(me->position().toPoint())) {
+            last_pointer_ = me->globalPosition().toPoint();
+            const ControlEvent e =
+                me->button() == Qt::LeftButton ? ControlEvent::Click : ControlEvent::RightClick;
+            if (n.row->Takes(e)) send(n.row->name, e, n.index);
+        }
+    } else if (event->type() == QEvent::Close && w->isWindow()) {
+        send(n.row->name, ControlEvent::Close, n.index);
+    }
+    return false;
+}
+
+void ControlBinding::send(std::string_view name, ControlEvent event, int index, std::string_view text) {
+    // An event without a rule (a card shows or hides) leaves the game alone.
+    const ControlRow* row = FindControl(name);
+    if (row == nullptr || row->Handler(event) == nullptr) return;
+    SendControl(game_, name, event, index, text);
+    if (after_) after_();
+}
+
+void ControlBinding::show(const GameState& s, uint32_t areas) {
+    for (const ControlValue& v : ViewControls(s, areas)) {
+        const QString name = U(v.name);
+        if (auto it = appliers_.find(name); it != appliers_.end()) it.value()(v);
+        for (auto it = targets_.find(name); it != targets_.end() && it.key() == name; ++it) {
+            if (QWidget* w = it.value()) apply(w, v);
+        }
+    }
+}
+
+void ControlBinding::apply(QWidget* w, const ControlValue& v) {
+    if (v.caption) {
+        const QString text = U(*v.caption);
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            label->setText(text);
+        } else if (auto* bar = qobject_cast<HpBar*>(w)) {
+            bar->setText(text);
+        } else if (auto* slot = qobject_cast<ItemSlot*>(w)) {
+            slot->setCountText(text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->text() != text) {
+                edit->setText(text);
+                // A wiped box takes the focus again, so the player types the number anew.
+                if (text.isEmpty() && edit->isVisible()) edit->setFocus();
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            button->setText(text);
+        }
+    }
+    if (v.width) {
+        if (auto* bar = qobject_cast<HpBar*>(w))
+            bar->setRatio(v.full > 0 ? static_cast<double>(*v.width) / v.full : 0);
+    }
+    if (v.value) {
+        if (auto* button = qobject_cast<QAbstractButton*>(w);
+            button != nullptr && button->isChecked() != *v.value)
+            button->setChecked(*v.value);
+    }
+    if (v.colour) {
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            const QColor back = QColor::fromRgb(*v.colour);
+            const bool dark = back.lightnessF() < 0.6;
+            const QString style =
+                QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; }")
+                    .arg(back.name(), dark ? "white" : "black", dark ? "bold" : "normal");
+            if (button->styleSheet() != style) button->setStyleSheet(style);
+        }
+    }
+    if (v.visible && !w->isWindow()) {
+        if (qobject_cast<ItemSlot*>(w) != nullptr) {
+            if (!*v.visible) static_cast<ItemSlot*>(w)->setCountText({});
+        } else {
+            w->setVisible(*v.visible);
+        }
+    }
+}
+
+}  // namespace mochuan

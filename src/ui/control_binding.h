@@ -1,0 +1,61 @@
+// Ties the window's widgets to the game's table of controls by name. A widget whose objectName is a
+// control of the table ("Cmd_kaishiguaji", "Opt_shuaguai(2)", "pic_beibao(17)", the menu's "存档") sends its
+// events through that row; a widget whose objectName is a control of the view ("Lab_jinbi(0)",
+// "lab_shengming_now") shows what the rules set on it. Nothing else in the window runs a rule.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <string_view>
+
+#include "controls/control_table.h"
+#include "controls/control_view.h"
+
+class QAction;
+class QWidget;
+
+namespace mochuan {
+
+class Game;
+
+class ControlBinding : public QObject {
+    Q_OBJECT
+  public:
+    /// `after` runs after every command (the window repaints and reschedules its clock there).
+    ControlBinding(Game& game, std::function<void()> after, QObject* parent = nullptr);
+
+    /// Wires `root` and every widget below it by their object names.
+    void bind(QWidget* root);
+    /// Wires a menu item by its object name.
+    void bind(QAction* action);
+    /// Shows the values of one more control name on `widget` too (a bar that also carries a label's text).
+    void alsoShow(const QString& control, QWidget* widget);
+    /// Shows the values of `control` by calling `apply` instead of on a widget.
+    void onValue(const QString& control, std::function<void(const ControlValue&)> apply);
+
+    /// Plays one event of the player through the table, then runs `after`.
+    void send(std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
+    /// Shows the view's values of the dirty `areas`.
+    void show(const GameState& s, uint32_t areas);
+
+    /// Where the mouse was released last over a wired control (windows open beside it).
+    [[nodiscard]] QPoint lastPointer() const { return last_pointer_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void wire(QWidget* w);
+    static void apply(QWidget* w, const ControlValue& v);
+
+    Game& game_;
+    std::function<void()> after_;
+    QMultiHash<QString, QPointer<QWidget>> targets_;
+    QHash<QString, std::function<void(const ControlValue&)>> appliers_;
+    QPoint last_pointer_;
+};
+
+}  // namespace mochuan

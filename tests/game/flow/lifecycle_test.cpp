@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "../persist/persist_test_support.h"
+
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
+#include "idle/idle_loop.h"
+#include "persist/save_file.h"
+#include "shops/item_catalogue.h"
+#include "world/maps.h"
+
+namespace mochuan {
+namespace {
+
+TEST(NewGame, StartingValuesAndStarterBackpack) {
+    for (uint8_t gongfa = 1; gongfa <= 4; ++gongfa) {
+        GameState s;
+        // Starter weapon: 17 attribute draws, the count (7..7), then seven distinct picks.
+        std::vector<double> draws(17, 0.5);
+        draws.push_back(0.3);
+        for (int k = 0; k < 7; ++k) draws.push_back((k * 2 + 0.5) / 14);
+        ScriptedRandom rng(draws);
+        SetUpNewCharacter(s, rng, gongfa);
+        EXPECT_EQ(rng.remaining(), 0u);
+
+        EXPECT_EQ(s.gongfa, gongfa);
+        EXPECT_EQ(s.dengji, 1.000101f);
+        EXPECT_EQ(s.jingyan_now, 0.000101f);
+        EXPECT_EQ(s.jingyan_max, 100.001f);
+        EXPECT_EQ(s.shengming_now, 100.0001f);
+        EXPECT_EQ(s.tili_max, 100.0001f);
+        EXPECT_EQ(s.shengwang, 0.000101f);
+        EXPECT_EQ(s.jinbi, 1000000);
+        EXPECT_EQ(s.yuanbao, 5000);
+        EXPECT_EQ(s.minjie, 5.000101f);
+        EXPECT_EQ(s.beibao_last, 59);
+        EXPECT_TRUE(s.beibao_jiesuo[59]);
+        EXPECT_FALSE(s.beibao_jiesuo[60]);
+        EXPECT_TRUE(s.game_started);
+        for (const SkillRecord& sk : s.jineng) {
+            EXPECT_EQ(sk.dengji, 0);
+            EXPECT_EQ(sk.shulian_max, 5);
+        }
+
+        const ItemRecord& weapon = s.beibao[0];
+        EXPECT_EQ(weapon.mingzi, "新手武器");
+        EXPECT_EQ(weapon.leixing, "武器");
+        EXPECT_EQ(weapon.pinzhi, "神话");
+        EXPECT_EQ(weapon.dengji, 5);  // 5 × 1.000101
+        EXPECT_EQ(weapon.pugong, 8);  // Int(0.8·5.000505 + 1.4·5.000505·0.5 + 1) = Int(8.5004)
+        EXPECT_EQ(s.beibao_count[0], 1);
+        EXPECT_TRUE(s.beibao[1].empty());
+        const std::pair<const char*, float> stacks[] = {
+            {"低级幸运石", 9}, {"中级幸运石", 9}, {"高级幸运石", 9},  {"低级强化石", 9},
+            {"中级强化石", 9}, {"高级强化石", 9}, {"副本挑战卷", 10}, {"BOSS挑战卷", 10}};
+        for (size_t k = 0; k < 8; ++k) {
+            EXPECT_EQ(s.beibao[k + 2], BuildItemRecord(stacks[k].first));
+            EXPECT_EQ(s.beibao_count[k + 2], stacks[k].second);
+        }
+        EXPECT_TRUE(s.beibao[10].empty());
+    }
+}
+
+TEST(StartUp, NamesSkillsAndComputesStatistics) {
+    Game game(std::make_unique<SeededRandom>(1), GameTimers());
+    SetUpNewCharacter(game.state, game.rng(), 4);
+    StartUp(game);
+    EXPECT_EQ(game.state.jineng[0].mingzi, "突如其来");
+    EXPECT_EQ(game.state.jineng[15].mingzi, "怒发冲冠");
+    EXPECT_EQ(game.state.jineng[3].gongfa, 1);
+    EXPECT_EQ(game.state.jineng[4].gongfa, 2);
+    EXPECT_EQ(game.state.jineng[12].gongfa, 4);
+    EXPECT_NEAR(game.state.waigong, 13.55 + 3.55 * 5.000101, 1e-4);
+    EXPECT_EQ(game.state.guaiwu_count, 1);
+    EXPECT_EQ(GongfaOf(4).label, "内外兼修");
+}
+
+// A new game saved in a scratch folder, idling on 尚武村 with three monsters a wave.
+class LifecycleTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(NewGame(*game, 1).ok);
+        SelectMap(*game, 0);
+        SetWaveSize(*game, 3);
+        ToggleIdle(*game);
+        game->advance(5000);
+        ASSERT_TRUE(game->clock.enabled(TimerId::Tim_zhandou));
+    }
+    testing::ScratchDir dir;
+    std::unique_ptr<Game> game = testing::GameIn(dir.path());
+    GameState& s = game->state;
+};
+
+TEST_F(LifecycleTest, ANewGameIsSavedFlaggedAndStartedUp) {
+    EXPECT_TRUE(ReadFlagFile(game->save_dir()));
+    EXPECT_TRUE(std::filesystem::exists(SaveFilePath(*game)));
+    EXPECT_EQ(s.jineng[8].mingzi, "金刀快斩");
+}
+
+TEST_F(LifecycleTest, LoadingByHandRunsTheStepsOfAStart) {
+    s.jinbi = 5;
+    LoadByHand(*game);
+    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.jinbi, 1000000) << "the saved game is back";
+    // Out of the fight, with the first wave size chosen and the skills named.
+    EXPECT_FALSE(s.guaji_zhong);
+    EXPECT_FALSE(game->clock.enabled(TimerId::Tim_zhandou));
+    EXPECT_EQ(s.guaiwu_display[0].caption, "");
+    EXPECT_EQ(s.shuaguai, 0);
+    EXPECT_EQ(s.guaiwu_count, 1);
+    EXPECT_EQ(s.jineng[15].mingzi, "怒发冲冠");
+    EXPECT_EQ(s.ditu_mingcheng, "尚武村") << "the chosen map is kept";
+}
+
+TEST_F(LifecycleTest, LoadingByHandReportsWhatStopsIt) {
+    s.cundang_zhong = true;
+    LoadByHand(*game);
+    EXPECT_EQ(s.dialog.text, "正在进行存读档操作，请稍后再试！");
+    EXPECT_TRUE(s.guaji_zhong);
+    s.cundang_zhong = false;
+
+    std::filesystem::remove(SaveFilePath(*game));
+    s.jinbi = 5;
+    LoadByHand(*game);
+    EXPECT_EQ(s.dialog.text, "找不到存档文件 save/save.sv");
+    EXPECT_EQ(s.jinbi, 5) << "nothing was read";
+    EXPECT_FALSE(s.guaji_zhong) << "the rebuild runs as after every load";
+}
+
+TEST_F(LifecycleTest, ExitAsksTheWindowToCloseAndClosingSaves) {
+    s.dudang_zhong = true;
+    ExitGame(*game);
+    EXPECT_FALSE(s.exit_requested);
+    EXPECT_EQ(s.dialog.text, "正在进行存读档操作，请稍后再试！");
+    s.dudang_zhong = false;
+    ExitGame(*game);
+    EXPECT_TRUE(s.exit_requested);
+    s.jinbi = 4242;
+    ASSERT_TRUE(CloseGame(*game).ok);
+    EXPECT_FALSE(s.exit_requested);
+    auto next = testing::GameIn(dir.path());
+    ASSERT_TRUE(ContinueGame(*next).ok);
+    EXPECT_EQ(next->state.jinbi, 4242);
+    EXPECT_TRUE(next->state.game_started);
+}
+
+}  // namespace
+}  // namespace mochuan
