@@ -4,6 +4,7 @@
 
 #include "controls/control_table.h"
 #include "core/kinds.h"
+#include "core/number_text.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
@@ -50,8 +51,9 @@ class Out {
     std::vector<ControlValue>& values_;
 };
 
-std::string Plain(double value) {
-    return std::to_string(static_cast<long long>(std::floor(value)));
+// A stack's count as its label shows it: the whole units.
+std::string Count(float value) {
+    return WholeText(std::floor(static_cast<double>(value)));
 }
 
 // The character panel and the battle frame's portrait: what ShowStats writes.
@@ -114,13 +116,13 @@ void Backpack(const GameState& s, Out& out) {
     for (int i = 0; i < kBackpackSlots; ++i) {
         ControlValue& count = out.Add("Lab_beibao", i);
         count.visible = BackpackCountVisible(s, i);
-        count.caption = *count.visible ? Plain(s.beibao_count[static_cast<size_t>(i)]) : std::string();
+        count.caption = *count.visible ? Count(s.beibao_count[static_cast<size_t>(i)]) : std::string();
     }
 }
 
 void IdlePotions(const GameState& s, Out& out) {
     for (int k = 0; k < kIdlePotionSlots; ++k) {
-        out.Caption("Lab_guajiyao", Plain(s.guajiyao_count[static_cast<size_t>(k)]), k);
+        out.Caption("Lab_guajiyao", Count(s.guajiyao_count[static_cast<size_t>(k)]), k);
         out.Add("Txt_guajiyao", k).visible = s.guajiyao[static_cast<size_t>(k)].empty();
     }
 }
