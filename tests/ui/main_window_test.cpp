@@ -80,6 +80,13 @@ MainWindow* Create(Shell& s, int gongfa) {
     return s.shell.mainWindow();
 }
 
+// The settings of a game that reads the save in `dir`.
+GameSettings SettingsFor(const QString& dir) {
+    GameSettings g;
+    g.data_dir = dir.toStdString();
+    return g;
+}
+
 QStringList BackpackTexts(MainWindow* w) {
     QStringList out;
     for (int i = 0; i < kBackpackSlots; ++i) {
@@ -364,11 +371,7 @@ void MainWindowTest::closingSavesTheGame() {
     s.shell.game()->state.jinbi = 4242;
     w->close();
     QVERIFY(!w->isVisible());
-    Game check(std::make_unique<SeededRandom>(1), GameTimers(), [&] {
-        GameSettings g;
-        g.data_dir = dir.path().toStdString();
-        return g;
-    }());
+    Game check(std::make_unique<SeededRandom>(1), GameTimers(), SettingsFor(dir.path()));
     QVERIFY(LoadGame(check).ok);
     QCOMPARE(check.state.jinbi, 4242.0f);
 }
@@ -393,11 +396,7 @@ void MainWindowTest::menuExitClosesAndSavesThroughTheControlTable() {
     s.shell.game()->state.cundang_zhong = false;
     quit->trigger();
     QVERIFY(!w->isVisible());
-    Game check(std::make_unique<SeededRandom>(1), GameTimers(), [&] {
-        GameSettings g;
-        g.data_dir = dir.path().toStdString();
-        return g;
-    }());
+    Game check(std::make_unique<SeededRandom>(1), GameTimers(), SettingsFor(dir.path()));
     QVERIFY(LoadGame(check).ok);
     QCOMPARE(check.state.jinbi, 4343.0f);
     QCOMPARE(check.state.yuanbao, 77.0f);
