@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: under AddressSanitizer and UndefinedBehaviorSanitizer
-# (clang at -O1, a build that holds the fuzz target too), a bounded fuzz run of the loader beside the rest, and
-# the release build with warnings as errors and the same tests. The benchmarks and tools are not built here.
+# (clang, debug code with the game's libraries at -O1, a build that holds the fuzz target too), a bounded fuzz
+# run of the loader beside the rest, and the release build with warnings as errors and the same tests. The
+# benchmarks and tools are not built here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
