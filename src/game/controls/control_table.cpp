@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "controls/row_builder.h"
 #include "core/dialog.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
@@ -15,41 +16,6 @@ namespace {
 
 constexpr std::array<std::string_view, kControlEventCount> kVerbs = {"Click",     "RightClick", "DoubleClick",
                                                                      "MouseMove", "Type",       "Close"};
-
-// A row under construction.
-class Row {
-  public:
-    Row(std::string_view name, std::string_view help) {
-        row_.name = name;
-        row_.help = help;
-    }
-    Row& Indexed(int first, int last) {
-        row_.first = first;
-        row_.last = last;
-        return *this;
-    }
-    Row& Arg(int arg) {
-        row_.arg = arg;
-        return *this;
-    }
-    // The event runs `handler`.
-    Row& On(ControlEvent e, ControlHandler handler) {
-        row_.takes[static_cast<size_t>(e)] = true;
-        row_.on[static_cast<size_t>(e)] = handler;
-        return *this;
-    }
-    // The control takes the event, but only the window acts on it (a card shows or hides).
-    Row& Shows(ControlEvent e) {
-        row_.takes[static_cast<size_t>(e)] = true;
-        return *this;
-    }
-    operator ControlRow() const { return row_; }  // NOLINT(google-explicit-constructor)
-
-  private:
-    ControlRow row_;
-};
-
-using E = ControlEvent;
 
 std::vector<ControlRow> BuildTable() {
     std::vector<ControlRow> t;
@@ -72,6 +38,7 @@ std::vector<ControlRow> BuildTable() {
         Row("Pic_zhuangbei", "the worn equipment (index 0..9): hovering shows the piece's card")
             .Indexed(0, kEquipSlots - 1)
             .On(E::MouseMove, [](Game& g, int, const ControlInput& in) { ShowWornCard(g.state, in.index); }));
+    AddSkillRows(t);
 
     // The page 地图: one button a map.
     for (size_t k = 0; k < kMaps.size(); ++k) {
@@ -80,12 +47,9 @@ std::vector<ControlRow> BuildTable() {
                         .On(E::Click, [](Game& g, int map, const ControlInput&) { SelectMap(g, map); }));
     }
 
-    // The backpack: a left release shows the item's card, another button or an empty slot hides it.
-    t.push_back(Row("pic_beibao", "the backpack (index 0..119)")
-                    .Indexed(0, kBackpackSlots - 1)
-                    .Shows(E::Click)
-                    .Shows(E::RightClick)
-                    .Shows(E::MouseMove));
+    AddInventoryRows(t);
+    AddShopRows(t);
+    AddWorkbenchRows(t);
 
     // The window 挂机设置.
     for (const IdleCheckInfo& box : kIdleChecks) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "controls/control_table.h"
+#include "controls/view_out.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
 #include "core/stats.h"
@@ -29,35 +30,8 @@ namespace {
 constexpr uint32_t kChosenMap = 0xFF0000;  // the chosen map's button is red
 constexpr uint32_t kOtherMap = 0xC0C0C0;   // the others light grey
 
-// Collects the values of one pass.
-class Out {
-  public:
-    explicit Out(std::vector<ControlValue>& values) : values_(values) {}
-    ControlValue& Add(std::string_view name, int index = -1) {
-        values_.push_back(ControlValue{});
-        values_.back().name = ControlName(name, index);
-        return values_.back();
-    }
-    void Caption(std::string_view name, std::string text, int index = -1) {
-        Add(name, index).caption = std::move(text);
-    }
-    void Bar(std::string_view name, int width, int full) {
-        ControlValue& v = Add(name);
-        v.width = width;
-        v.full = full;
-    }
-
-  private:
-    std::vector<ControlValue>& values_;
-};
-
-// A stack's count as its label shows it: the whole units.
-std::string Count(float value) {
-    return WholeText(std::floor(static_cast<double>(value)));
-}
-
 // The character panel and the battle frame's portrait: what ShowStats writes.
-void Character(const GameState& s, Out& out) {
+void Character(const GameState& s, ViewOut& out) {
     const StatsPanel p = ShowStats(s);
     const std::pair<const char*, const std::string*> labels[] = {
         {"Lab_zhaojia", &p.zhaojia},     {"Lab_neili", &p.neili},         {"Lab_tizhi", &p.tizhi},
@@ -86,7 +60,7 @@ void Character(const GameState& s, Out& out) {
 }
 
 // The map page, the battle frame's map name and the idle button.
-void Maps(const GameState& s, Out& out) {
+void Maps(const GameState& s, ViewOut& out) {
     out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s)));
     out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 0);
     out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 1);
@@ -101,7 +75,7 @@ void Maps(const GameState& s, Out& out) {
     }
 }
 
-void Monsters(const GameState& s, Out& out) {
+void Monsters(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kMonsterSlots; ++k) {
         const MonsterDisplay& m = s.guaiwu_display[static_cast<size_t>(k)];
         out.Caption("Lab_guaiwu", m.caption, k);
@@ -112,46 +86,40 @@ void Monsters(const GameState& s, Out& out) {
     }
 }
 
-void Backpack(const GameState& s, Out& out) {
-    for (int i = 0; i < kBackpackSlots; ++i) {
-        ControlValue& count = out.Add("Lab_beibao", i);
-        count.visible = BackpackCountVisible(s, i);
-        count.caption = *count.visible ? Count(s.beibao_count[static_cast<size_t>(i)]) : std::string();
-    }
-}
-
-void IdlePotions(const GameState& s, Out& out) {
+void IdlePotions(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kIdlePotionSlots; ++k) {
-        out.Caption("Lab_guajiyao", Count(s.guajiyao_count[static_cast<size_t>(k)]), k);
+        out.Caption("Lab_guajiyao", CountText(s.guajiyao_count[static_cast<size_t>(k)]), k);
         out.Add("Txt_guajiyao", k).visible = s.guajiyao[static_cast<size_t>(k)].empty();
     }
 }
 
-void IdleSettingsWindow(const GameState& s, Out& out) {
+void IdleSettingsWindow(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.shuaguai == k;
     for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
     out.Caption("Txt_shengming", s.guaji_shezhi.shengming_text);
     out.Add("Frm_guajishezhi").visible = s.guaji_shezhi.visible;
 }
 
-void Dialog(const GameState& s, Out& out) {
+void Dialog(const GameState& s, ViewOut& out) {
     out.Caption("Lab_duihua", s.dialog.text);
     out.Caption("OKButton", s.dialog.ok_caption());
     out.Add("Dialog").visible = s.dialog.visible;
 }
 
-void FixedTexts(const GameState&, Out& out) {
+void FixedTexts(const GameState&, ViewOut& out) {
     out.Caption("Label1(46)", kEnhancementHelp);
 }
 
 struct Section {
     uint32_t areas;  // the dirty areas that change these controls; 0: fixed, shown once
-    void (*fill)(const GameState&, Out&);
+    void (*fill)(const GameState&, ViewOut&);
 };
 
 constexpr Section kSections[] = {
     {dirty::kStats, Character},         {dirty::kMaps, Maps},
-    {dirty::kMonsters, Monsters},       {dirty::kBackpack, Backpack},
+    {dirty::kMonsters, Monsters},       {dirty::kSkills, SkillView},
+    {dirty::kBackpack, BackpackView},   {dirty::kWarehouse, WarehouseView},
+    {dirty::kShops, ShopView},          {dirty::kWorkbench, WorkbenchView},
     {dirty::kIdlePotions, IdlePotions}, {dirty::kIdleSettings, IdleSettingsWindow},
     {dirty::kDialog, Dialog},           {0, FixedTexts},
 };
@@ -160,7 +128,7 @@ constexpr Section kSections[] = {
 
 std::vector<ControlValue> ViewControls(const GameState& s, uint32_t areas) {
     std::vector<ControlValue> values;
-    Out out(values);
+    ViewOut out(values);
     for (const Section& section : kSections) {
         const bool wanted = section.areas == 0 ? areas == dirty::kAll : (areas & section.areas) != 0;
         if (wanted) section.fill(s, out);

@@ -42,6 +42,8 @@ inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
 inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
+inline constexpr uint32_t kWorkbench = 1u << 13;     // the enhancement, smelting and crafting slots
+inline constexpr uint32_t kShops = 1u << 14;         // the shops' quantity and description boxes
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
 
@@ -123,6 +125,12 @@ struct GameState {
     std::array<ItemRecord, kIdlePotionSlots> guajiyao{};  // 0 HP, 1 attack, 2 defence, 3 experience
     std::array<float, kIdlePotionSlots> guajiyao_count{};
     ItemRecord swap_item{};
+    // The backpack's item menu Fram_youjian and the warehouse's take-out buttons Cmd_quchu/Cmd_quxiao2, with
+    // what the selected slot held when they opened: an action on a slot that changed since only closes them.
+    bool youjian_visible = false;
+    ItemRecord youjian_item{};
+    bool quchu_visible = false;
+    ItemRecord quchu_item{};
 
     // Skills.
     std::array<SkillRecord, kSkillCount> jineng{};
@@ -143,6 +151,7 @@ struct GameState {
     int16_t boss_lengque_miao = 0;
     bool chiyao_lengque = false;
     int16_t chiyao_ticks = 0;
+    int16_t chiyao_slot = 0;  // Line_chiyao is drawn under this backpack slot while the cooldown runs
     // Not saved: every start begins with no map, idling off, one monster a wave and an empty log.
     std::string ditu_mingcheng;  // the current map's name; empty until the player picks one
     bool guaji_zhong = false;  // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
@@ -169,6 +178,11 @@ struct GameState {
     std::vector<ItemRecord> jinbi_shangdian;
     std::vector<ItemRecord> shengwang_shangdian;
     std::vector<ItemRecord> yuanbao_shangdian;
+    // The quantity boxes Txt_jinbibuy, Txt_shengwangbuy, Txt_yuanbaobuy and the description boxes
+    // Txt_shangdianmiaoshu(0..2) of the gold, reputation and ingot shops; not saved.
+    std::array<std::string, 3> shop_quantity{"0", "0", "0"};
+    std::array<std::string, 3> shop_description{
+        "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n"};
 
     // Achievements: lines k = 1..10, tiers t = 1..25 (index 0 unused).
     std::array<int16_t, kAchievementLines + 1> chengjiu_jieduan{};

@@ -1,0 +1,51 @@
+// Building rows of the control table; each area of the window adds its rows in its own file.
+#pragma once
+
+#include <vector>
+
+#include "controls/control_table.h"
+
+namespace mochuan {
+
+// A row under construction.
+class Row {
+  public:
+    Row(std::string_view name, std::string_view help) {
+        row_.name = name;
+        row_.help = help;
+    }
+    Row& Indexed(int first, int last) {
+        row_.first = first;
+        row_.last = last;
+        return *this;
+    }
+    Row& Arg(int arg) {
+        row_.arg = arg;
+        return *this;
+    }
+    // The event runs `handler`.
+    Row& On(ControlEvent e, ControlHandler handler) {
+        row_.takes[static_cast<size_t>(e)] = true;
+        row_.on[static_cast<size_t>(e)] = handler;
+        return *this;
+    }
+    // The control takes the event, but only the window acts on it (a card shows or hides).
+    Row& Shows(ControlEvent e) {
+        row_.takes[static_cast<size_t>(e)] = true;
+        return *this;
+    }
+    operator ControlRow() const { return row_; }  // NOLINT(google-explicit-constructor)
+
+  private:
+    ControlRow row_;
+};
+
+using E = ControlEvent;
+
+/// The rows of each area, in the window's order (controls/*_rows.cpp).
+void AddInventoryRows(std::vector<ControlRow>& t);  // the item menu, the warehouse, sorting
+void AddShopRows(std::vector<ControlRow>& t);       // the page 商店
+void AddSkillRows(std::vector<ControlRow>& t);      // the page 技能
+void AddWorkbenchRows(std::vector<ControlRow>& t);  // the enhancement, smelting and crafting slots
+
+}  // namespace mochuan
