@@ -8,7 +8,9 @@
 #include "engine/game.h"
 #include "flow/lifecycle.h"
 #include "idle/idle_loop.h"
+#include "inventory/equipment_slots.h"
 #include "inventory/item_card.h"
+#include "inventory/warehouse.h"
 #include "world/maps.h"
 
 namespace mochuan {
@@ -35,9 +37,12 @@ std::vector<ControlRow> BuildTable() {
             .On(E::Click, [](Game& g, int, const ControlInput& in) { SetWaveSize(g, in.index + 1); }));
     // The worn equipment: hovering a piece shows its card, which brings more than nine stars back to nine.
     t.push_back(
-        Row("Pic_zhuangbei", "the worn equipment (index 0..9): hovering shows the piece's card")
+        Row("Pic_zhuangbei",
+            "the worn equipment (index 0..9): hovering shows the card, RightClick takes it off")
             .Indexed(0, kEquipSlots - 1)
-            .On(E::MouseMove, [](Game& g, int, const ControlInput& in) { ShowWornCard(g.state, in.index); }));
+            .On(E::MouseMove, [](Game& g, int, const ControlInput& in) { ShowWornCard(g.state, in.index); })
+            .On(E::RightClick,
+                [](Game& g, int, const ControlInput& in) { TakeOffEquipment(g.state, in.index); }));
     AddSkillRows(t);
 
     // The page 地图: one button a map.
@@ -69,9 +74,9 @@ std::vector<ControlRow> BuildTable() {
         Row("Frm_guajishezhi", "the idle settings window; Close is its close box (keeps the settings)")
             .On(E::Close, [](Game& g, int, const ControlInput&) { CloseIdleSettings(g); }));
 
-    // The message dialog. "解锁" (a slot purchase) arrives with the warehouse; until then both buttons close.
+    // The message dialog: "确定" closes it, "解锁" buys the next backpack slot.
     t.push_back(Row("OKButton", "确定 / 解锁 of the message dialog")
-                    .On(E::Click, [](Game& g, int, const ControlInput&) { CloseDialog(g.state); }));
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { PressDialogOk(g.state); }));
     t.push_back(
         Row("CancelButton", "取消 of the message dialog").On(E::Click, [](Game& g, int, const ControlInput&) {
             CloseDialog(g.state);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/control_table.h"
+#include "engine/game.h"
 
 namespace mochuan {
 

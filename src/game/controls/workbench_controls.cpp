@@ -1,11 +1,69 @@
-// The rows and the view of the working slots of enhancement, smelting and crafting.
+// The rows and the view of the working slots of enhancement, smelting and crafting: what they hold, and the
+// right click that hands it back to the backpack.
 #include "controls/row_builder.h"
 #include "controls/view_out.h"
+#include "core/item_picture.h"
+#include "crafting/working_slots.h"
+#include "engine/game.h"
 
 namespace mochuan {
+namespace {
 
-void AddWorkbenchRows(std::vector<ControlRow>&) {}
+std::string PictureOf(const ItemRecord& item) {
+    return item.empty() ? std::string()
+                        : ItemPicturePath(item.is_equipment, item.leixing, item.mingzi, item.dengji);
+}
 
-void WorkbenchView(const GameState&, ViewOut&) {}
+// A stacking slot: its picture, and its count label shown while it holds something.
+void StackSlot(ViewOut& out, std::string_view picture, std::string_view label, int index,
+               const ItemRecord& item, float count) {
+    out.Add(picture, index).picture = PictureOf(item);
+    ControlValue& c = out.Add(label, index);
+    c.visible = !item.empty();
+    c.caption = item.empty() ? std::string() : CountText(count);
+}
+
+}  // namespace
+
+void AddWorkbenchRows(std::vector<ControlRow>& t) {
+    t.push_back(
+        Row("Pic_qianghua", "the enhancement slot: RightClick takes the piece back")
+            .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeBackEnhanceItem(g.state); }));
+    t.push_back(
+        Row("Pic_xingyunshi", "the lucky-stone slot: RightClick takes the stones back")
+            .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeBackLuckyStones(g.state); }));
+    t.push_back(Row("Pic_ronglian", "the smelting exchange's result: RightClick takes it")
+                    .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeSmeltedItem(g.state); }));
+    t.push_back(Row("Pic_zhiyao", "the potion-crafting inputs (index 0..2): RightClick returns the stack")
+                    .Indexed(0, 2)
+                    .On(E::RightClick,
+                        [](Game& g, int, const ControlInput& in) { ReturnPotionInput(g.state, in.index); }));
+    t.push_back(
+        Row("Pic_chengyao", "the crafted potions: RightClick moves them into the backpack")
+            .On(E::RightClick, [](Game& g, int, const ControlInput&) { ReturnPotionResult(g.state); }));
+    t.push_back(
+        Row("Pic_zhizhuang", "the equipment-crafting inputs (index 0..2): RightClick returns the stack")
+            .Indexed(0, 2)
+            .On(E::RightClick,
+                [](Game& g, int, const ControlInput& in) { ReturnEquipInput(g.state, in.index); }));
+    t.push_back(
+        Row("Pic_chengzhuang", "the crafted piece: RightClick moves it into the backpack")
+            .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeCraftedEquipment(g.state); }));
+}
+
+void WorkbenchView(const GameState& s, ViewOut& out) {
+    out.Add("Pic_qianghua").picture = PictureOf(s.qianghua_zhuangbei);
+    out.Caption("Label1(45)", s.qianghua_zhuangbei.empty() ? std::string()
+                                                           : CountText(s.qianghua_zhuangbei.qianghua) + "星");
+    StackSlot(out, "Pic_xingyunshi", "Lab_xingyunshi", -1, s.xingyunshi, s.xingyunshi_count);
+    out.Add("Pic_ronglian").picture = PictureOf(s.ronglian_wupin);
+    for (int j = 0; j < 3; ++j) {
+        const auto k = static_cast<size_t>(j);
+        StackSlot(out, "Pic_zhiyao", "Lab_zhiyao", j, s.zhiyao[k], s.zhiyao_count[k]);
+        StackSlot(out, "Pic_zhizhuang", "Lab_zhizhuang", j, s.zhizhuang[k], s.zhizhuang_count[k]);
+    }
+    StackSlot(out, "Pic_chengyao", "Lab_chengyao", -1, s.chengyao, s.chengyao_count);
+    out.Add("Pic_chengzhuang").picture = PictureOf(s.chengzhuang);
+}
 
 }  // namespace mochuan

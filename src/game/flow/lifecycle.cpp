@@ -2,9 +2,12 @@
 
 #include "core/kinds.h"
 #include "core/stats.h"
+#include "crafting/working_slots.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
+#include "inventory/item_menu.h"
+#include "inventory/warehouse.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "production/plots.h"
@@ -77,6 +80,9 @@ void StartUp(Game& game) {
 }
 
 void RebuildAfterLoad(Game& game) {
+    EmptyWorkingSlots(game.state);
+    CloseItemMenu(game.state);
+    CloseTakeOut(game.state);
     RestartCooldownCountdowns(game);
     UnlockBackpackSlots(game.state);
     ShowUnlockedMaps(game.state);
@@ -138,6 +144,9 @@ PersistResult CloseGame(Game& game) {
         ShowMessage(game.state, kBusyMessage);
         return PersistResult::Fail(kBusyMessage);
     }
+    // The save keeps no working slot: what they hold goes back into the backpack first.
+    for (const std::string& name : ReturnWorkingSlots(game.state))
+        NoteToPlayer(game.state, "背包已满，未能取回：" + name);
     return SaveGame(game);
 }
 

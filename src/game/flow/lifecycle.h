@@ -18,7 +18,9 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa);
 /// size with one monster a wave, and a full repaint.
 void StartUp(Game& game);
 
-/// What a load rebuilds because the file does not keep it: unlocked backpack slots from `beibao_last`, idle
+/// What a load rebuilds because the file does not keep it: empty working slots (the backpack the file holds
+/// is the whole inventory: a slot that kept its stack across a load would copy it), a closed item menu,
+/// unlocked backpack slots from `beibao_last`, idle
 /// production plots, the cooldown countdowns (`Tim_fuben` when the dungeon clock's parts sum above 1,
 /// `Tim_Boss` above 0; a started countdown makes its button not ready), and no fight and no idling.
 void RebuildAfterLoad(Game& game);
@@ -46,8 +48,9 @@ void SaveByHand(Game& game);
 void LoadByHand(Game& game);
 
 /// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a
-/// save or load runs; otherwise the game is saved, so closing loses nothing. The window closes only when the
-/// result is ok (on a failed save it may ask the player).
+/// save or load runs; otherwise the working slots hand their items back to the backpack (what finds no room
+/// is noted in the battle log) and the game is saved, so closing loses nothing. The window closes only when
+/// the result is ok (on a failed save it may ask the player).
 PersistResult CloseGame(Game& game);
 
 /// The menu 退出: refused like the close check while a save or load runs; otherwise asks the window to

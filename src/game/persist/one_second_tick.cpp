@@ -123,7 +123,7 @@ void RunPotionCooldown(GameState& s) {
         s.chiyao_lengque = false;
         s.chiyao_ticks = 0;
     }
-    s.touch(dirty::kIdlePotions);
+    s.touch(dirty::kBackpack);  // the cooldown line under the slot drunk from
 }
 
 void Report(GameState& s, const PersistResult& result, const char* what) {

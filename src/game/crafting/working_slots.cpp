@@ -1,0 +1,163 @@
+#include "crafting/working_slots.h"
+
+#include "core/dialog.h"
+#include "inventory/backpack.h"
+#include "inventory/stack_mover.h"
+
+namespace mochuan {
+namespace {
+
+constexpr const char* kBackpackFull = "背包已满！";
+constexpr const char* kBackpackFullTidy = "背包已满，请清理";
+
+void Changed(GameState& s) {
+    s.touch(dirty::kWorkbench);
+}
+
+// A whole stack back into the backpack, merging as the warehouse does; the source empties on success.
+template <typename Clear>
+void ReturnStack(GameState& s, const ItemRecord& item, float count, Clear clear) {
+    if (item.empty()) return;
+    if (!MoveStack(s, Store::Backpack, item, count)) {
+        ShowMessage(s, kBackpackFullTidy);
+        return;
+    }
+    clear();
+}
+
+}  // namespace
+
+void ClearEnhanceSlot(GameState& s) {
+    s.qianghua_zhuangbei = ItemRecord{};
+    s.qianghua_zhuangbei.is_equipment = true;
+    Changed(s);
+}
+
+void ClearLuckySlot(GameState& s) {
+    s.xingyunshi = ItemRecord{};
+    s.xingyunshi_count = 0;
+    Changed(s);
+}
+
+void ClearSmeltSlot(GameState& s) {
+    s.ronglian_wupin = ItemRecord{};
+    Changed(s);
+}
+
+void ClearPotionInput(GameState& s, int j) {
+    s.zhiyao[static_cast<size_t>(j)] = ItemRecord{};
+    s.zhiyao_count[static_cast<size_t>(j)] = 0;
+    Changed(s);
+}
+
+void ClearPotionResult(GameState& s) {
+    s.chengyao = ItemRecord{};
+    s.chengyao_count = 0;
+    Changed(s);
+}
+
+void ClearEquipInput(GameState& s, int j) {
+    s.zhizhuang[static_cast<size_t>(j)] = ItemRecord{};
+    s.zhizhuang_count[static_cast<size_t>(j)] = 0;
+    Changed(s);
+}
+
+void ClearEquipResult(GameState& s) {
+    s.chengzhuang = ItemRecord{};
+    s.chengzhuang.is_equipment = true;
+    Changed(s);
+}
+
+void TakeBackEnhanceItem(GameState& s) {
+    if (s.qianghua_zhuangbei.empty()) return;
+    if (!PlaceEquipment(s, s.qianghua_zhuangbei)) {
+        ShowMessage(s, kBackpackFull);
+        return;
+    }
+    ClearEnhanceSlot(s);
+}
+
+void TakeBackLuckyStones(GameState& s) {
+    if (s.xingyunshi.empty()) return;
+    const auto j = FindEmptySlot(s);
+    if (!j) {
+        ShowMessage(s, kBackpackFull);
+        return;
+    }
+    // The slot never holds more than one backpack slot can.
+    s.beibao[static_cast<size_t>(*j)] = s.xingyunshi;
+    s.beibao_count[static_cast<size_t>(*j)] = s.xingyunshi_count;
+    s.touch(dirty::kBackpack);
+    ClearLuckySlot(s);
+}
+
+void TakeSmeltedItem(GameState& s) {
+    if (s.ronglian_wupin.empty()) return;
+    const bool placed =
+        s.ronglian_wupin.is_equipment ? PlaceEquipment(s, s.ronglian_wupin) : PlaceUnit(s, s.ronglian_wupin);
+    if (!placed) {
+        ShowMessage(s, kBackpackFull);
+        return;
+    }
+    ClearSmeltSlot(s);
+}
+
+void ReturnPotionInput(GameState& s, int j) {
+    if (j < 0 || j > 2) return;
+    const auto k = static_cast<size_t>(j);
+    ReturnStack(s, s.zhiyao[k], s.zhiyao_count[k], [&] { ClearPotionInput(s, j); });
+}
+
+void ReturnPotionResult(GameState& s) {
+    ReturnStack(s, s.chengyao, s.chengyao_count, [&] { ClearPotionResult(s); });
+}
+
+void ReturnEquipInput(GameState& s, int j) {
+    if (j < 0 || j > 2) return;
+    const auto k = static_cast<size_t>(j);
+    ReturnStack(s, s.zhizhuang[k], s.zhizhuang_count[k], [&] { ClearEquipInput(s, j); });
+}
+
+void TakeCraftedEquipment(GameState& s) {
+    if (s.chengzhuang.empty()) return;
+    if (!PlaceEquipment(s, s.chengzhuang)) {
+        ShowMessage(s, kBackpackFullTidy);
+        return;
+    }
+    ClearEquipResult(s);
+}
+
+void EmptyWorkingSlots(GameState& s) {
+    ClearEnhanceSlot(s);
+    ClearLuckySlot(s);
+    ClearSmeltSlot(s);
+    ClearPotionResult(s);
+    ClearEquipResult(s);
+    for (int j = 0; j < 3; ++j) {
+        ClearPotionInput(s, j);
+        ClearEquipInput(s, j);
+    }
+}
+
+std::vector<std::string> ReturnWorkingSlots(GameState& s) {
+    TakeBackEnhanceItem(s);
+    TakeBackLuckyStones(s);
+    TakeSmeltedItem(s);
+    ReturnPotionResult(s);
+    TakeCraftedEquipment(s);
+    for (int j = 0; j < 3; ++j) {
+        ReturnPotionInput(s, j);
+        ReturnEquipInput(s, j);
+    }
+    std::vector<std::string> left;
+    auto note = [&](const ItemRecord& r) {
+        if (!r.empty()) left.push_back(r.mingzi.empty() ? r.leixing : r.mingzi);
+    };
+    for (const ItemRecord* r :
+         {&s.qianghua_zhuangbei, &s.xingyunshi, &s.ronglian_wupin, &s.chengyao, &s.chengzhuang, &s.zhiyao[0],
+          &s.zhiyao[1], &s.zhiyao[2], &s.zhizhuang[0], &s.zhizhuang[1], &s.zhizhuang[2]})
+        note(*r);
+    return left;
+}
+
+}  // namespace mochuan

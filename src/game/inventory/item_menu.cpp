@@ -1,0 +1,114 @@
+#include "inventory/item_menu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/potions.h"
+#include "core/dialog.h"
+#include "inventory/backpack.h"
+#include "inventory/equipment_slots.h"
+#include "inventory/warehouse.h"
+
+namespace mochuan {
+namespace {
+
+constexpr int16_t kStaminaPerPotion = 4;
+constexpr float kGoldPerJar = 1000;
+
+bool Locked(const GameState& s, int i) {
+    return i > s.beibao_last || !s.beibao_jiesuo[static_cast<size_t>(i)];
+}
+
+// One unit of the stack in slot i is gone; the slot empties below one.
+void UseOne(GameState& s, int i) {
+    float& count = s.beibao_count[static_cast<size_t>(i)];
+    count -= 1;
+    if (count < 1) ClearBackpackSlot(s, i);
+    s.touch(dirty::kBackpack);
+}
+
+}  // namespace
+
+void ReleaseBackpackSlot(GameState& s, int i, bool right_button) {
+    if (i < 0 || i >= kBackpackSlots) return;
+    CloseTakeOut(s);
+    CloseItemMenu(s);
+    if (Locked(s, i)) {
+        OfferSlotPurchase(s);
+        return;
+    }
+    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    if (!right_button || item.empty()) return;
+    s.beibao_selected = static_cast<int16_t>(i);
+    s.youjian_item = item;
+    s.youjian_visible = true;
+    s.touch(dirty::kBackpack);
+}
+
+void DoubleClickBackpackSlot(GameState& s, int i) {
+    if (i < 0 || i >= kBackpackSlots || Locked(s, i) || s.beibao[static_cast<size_t>(i)].empty()) return;
+    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    if (item.is_equipment) {
+        if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, i);
+        CloseItemMenu(s);
+        return;
+    }
+    const double share = PotionFactor(kHealthPotions, item.mingzi, 0.0);
+    if (share > 0) {
+        if (s.chiyao_lengque) {
+            ShowMessage(s, "药剂冷却中...");
+        } else {
+            s.shengming_now += static_cast<float>(static_cast<double>(s.shengming_max) * share);
+            UseOne(s, i);
+            s.chiyao_lengque = true;
+            s.chiyao_slot = static_cast<int16_t>(i);
+        }
+    } else if (item.mingzi == "体力药剂") {
+        s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
+        UseOne(s, i);
+    } else if (item.mingzi == "一罐金币") {
+        s.jinbi += kGoldPerJar;
+        UseOne(s, i);
+    }
+    if (s.shengming_now > s.shengming_max) s.shengming_now = s.shengming_max;
+    s.touch(dirty::kStats | dirty::kBackpack);
+    CloseItemMenu(s);
+}
+
+void CloseItemMenu(GameState& s) {
+    if (!s.youjian_visible) return;
+    s.youjian_visible = false;
+    s.touch(dirty::kBackpack);
+}
+
+std::optional<int> TakeMenuSlot(GameState& s) {
+    const bool open = s.youjian_visible;
+    CloseItemMenu(s);
+    const int i = s.beibao_selected;
+    if (!open || i < 0 || i > s.beibao_last || s.beibao[static_cast<size_t>(i)] != s.youjian_item)
+        return std::nullopt;
+    return i;
+}
+
+const char* UseButtonCaption(const GameState& s) {
+    return s.youjian_item.is_equipment ? "强化" : "使用";
+}
+
+void EquipSelected(GameState& s) {
+    const auto i = TakeMenuSlot(s);
+    if (!i) return;
+    const ItemRecord& item = s.beibao[static_cast<size_t>(*i)];
+    if (!item.is_equipment) return;
+    if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, *i);
+}
+
+void SellSelected(GameState& s) {
+    const auto i = TakeMenuSlot(s);
+    if (!i) return;
+    const auto b = static_cast<size_t>(*i);
+    s.jinbi += s.beibao[b].jiage * std::floor(s.beibao_count[b]);
+    ClearBackpackSlot(s, *i);
+    s.touch(dirty::kStats);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,207 @@
+#include "shops/use_item.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/dialog.h"
+#include "core/kinds.h"
+#include "core/number_text.h"
+#include "core/stats.h"
+#include "inventory/backpack.h"
+#include "inventory/item_menu.h"
+#include "skills/skills.h"
+
+namespace mochuan {
+namespace {
+
+constexpr int kLowestEnhanceLevel = 35;
+constexpr float kStaminaPerPotion = 4;
+constexpr float kGoldPerJar = 1000;
+
+// The potions of each idle slot: 0 HP, 1 attack, 2 defence, 3 experience.
+constexpr std::array<std::array<std::string_view, 3>, kIdlePotionSlots> kIdlePotions = {{
+    {"低级生命药剂", "中级生命药剂", "高级生命药剂"},
+    {"低级攻击药剂", "中级攻击药剂", "高级攻击药剂"},
+    {"低级防御药剂", "中级防御药剂", "高级防御药剂"},
+    {"低级经验药剂", "中级经验药剂", "高级经验药剂"},
+}};
+
+constexpr std::array<std::string_view, 12> kPlants = {"小麦", "生姜", "土豆", "桃子",   "苹果",   "西瓜",
+                                                      "芒果", "香蕉", "葡萄", "哈密瓜", "猕猴桃", "松子"};
+constexpr std::array<std::string_view, 24> kOresAndAnimals = {
+    "精铁矿", "铅锡矿", "精金矿", "水银矿", "黄晶矿", "紫晶矿", "翡翠矿", "蓝宝石",
+    "琥珀矿", "天外石", "空晶石", "孔雀石", "鸡",     "牛",     "羊",     "乌龟",
+    "穿山甲", "大象",   "犀牛",   "鹿",     "棕熊",   "羊驼",   "独角兽", "麒麟"};
+constexpr std::array<std::string_view, 3> kLuckyStones = {"低级幸运石", "中级幸运石", "高级幸运石"};
+
+// A fruit and the primary it raises.
+struct Fruit {
+    std::string_view name;
+    float GameState::*primary;
+};
+constexpr std::array<Fruit, 4> kFruits = {{{"敏捷果实", &GameState::minjie},
+                                           {"体质果实", &GameState::tizhi},
+                                           {"内力果实", &GameState::neili},
+                                           {"招架果实", &GameState::zhaojia}}};
+
+template <size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// One unit of backpack slot i is used; the slot empties below one.
+void UseOne(GameState& s, int i) {
+    float& count = s.beibao_count[static_cast<size_t>(i)];
+    count -= 1;
+    if (count < 1) ClearBackpackSlot(s, i);
+    s.touch(dirty::kBackpack);
+}
+
+// Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack.
+void MergeOnto(GameState& s, float& target, int i) {
+    float& count = s.beibao_count[static_cast<size_t>(i)];
+    const float room = std::max(0.0f, kStackLimit - std::floor(target));
+    if (count <= room) {
+        target += count;
+        ClearBackpackSlot(s, i);
+    } else {
+        target += room;
+        count -= room;
+    }
+    s.touch(dirty::kBackpack);
+}
+
+void PutIntoEnhanceSlot(GameState& s, int i) {
+    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    if (!s.qianghua_zhuangbei.empty()) {
+        ShowMessage(s, "强化栏里已有装备！");
+    } else if (item.dengji < kLowestEnhanceLevel) {
+        ShowMessage(s, "只有35级以上的装备才能强化！");
+    } else {
+        s.qianghua_zhuangbei = item;
+        ClearBackpackSlot(s, i);
+        s.touch(dirty::kWorkbench);
+    }
+}
+
+void PutIntoIdlePotionSlot(GameState& s, size_t a, int i) {
+    const auto b = static_cast<size_t>(i);
+    ItemRecord& slot = s.guajiyao[a];
+    float& count = s.guajiyao_count[a];
+    // A slot whose last potion was drunk in a fight may keep its record with a count below one: it is empty.
+    if (slot.empty() || count < 1) {
+        slot = s.beibao[b];
+        count = s.beibao_count[b];
+        ClearBackpackSlot(s, i);
+    } else if (slot.mingzi == s.beibao[b].mingzi) {
+        MergeOnto(s, count, i);
+    } else {
+        std::swap(slot, s.beibao[b]);
+        std::swap(count, s.beibao_count[b]);
+        s.touch(dirty::kBackpack);
+    }
+    s.touch(dirty::kIdlePotions);
+}
+
+// A plant, ore or animal goes into the first empty input of its crafting; one kind once.
+template <size_t N>
+void PutIntoCraftingInput(GameState& s, std::array<ItemRecord, N>& inputs, std::array<float, N>& counts,
+                          int i) {
+    const auto b = static_cast<size_t>(i);
+    for (const ItemRecord& in : inputs) {
+        if (!in.empty() && in.mingzi == s.beibao[b].mingzi) {
+            ShowMessage(s, "已放入同类物品！");
+            return;
+        }
+    }
+    for (size_t j = 0; j < N; ++j) {
+        if (!inputs[j].empty()) continue;
+        inputs[j] = s.beibao[b];
+        counts[j] = s.beibao_count[b];
+        ClearBackpackSlot(s, i);
+        s.touch(dirty::kWorkbench);
+        return;
+    }
+}
+
+void PutIntoLuckySlot(GameState& s, int i) {
+    const auto b = static_cast<size_t>(i);
+    if (s.xingyunshi.empty()) {
+        s.xingyunshi = s.beibao[b];
+        s.xingyunshi_count = s.beibao_count[b];
+        ClearBackpackSlot(s, i);
+    } else if (s.xingyunshi.mingzi == s.beibao[b].mingzi) {
+        MergeOnto(s, s.xingyunshi_count, i);
+    } else {
+        ShowMessage(s, "已有其他种类幸运石！");
+        return;
+    }
+    s.touch(dirty::kWorkbench);
+}
+
+}  // namespace
+
+bool UseNeedsWorkbench(const ItemRecord& item) {
+    return item.is_equipment || OneOf(kPlants, item.mingzi) || OneOf(kOresAndAnimals, item.mingzi) ||
+           OneOf(kLuckyStones, item.mingzi);
+}
+
+void UseSelectedItem(GameState& s) {
+    const auto selected = TakeMenuSlot(s);
+    if (!selected) return;
+    const int i = *selected;
+    const auto b = static_cast<size_t>(i);
+    const ItemRecord& item = s.beibao[b];
+    const std::string_view name = item.mingzi;
+
+    if (item.is_equipment) {
+        PutIntoEnhanceSlot(s, i);
+        return;
+    }
+    if (name == "体力药剂") {
+        s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
+        UseOne(s, i);
+        s.touch(dirty::kStats);
+        return;
+    }
+    if (name == "一罐金币") {
+        const float count = s.beibao_count[b];
+        s.jinbi += kGoldPerJar * count;
+        ClearBackpackSlot(s, i);
+        s.touch(dirty::kStats);
+        ShowMessage(s, "获得" + WholeText(std::floor(static_cast<double>(kGoldPerJar * count))) + "金币");
+        return;
+    }
+    if (auto skill = SkillIndex(name)) {
+        ReadSkillBook(s, *skill, i);
+        return;
+    }
+    for (size_t a = 0; a < kIdlePotions.size(); ++a) {
+        if (OneOf(kIdlePotions[a], name)) {
+            PutIntoIdlePotionSlot(s, a, i);
+            return;
+        }
+    }
+    if (OneOf(kPlants, name)) {
+        PutIntoCraftingInput(s, s.zhiyao, s.zhiyao_count, i);
+        return;
+    }
+    if (OneOf(kOresAndAnimals, name)) {
+        PutIntoCraftingInput(s, s.zhizhuang, s.zhizhuang_count, i);
+        return;
+    }
+    for (const Fruit& fruit : kFruits) {
+        if (fruit.name == name) {
+            s.*fruit.primary += 1;
+            RecomputeStats(s);
+            UseOne(s, i);
+            s.touch(dirty::kStats);
+            return;
+        }
+    }
+    if (OneOf(kLuckyStones, name)) PutIntoLuckySlot(s, i);
+}
+
+}  // namespace mochuan
