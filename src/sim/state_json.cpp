@@ -135,6 +135,24 @@ json StateToJson(const Game& game) {
     j["zhuangbei"] = Records(s.zhuangbei, kSavedEquipSlots);
     j["guajiyao"] = Records(s.guajiyao);
     j["guajiyao_count"] = Singles(s.guajiyao_count);
+    j["beibao_selected"] = s.beibao_selected;
+    j["chiyao_lengque"] = s.chiyao_lengque;
+    j["chiyao_ticks"] = s.chiyao_ticks;
+    j["youjian_visible"] = s.youjian_visible;  // the item menu Fram_youjian
+    j["quchu_visible"] = s.quchu_visible;      // the warehouse's 取出 and 取消
+
+    // The working slots of enhancement, smelting and crafting (not saved).
+    j["qianghua_zhuangbei"] = ToJson(s.qianghua_zhuangbei);
+    j["xingyunshi"] = ToJson(s.xingyunshi);
+    j["xingyunshi_count"] = f(s.xingyunshi_count);
+    j["ronglian_wupin"] = ToJson(s.ronglian_wupin);
+    j["zhiyao"] = Records(s.zhiyao);
+    j["zhiyao_count"] = Singles(s.zhiyao_count);
+    j["chengyao"] = ToJson(s.chengyao);
+    j["chengyao_count"] = f(s.chengyao_count);
+    j["zhizhuang"] = Records(s.zhizhuang);
+    j["zhizhuang_count"] = Singles(s.zhizhuang_count);
+    j["chengzhuang"] = ToJson(s.chengzhuang);
 
     json skills = json::array();
     for (const auto& sk : s.jineng) skills.push_back(ToJson(sk));

@@ -9,6 +9,7 @@
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "idle/idle_loop.h"
+#include "inventory/backpack.h"
 #include "persist/save_file.h"
 #include "shops/item_catalogue.h"
 #include "world/maps.h"
@@ -146,6 +147,41 @@ TEST_F(LifecycleTest, ExitAsksTheWindowToCloseAndClosingSaves) {
     ASSERT_TRUE(ContinueGame(*next).ok);
     EXPECT_EQ(next->state.jinbi, 4242);
     EXPECT_TRUE(next->state.game_started);
+}
+
+TEST_F(LifecycleTest, ALoadEmptiesTheWorkingSlotsSoNothingIsCopied) {
+    // Saved with the stones in the backpack, then moved into the lucky-stone slot and the menu left open.
+    ASSERT_EQ(s.beibao[2].mingzi, "低级幸运石");
+    s.xingyunshi = s.beibao[2];
+    s.xingyunshi_count = s.beibao_count[2];
+    ClearBackpackSlot(s, 2);
+    s.qianghua_zhuangbei = s.beibao[0];
+    s.youjian_visible = true;
+    LoadByHand(*game);
+    EXPECT_EQ(s.beibao[2].mingzi, "低级幸运石");
+    EXPECT_TRUE(s.xingyunshi.empty());
+    EXPECT_EQ(s.xingyunshi_count, 0);
+    EXPECT_TRUE(s.qianghua_zhuangbei.empty());
+    EXPECT_FALSE(s.youjian_visible);
+}
+
+TEST_F(LifecycleTest, ClosingHandsTheWorkingSlotsBackBeforeSaving) {
+    s.zhiyao[1] = BuildItemRecord("西瓜");
+    s.zhiyao_count[1] = 12;
+    s.qianghua_zhuangbei = s.beibao[0];
+    ClearBackpackSlot(s, 0);
+    ASSERT_TRUE(CloseGame(*game).ok);
+    EXPECT_TRUE(s.zhiyao[1].empty());
+    auto next = testing::GameIn(dir.path());
+    ASSERT_TRUE(ContinueGame(*next).ok);
+    const GameState& n = next->state;
+    EXPECT_EQ(n.beibao[0].mingzi, "新手武器");
+    int melons = 0;
+    for (int i = 0; i <= n.beibao_last; ++i) {
+        if (n.beibao[static_cast<size_t>(i)].mingzi == "西瓜")
+            melons += static_cast<int>(n.beibao_count[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(melons, 12);
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "../inventory/hand_fixture.h"
+#include "crafting/working_slots.h"
+
+namespace mochuan::testing {
+namespace {
+
+using WorkingSlots = HandTest;
+
+TEST_F(WorkingSlots, TheEnhancementSlotGivesItsPieceBackOrKeepsItWhenTheBackpackIsFull) {
+    s.qianghua_zhuangbei = Piece("武器", 40);
+    Put(0, "小麦", 1);
+    TakeBackEnhanceItem(s);
+    EXPECT_EQ(At(1).dengji, 40);
+    EXPECT_TRUE(s.qianghua_zhuangbei.empty());
+    EXPECT_TRUE(s.qianghua_zhuangbei.is_equipment);
+
+    s.qianghua_zhuangbei = Piece("衣服", 50);
+    FillBackpack();
+    TakeBackEnhanceItem(s);
+    EXPECT_EQ(s.dialog.text, "背包已满！");
+    EXPECT_EQ(s.qianghua_zhuangbei.dengji, 50);
+}
+
+TEST_F(WorkingSlots, LuckyStonesComeBackAsTheirOwnStack) {
+    Put(0, "低级幸运石", 3);
+    s.xingyunshi = BuildItemRecord("低级幸运石");
+    s.xingyunshi_count = 5;
+    TakeBackLuckyStones(s);
+    EXPECT_EQ(Count(0), 3);
+    EXPECT_EQ(At(1).mingzi, "低级幸运石");
+    EXPECT_EQ(Count(1), 5);
+    EXPECT_TRUE(s.xingyunshi.empty());
+    EXPECT_EQ(s.xingyunshi_count, 0);
+}
+
+TEST_F(WorkingSlots, CraftingStacksMergeIntoTheBackpackAndTheSmeltedItemJoinsItsStack) {
+    Put(0, "西瓜", 99990);
+    s.zhiyao[2] = BuildItemRecord("西瓜");
+    s.zhiyao_count[2] = 20;
+    ReturnPotionInput(s, 2);
+    EXPECT_EQ(Count(0), 99999);
+    EXPECT_EQ(At(1).mingzi, "西瓜");
+    EXPECT_EQ(Count(1), 11);
+    EXPECT_TRUE(s.zhiyao[2].empty());
+
+    s.ronglian_wupin = BuildItemRecord("西瓜");
+    TakeSmeltedItem(s);
+    EXPECT_FLOAT_EQ(Count(1), 12);
+    EXPECT_TRUE(s.ronglian_wupin.empty());
+
+    s.chengzhuang = Piece("鞋子", 30);
+    FillBackpack();
+    TakeCraftedEquipment(s);
+    EXPECT_EQ(s.dialog.text, "背包已满，请清理");
+    EXPECT_EQ(s.chengzhuang.dengji, 30);
+    s.chengyao = BuildItemRecord("低级生命药剂");
+    s.chengyao_count = 4;
+    ReturnPotionResult(s);
+    EXPECT_EQ(s.chengyao_count, 4);
+}
+
+TEST_F(WorkingSlots, ReturningEverythingNamesWhatFoundNoRoom) {
+    s.zhizhuang[0] = BuildItemRecord("精铁矿");
+    s.zhizhuang_count[0] = 2;
+    s.qianghua_zhuangbei = Piece("头盔", 40);
+    for (int i = 0; i < s.beibao_last; ++i) Put(i, "废矿石", 1);  // one slot left
+    const auto left = ReturnWorkingSlots(s);
+    EXPECT_EQ(At(s.beibao_last).leixing, "头盔");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], "精铁矿");
+    EXPECT_EQ(s.zhizhuang_count[0], 2);
+}
+
+}  // namespace
+}  // namespace mochuan::testing
