@@ -53,7 +53,10 @@ ItemCardView BuildEquipmentCard(const ItemRecord& item, CardPlace place,
                                 const std::array<std::string, 3>& shown_main) {
     ItemCardView v;
     FillCommon(v, item);
-    if (std::string stars = StarRow(item.qianghua); !stars.empty()) v.stars = std::move(stars);
+    // A worn piece above nine stars is brought back to nine as its card shows: the card shows that row at
+    // once rather than whatever the card held before.
+    const float qianghua = place == CardPlace::WornSlot && item.qianghua > 9 ? 9.0f : item.qianghua;
+    if (std::string stars = StarRow(qianghua); !stars.empty()) v.stars = std::move(stars);
 
     std::array<std::string, 3> main_names = shown_main;
     if (auto kind = EquipKindFromWord(item.leixing)) {

@@ -119,7 +119,8 @@ TEST(ItemCard, StarRowsForEveryLevelAndNoneOutsideTheRange) {
     EXPECT_EQ(StarRow(2.5f), "");
     ItemRecord r = Equipment("戒指");
     r.qianghua = 10;
-    EXPECT_FALSE(BuildEquipmentCard(r, CardPlace::WornSlot).stars.has_value());
+    EXPECT_FALSE(BuildEquipmentCard(r, CardPlace::Backpack).stars.has_value());
+    EXPECT_EQ(BuildEquipmentCard(r, CardPlace::WornSlot).stars, std::optional<std::string>("★★★★★★★★★"));
     ClampWornStars(r);
     EXPECT_EQ(r.qianghua, 9);
     EXPECT_EQ(BuildEquipmentCard(r, CardPlace::WornSlot).stars, std::optional<std::string>("★★★★★★★★★"));
