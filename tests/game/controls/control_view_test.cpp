@@ -4,7 +4,11 @@
 #include <set>
 
 #include "../combat/fight_fixture.h"
+#include "controls/control_table.h"
 #include "controls/control_view.h"
+#include "core/item_picture.h"
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {
@@ -77,6 +81,49 @@ TEST_F(ControlViewTest, ADirtyAreaGivesOnlyItsControlsAndTheFixedTextsComeWithEv
     }
     EXPECT_TRUE(help);
     for (const ControlValue& v : ViewControls(s, dirty::kStats)) EXPECT_NE(v.name, "Label1(46)");
+}
+
+TEST_F(ControlViewTest, TheItemMenuTheTakeOutButtonsAndTheWorkingSlots) {
+    EXPECT_EQ(View("Fram_youjian").visible, false);
+    ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 0));  // the starter weapon
+    EXPECT_EQ(View("Fram_youjian").visible, true);
+    EXPECT_EQ(View("Cmd_shiyong").caption, "强化");
+    // The enhancement and smelting pages are not in the window yet: their buttons are not offered.
+    EXPECT_EQ(View("Cmd_shiyong").visible, false);
+    EXPECT_EQ(View("Command1").visible, false);
+    ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 8));  // 副本挑战卷 × 10
+    EXPECT_EQ(View("Cmd_shiyong").caption, "使用");
+    EXPECT_EQ(View("Cmd_shiyong").visible, true);
+    ASSERT_FALSE(ClickControl(game, "Cmd_cuncangku"));
+    EXPECT_EQ(View("Lab_cangku(0)").caption, "10");
+    EXPECT_EQ(View("Lab_beibao(8)").visible, false);
+    EXPECT_EQ(View("Cmd_quchu").visible, false);
+    ASSERT_FALSE(SendControl(game, "Pic_cangku", ControlEvent::RightClick, 0));
+    EXPECT_EQ(View("Cmd_quchu").visible, true);
+    EXPECT_EQ(View("Cmd_quxiao2").visible, true);
+
+    s.xingyunshi = s.beibao[2];
+    s.xingyunshi_count = 9;
+    s.qianghua_zhuangbei = s.beibao[0];
+    s.qianghua_zhuangbei.qianghua = 3;
+    EXPECT_EQ(View("Lab_xingyunshi").caption, "9");
+    EXPECT_EQ(View("Label1(45)").caption, "3星");
+    EXPECT_EQ(View("Pic_qianghua").picture, ItemPicturePath(true, "武器", "新手武器", s.beibao[0].dengji));
+    EXPECT_EQ(View("Lab_zhiyao(1)").visible, false);
+}
+
+TEST_F(ControlViewTest, ThePotionCooldownLineShortensEachSecond) {
+    s.shengming_now = 10;
+    ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::Click, 0));
+    PlaceUnit(s, BuildItemRecord("低级生命药剂"));  // lands in slot 1
+    ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::DoubleClick, 1));
+    EXPECT_EQ(View("Line_chiyao").visible, true);
+    EXPECT_EQ(View("Line_chiyao").width, 550);
+    game.fire(TimerId::Timer1);
+    EXPECT_EQ(View("Line_chiyao").width, 550 - 183);
+    game.fire(TimerId::Timer1);
+    game.fire(TimerId::Timer1);
+    EXPECT_EQ(View("Line_chiyao").visible, false);
 }
 
 }  // namespace
