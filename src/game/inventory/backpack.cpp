@@ -81,6 +81,13 @@ bool PlaceEquipment(GameState& s, const ItemRecord& record) {
     return true;
 }
 
+void UseOneUnit(GameState& s, int i) {
+    float& count = s.beibao_count[At(i)];
+    count -= 1;
+    if (count < 1) ClearBackpackSlot(s, i);
+    s.touch(dirty::kBackpack);
+}
+
 bool BackpackCountVisible(const GameState& s, int i) {
     const ItemRecord& r = s.beibao[At(i)];
     return i <= s.beibao_last && !r.empty() && !r.is_equipment;

@@ -33,6 +33,9 @@ bool PlaceUnit(GameState& s, const ItemRecord& record);
 /// Puts a piece of equipment into the first empty slot; false when the backpack is full.
 bool PlaceEquipment(GameState& s, const ItemRecord& record);
 
+/// One unit of the stack in backpack slot i is used up; the slot empties when fewer than one is left.
+void UseOneUnit(GameState& s, int i);
+
 /// Whether the count label of backpack slot i is shown (a stack, not equipment, not empty).
 bool BackpackCountVisible(const GameState& s, int i);
 

@@ -12,19 +12,11 @@
 namespace mochuan {
 namespace {
 
-constexpr int16_t kStaminaPerPotion = 4;
+constexpr float kStaminaPerPotion = 4;
 constexpr float kGoldPerJar = 1000;
 
 bool Locked(const GameState& s, int i) {
     return i > s.beibao_last || !s.beibao_jiesuo[static_cast<size_t>(i)];
-}
-
-// One unit of the stack in slot i is gone; the slot empties below one.
-void UseOne(GameState& s, int i) {
-    float& count = s.beibao_count[static_cast<size_t>(i)];
-    count -= 1;
-    if (count < 1) ClearBackpackSlot(s, i);
-    s.touch(dirty::kBackpack);
 }
 
 }  // namespace
@@ -59,20 +51,25 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
             ShowMessage(s, "药剂冷却中...");
         } else {
             s.shengming_now += static_cast<float>(static_cast<double>(s.shengming_max) * share);
-            UseOne(s, i);
+            UseOneUnit(s, i);
             s.chiyao_lengque = true;
             s.chiyao_slot = static_cast<int16_t>(i);
         }
     } else if (item.mingzi == "体力药剂") {
-        s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
-        UseOne(s, i);
+        DrinkStaminaPotion(s, i);
     } else if (item.mingzi == "一罐金币") {
         s.jinbi += kGoldPerJar;
-        UseOne(s, i);
+        UseOneUnit(s, i);
     }
     if (s.shengming_now > s.shengming_max) s.shengming_now = s.shengming_max;
     s.touch(dirty::kStats | dirty::kBackpack);
     CloseItemMenu(s);
+}
+
+void DrinkStaminaPotion(GameState& s, int i) {
+    s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
+    UseOneUnit(s, i);
+    s.touch(dirty::kStats);
 }
 
 void CloseItemMenu(GameState& s) {

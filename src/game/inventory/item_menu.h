@@ -25,6 +25,9 @@ void ReleaseBackpackSlot(GameState& s, int i, bool right_button);
 /// A double click on backpack slot i: wears a piece, drinks one HP or stamina potion, opens one jar of gold.
 void DoubleClickBackpackSlot(GameState& s, int i);
 
+/// Drinks one 体力药剂 from backpack slot i: 4 stamina, never above the maximum.
+void DrinkStaminaPotion(GameState& s, int i);
+
 /// Hides the item menu (取消).
 void CloseItemMenu(GameState& s);
 

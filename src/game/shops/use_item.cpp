@@ -17,7 +17,6 @@ namespace mochuan {
 namespace {
 
 constexpr int kLowestEnhanceLevel = 35;
-constexpr float kStaminaPerPotion = 4;
 constexpr float kGoldPerJar = 1000;
 
 // The potions of each idle slot: 0 HP, 1 attack, 2 defence, 3 experience.
@@ -49,14 +48,6 @@ constexpr std::array<Fruit, 4> kFruits = {{{"敏捷果实", &GameState::minjie},
 template <size_t N>
 bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-// One unit of backpack slot i is used; the slot empties below one.
-void UseOne(GameState& s, int i) {
-    float& count = s.beibao_count[static_cast<size_t>(i)];
-    count -= 1;
-    if (count < 1) ClearBackpackSlot(s, i);
-    s.touch(dirty::kBackpack);
 }
 
 // Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack.
@@ -161,9 +152,7 @@ void UseSelectedItem(GameState& s) {
         return;
     }
     if (name == "体力药剂") {
-        s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
-        UseOne(s, i);
-        s.touch(dirty::kStats);
+        DrinkStaminaPotion(s, i);
         return;
     }
     if (name == "一罐金币") {
@@ -196,7 +185,7 @@ void UseSelectedItem(GameState& s) {
         if (fruit.name == name) {
             s.*fruit.primary += 1;
             RecomputeStats(s);
-            UseOne(s, i);
+            UseOneUnit(s, i);
             s.touch(dirty::kStats);
             return;
         }

@@ -23,13 +23,7 @@ void ReadSkillBook(GameState& s, int skill, int slot) {
 }
 
 void LearnSkillFromBook(GameState& s, int skill, int slot) {
-    const auto i = static_cast<size_t>(slot);
-    if (s.beibao_count[i] - 1 < 1) {
-        ClearBackpackSlot(s, slot);
-    } else {
-        s.beibao_count[i] -= 1;
-        s.touch(dirty::kBackpack);
-    }
+    UseOneUnit(s, slot);
     SkillRecord& k = s.jineng[static_cast<size_t>(skill)];
     k.shulian += 1;
     if (k.shulian >= k.shulian_max) {
