@@ -112,7 +112,7 @@ QLabel* ItemCardWindow::addLabel(const QString& object_name) {
 
 void ItemCardWindow::fill(const ItemCardView& v, const QPixmap& picture) {
     picture_->setPixmap(picture);
-    leixing_->setText(QString::fromUtf8("类型：") + Q(v.leixing));
+    leixing_->setText(Q(v.leixing));  // the kind alone: "武器"
     if (v.colour) {
         colour_ = QColor::fromRgb(*v.colour);
         Colour(mingzi_, colour_);
