@@ -16,7 +16,7 @@ namespace mochuan {
 namespace {
 
 constexpr int kSide = 42;
-constexpr int kCooldownThickness = 3;
+constexpr int kCooldownThickness = 4;
 
 }  // namespace
 
@@ -45,7 +45,8 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     cooldown_->setObjectName("cooldownLine");
     cooldown_->setAttribute(Qt::WA_TransparentForMouseEvents);
     cooldown_->setAttribute(Qt::WA_StyledBackground);
-    cooldown_->setStyleSheet("background: #d01010;");
+    // Bright red in a dark rim, so that it reads on the red tiles of the HP potions too.
+    cooldown_->setStyleSheet("background: #ff3030; border: 1px solid #300000;");
     cooldown_->hide();
     // A small window scrolls the grid instead of squeezing the slots.
     auto* scroll = scroll_ = new QScrollArea(this);

@@ -21,7 +21,7 @@ QPushButton* PopupButton(const char* name, const char* caption, QWidget* parent)
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
     b->setStyleSheet(
-        "QPushButton { background: #f6ead0; color: #3a2410; border: 1px solid #6a4a20; border-radius: 2px;"
+        "QPushButton { background: #f6ead0; color: #3a2410; border: 2px solid #3a2a1a; border-radius: 3px;"
         " padding: 3px 8px; min-width: 60px; }"
         "QPushButton:hover { background: #ffe2a0; }");
     b->adjustSize();
@@ -37,6 +37,7 @@ WarehousePage::WarehousePage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     outer->setSpacing(6);
     auto* hint = new QLabel(QString::fromUtf8("左键查看物品，右键取出。背包物品右键“存仓库”放入。"), this);
     hint->setStyleSheet("QLabel { color: #6a5030; }");
+    hint->setWordWrap(true);
     outer->addWidget(hint);
 
     auto* grid = new QGridLayout;
