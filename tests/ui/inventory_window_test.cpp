@@ -146,6 +146,19 @@ void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
     QTest::mouseClick(Named<QPushButton>(w, "Cmd_zhengli"), Qt::LeftButton);
     for (int i = 0; i <= 8; ++i) QVERIFY2(Backpack(w, i)->hasPicture(), qPrintable(QString::number(i)));
     QVERIFY(!Backpack(w, 9)->hasPicture());
+
+    // A stored piece shows its card alone, even while a piece of its kind is worn.
+    GameState& st = w->game().state;
+    st.zhuangbei[0] = st.beibao[0];
+    st.touch(dirty::kEquipment);
+    QTest::mouseClick(Backpack(w, 0), Qt::RightButton);
+    QCOMPARE(Named<QPushButton>(w, "Cmd_shiyong")->text(), U("强化"));
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_cuncangku"), Qt::LeftButton);
+    QTest::mouseClick(Warehouse(w, 0), Qt::LeftButton);
+    QVERIFY(w->equipmentCard()->isVisible());
+    QCOMPARE(w->equipmentCard()->nameText(), U("新手武器"));
+    QVERIFY(!w->comparisonCard()->isVisible());
+    QVERIFY(!w->itemCard()->isVisible());
 }
 
 void InventoryWindowTest::itemMenuOpensBesideTheSlotInsideThePage() {
