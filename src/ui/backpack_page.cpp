@@ -3,8 +3,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "item_art.h"
 #include "item_slot.h"
@@ -13,6 +16,7 @@ namespace mochuan {
 namespace {
 
 constexpr int kSide = 42;
+constexpr int kCooldownThickness = 4;
 
 }  // namespace
 
@@ -34,10 +38,18 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
         connect(slot, &ItemSlot::released, this,
                 [this, i](Qt::MouseButton b, QPoint g) { emit slotReleased(i, b, g); });
         connect(slot, &ItemSlot::hovered, this, [this, i](QPoint g) { emit slotHovered(i, g); });
+        connect(slot, &ItemSlot::doubleClicked, this, [this, i](QPoint) { emit slotDoubleClicked(i); });
         slots_[static_cast<size_t>(k)] = slot;
     }
+    cooldown_ = new QWidget(grid_host);
+    cooldown_->setObjectName("cooldownLine");
+    cooldown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    cooldown_->setAttribute(Qt::WA_StyledBackground);
+    // Bright red in a dark rim, so that it reads on the red tiles of the HP potions too.
+    cooldown_->setStyleSheet("background: #ff3030; border: 1px solid #300000;");
+    cooldown_->hide();
     // A small window scrolls the grid instead of squeezing the slots.
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setWidget(grid_host);
     scroll->setWidgetResizable(false);
     scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -60,12 +72,19 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     money->addWidget(ingot_cap, 1, 0);
     money->addWidget(ingot_, 1, 1);
     money->setColumnStretch(1, 1);
+    if (first == 0) {
+        sort_ = new QPushButton(QString::fromUtf8("整理"), this);
+        sort_->setObjectName("Cmd_zhengli");
+        sort_->setMinimumWidth(64);
+        money->addWidget(sort_, 0, 2, 2, 1, Qt::AlignVCenter);
+    }
     outer->addLayout(money);
 }
 
 void BackpackPage::refresh(const GameState& s, uint32_t areas) {
     // The counts and the currencies come from the game's view of the controls; the page draws the pictures.
     if (!(areas & dirty::kBackpack)) return;
+    cooldown_slot_ = s.chiyao_slot;
     const qreal dpr = devicePixelRatioF();
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int i = first_ + k;
@@ -76,6 +95,29 @@ void BackpackPage::refresh(const GameState& s, uint32_t areas) {
             slot->setPicture(art_.item(s.beibao[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
         }
     }
+}
+
+void BackpackPage::showCooldownLine(bool shown, double part) {
+    const int k = cooldown_slot_ - first_;
+    if (!shown || k < 0 || k >= kSlotsPerPage) {
+        cooldown_->hide();
+        return;
+    }
+    // Along the bottom edge of the slot, from its left; a full line is the slot's width less its frame.
+    const QRect g = slots_[static_cast<size_t>(k)]->geometry();
+    const int full = g.width() - 2;
+    const int length = static_cast<int>(std::lround(std::clamp(part, 0.0, 1.0) * full));
+    cooldown_->setGeometry(g.left() + 1, g.bottom() - kCooldownThickness, length, kCooldownThickness);
+    cooldown_->setVisible(length > 0);
+    cooldown_->raise();
+}
+
+QRect BackpackPage::slotArea() const {
+    const QWidget* view = scroll_->viewport();
+    const QWidget* grid = scroll_->widget();
+    const QRect shown(view->mapTo(this, QPoint(0, 0)), view->size());
+    const QRect grid_rect(grid->mapTo(this, QPoint(0, 0)), grid->size());
+    return shown.intersected(grid_rect);
 }
 
 }  // namespace mochuan

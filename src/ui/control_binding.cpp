@@ -64,10 +64,17 @@ void ControlBinding::wire(QWidget* w) {
     const ControlRow& row = *n.row;
 
     if (auto* slot = qobject_cast<ItemSlot*>(w)) {
-        connect(slot, &ItemSlot::released, this, [this, name, index, &row](Qt::MouseButton b, QPoint) {
+        connect(slot, &ItemSlot::released, this, [this, name, index, &row](Qt::MouseButton b, QPoint g) {
+            last_pointer_ = g;
             const ControlEvent e = b == Qt::LeftButton ? ControlEvent::Click : ControlEvent::RightClick;
             if (row.Takes(e)) send(name, e, index);
         });
+        if (row.Takes(ControlEvent::DoubleClick)) {
+            connect(slot, &ItemSlot::doubleClicked, this, [this, name, index](QPoint g) {
+                last_pointer_ = g;
+                send(name, ControlEvent::DoubleClick, index);
+            });
+        }
         if (row.Takes(ControlEvent::MouseMove)) {
             connect(slot, &ItemSlot::hovered, this,
                     [this, name, index](QPoint) { send(name, ControlEvent::MouseMove, index); });

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
 namespace mochuan {
 
@@ -72,9 +73,18 @@ void ItemSlot::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
-void ItemSlot::mouseReleaseEvent(QMouseEvent* e) {
-    emit released(e->button(), e->globalPosition().toPoint());
+void ItemSlot::mouseDoubleClickEvent(QMouseEvent* e) {
     e->accept();
+    if (e->button() != Qt::LeftButton) return;  // a right double click is two right releases
+    ending_double_click_ = true;
+    emit doubleClicked(e->globalPosition().toPoint());
+}
+
+void ItemSlot::mouseReleaseEvent(QMouseEvent* e) {
+    e->accept();
+    // The double click already acted; a second click on what it left behind would act twice.
+    if (std::exchange(ending_double_click_, false) && e->button() == Qt::LeftButton) return;
+    emit released(e->button(), e->globalPosition().toPoint());
 }
 
 }  // namespace mochuan

@@ -32,20 +32,25 @@ class ItemSlot : public QWidget {
   signals:
     /// The mouse moved over the slot (global position).
     void hovered(QPoint global);
-    /// A mouse button was released over the slot (global position).
+    /// A mouse button was released over the slot (global position). The release that ends a double click
+    /// is not reported: the double click stands for it.
     void released(Qt::MouseButton button, QPoint global);
+    /// The left button was double-clicked over the slot (global position).
+    void doubleClicked(QPoint global);
 
   protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
     int side_;
     QPixmap picture_;
     QString count_;
     QString placeholder_;
+    bool ending_double_click_ = false;
 };
 
 }  // namespace mochuan

@@ -27,12 +27,14 @@
 #include "inventory/item_card.h"
 #include "item_art.h"
 #include "item_card_window.h"
+#include "item_menu.h"
 #include "item_slot.h"
 #include "map_page.h"
 #include "message_dialog.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "qt_text.h"
+#include "warehouse_page.h"
 #include "world/maps.h"
 
 namespace mochuan {
@@ -84,6 +86,13 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     for (int i = 0; i < kBackpackSlots; ++i)
         binding_->alsoShow(U(ControlName("Lab_beibao", i)),
                            backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));
+    for (int i = 0; i < kWarehouseSlots; ++i)
+        binding_->alsoShow(U(ControlName("Lab_cangku", i)), warehouse_->slot(i));
+    binding_->onValue("Line_chiyao", [this](const ControlValue& v) {
+        const double part = v.full > 0 ? static_cast<double>(v.width.value_or(0)) / v.full : 0.0;
+        for (BackpackPage* page : {backpack1_, backpack2_})
+            page->showCooldownLine(v.visible.value_or(false), part);
+    });
     binding_->onValue("Dialog",
                       [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
     binding_->onValue("Frm_guajishezhi", [this](const ControlValue& v) {
@@ -103,7 +112,10 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     for (BackpackPage* page : {backpack1_, backpack2_}) {
         connect(page, &BackpackPage::slotReleased, this, &MainWindow::onBackpackReleased);
         connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) { onBackpackHovered(i); });
+        // A double click changes what lies under the card it opened.
+        connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
+    connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
     qApp->installEventFilter(this);
 
@@ -165,7 +177,9 @@ QWidget* MainWindow::buildCentre() {
     tab2_->setObjectName("SSTab2");
     map_ = new MapPage;
     tab2_->addTab(Scrolling(map_), U("地图"));
-    for (const char* page : {"仓库", "商店", "制作"}) tab2_->addTab(new QWidget, U(page));
+    warehouse_ = new WarehousePage(art_);
+    tab2_->addTab(Scrolling(warehouse_), U("仓库"));
+    for (const char* page : {"商店", "制作"}) tab2_->addTab(new QWidget, U(page));
     auto* enhancement = new QWidget;
     auto* enhancement_layout = new QVBoxLayout(enhancement);
     enhancement_help_ = new QLabel(enhancement);
@@ -185,6 +199,7 @@ QWidget* MainWindow::buildCentre() {
     tab3_->addTab(backpack1_, U("背包1"));
     tab3_->addTab(backpack2_, U("背包2"));
     tab3_->addTab(new QWidget, U("生产"));
+    item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
     return centre;
 }
@@ -208,6 +223,7 @@ void MainWindow::refresh() {
     character_->refresh(s, areas);
     backpack1_->refresh(s, areas);
     backpack2_->refresh(s, areas);
+    warehouse_->refresh(s, areas);
     binding_->show(s, areas);
 }
 
@@ -256,13 +272,27 @@ void MainWindow::onEquipmentHovered(int slot, QPoint global) {
 
 void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global) {
     const GameState& s = game_.state;
-    const auto idx = static_cast<size_t>(i);
-    const bool filled = i <= s.beibao_last && !s.beibao[idx].empty();
-    if (button != Qt::LeftButton || !filled) {
+    // The game decides whether the menu opens; the window keeps it beside the pointer on the slot's page.
+    if (button == Qt::RightButton) {
+        BackpackPage* page = backpackPage(i / BackpackPage::kSlotsPerPage);
+        item_menu_->placeBeside(page, page->slotArea(), global);
+    }
+    showReleasedCard(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr, CardPlace::Backpack,
+                     button, global);
+}
+
+void MainWindow::onWarehouseReleased(int i, Qt::MouseButton button, QPoint global) {
+    showReleasedCard(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, button, global);
+}
+
+void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Qt::MouseButton button,
+                                  QPoint global) {
+    const GameState& s = game_.state;
+    if (button != Qt::LeftButton || released == nullptr || released->empty()) {
         hideCards();
         return;
     }
-    const ItemRecord& item = s.beibao[idx];
+    const ItemRecord& item = *released;
     const QPixmap picture = art_.item(item, kCardPicture, devicePixelRatioF());
     hovered_worn_ = -1;
     if (!item.is_equipment) {
@@ -274,9 +304,9 @@ void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global
     }
     card_item_->hide();
     card_compare_->hide();
-    card_equip_->fill(BuildEquipmentCard(item, CardPlace::Backpack, card_equip_->mainCaptions()), picture);
+    card_equip_->fill(BuildEquipmentCard(item, place, card_equip_->mainCaptions()), picture);
     const ItemRecord* worn = nullptr;
-    for (size_t w = 0; w < kSavedEquipSlots && worn == nullptr; ++w) {
+    for (size_t w = 0; w < kSavedEquipSlots && worn == nullptr && place == CardPlace::Backpack; ++w) {
         if (!s.zhuangbei[w].empty() && s.zhuangbei[w].leixing == item.leixing) worn = &s.zhuangbei[w];
     }
     if (worn == nullptr) {

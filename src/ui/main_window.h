@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "inventory/item_card.h"
+
 class QTabWidget;
 class QLabel;
 class QAction;
@@ -17,6 +19,8 @@ class BattleFrame;
 class CharacterPage;
 class MapPage;
 class BackpackPage;
+class WarehousePage;
+class ItemMenu;
 class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
@@ -51,6 +55,8 @@ class MainWindow : public QMainWindow {
     CharacterPage* characterPage() const { return character_; }
     MapPage* mapPage() const { return map_; }
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
+    WarehousePage* warehousePage() const { return warehouse_; }
+    ItemMenu* itemMenu() const { return item_menu_; }
     MessageDialog* dialog() const { return dialog_; }
     ItemCardWindow* equipmentCard() const { return card_equip_; }
     ItemCardWindow* comparisonCard() const { return card_compare_; }
@@ -74,6 +80,10 @@ class MainWindow : public QMainWindow {
     void afterCommand();
     void onEquipmentHovered(int slot, QPoint global);
     void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
+    void onWarehouseReleased(int i, Qt::MouseButton button, QPoint global);
+    /// The card of a released slot: shown for the left button over `item` (null or empty: no item), beside
+    /// the worn piece of its kind when it lies in the backpack; hidden otherwise.
+    void showReleasedCard(const ItemRecord* item, CardPlace place, Qt::MouseButton button, QPoint global);
     void onBackpackHovered(int i);
 
     Game& game_;
@@ -85,6 +95,8 @@ class MainWindow : public QMainWindow {
     MapPage* map_ = nullptr;
     BackpackPage* backpack1_ = nullptr;
     BackpackPage* backpack2_ = nullptr;
+    WarehousePage* warehouse_ = nullptr;
+    ItemMenu* item_menu_ = nullptr;
     QTabWidget* tab1_ = nullptr;
     QTabWidget* tab2_ = nullptr;
     QTabWidget* tab3_ = nullptr;

@@ -34,50 +34,16 @@
 #include "map_page.h"
 #include "message_dialog.h"
 #include "persist/save_file.h"
+#include "window_fixture.h"
 
 using namespace mochuan;
+using namespace mochuan::testing;
 
 namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A shell on its own data folder that follows no real time; messages that would end the start are kept.
-struct Shell {
-    explicit Shell(const QString& dir) : shell(Options(dir)) {
-        shell.tell = [this](const QString& title, const QString& text) { told << title + "|" + text; };
-        shell.ask_backup = [this](const QString& problem) {
-            asked << problem;
-            return accept_backup;
-        };
-    }
-    static AppShell::Options Options(const QString& dir) {
-        AppShell::Options o;
-        o.data_dir = dir;
-        o.pic_root = dir + "/no-pictures-here";
-        o.realtime = false;
-        return o;
-    }
-    AppShell shell;
-    QStringList told;
-    QStringList asked;
-    bool accept_backup = false;
-};
-
-// Creates a character of path `gongfa` through the creation window; returns the main window.
-MainWindow* Create(Shell& s, int gongfa) {
-    if (s.shell.start() != -1 || s.shell.creationWindow() == nullptr) return nullptr;
-    s.shell.game()->set_rng(std::make_unique<SeededRandom>(20240601));
-    CreationWindow* c = s.shell.creationWindow();
-    QTest::mouseClick(c->option(gongfa), Qt::LeftButton);
-    QTest::mouseClick(c->createButton(), Qt::LeftButton);
-    return s.shell.mainWindow();
 }
 
 // The settings of a game that reads the save in `dir`.

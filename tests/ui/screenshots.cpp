@@ -1,5 +1,6 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
-// (pages 人物 and 背包1) and an open item card. Run under Xvfb (scripts/screenshots.sh).
+// (pages 人物 and 背包1), an open item card, the item menu and the page 仓库. Run under Xvfb
+// (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -19,9 +20,12 @@
 #include "engine/random.h"
 #include "idle_settings_window.h"
 #include "item_card_window.h"
+#include "item_menu.h"
 #include "item_slot.h"
 #include "main_window.h"
 #include "map_page.h"
+#include "message_dialog.h"
+#include "warehouse_page.h"
 
 using namespace mochuan;
 
@@ -88,9 +92,39 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w, w->frameGeometry().united(w->idleSettings()->frameGeometry())),
                out + "/4-idle-settings.png");
 
+    // The item menu of a stack in the last column opens to the left of the mouse; an HP potion drunk just
+    // before leaves its cooldown line under its slot.
+    w->idleSettings()->hide();
+    BackpackPage* page = w->backpackPage(0);
+    for (int i = 0; i < BackpackPage::kSlotsPerPage; ++i) {
+        if (shell.game()->state.beibao[static_cast<size_t>(i)].mingzi == "低级生命药剂") {
+            QTest::mouseDClick(page->slot(i), Qt::LeftButton);
+            break;
+        }
+    }
+    QTest::mouseClick(page->slot(4), Qt::RightButton, {}, QPoint(24, 24));
+    ok &= Save(Shot(w), out + "/6-item-menu.png");
+    QTest::mouseClick(w->itemMenu()->button("Cmd_quxiao"), Qt::LeftButton);
+
+    // A few stacks stored through the menu, then the take-out buttons of one of them.
+    for (int i : {2, 5, 8, 9}) {
+        QTest::mouseClick(page->slot(i), Qt::RightButton);
+        QTest::mouseClick(w->itemMenu()->button("Cmd_cuncangku"), Qt::LeftButton);
+    }
+    WarehousePage* warehouse = w->warehousePage();
+    w->tabs(2)->setCurrentIndex(1);
+    QTest::mouseClick(warehouse->slot(2), Qt::RightButton, {}, QPoint(24, 24));
+    ok &= Save(Shot(w), out + "/7-warehouse.png");
+    QTest::mouseClick(warehouse->cancelButton(), Qt::LeftButton);
+
+    // A locked slot offers itself for ingots: the dialog in its 解锁 mode.
+    w->tabs(3)->setCurrentIndex(1);
+    QTest::mouseClick(w->backpackPage(1)->slot(65), Qt::LeftButton);
+    ok &= Save(Shot(w), out + "/8-unlock-dialog.png");
+    QTest::mouseClick(w->dialog()->cancelButton(), Qt::LeftButton);
+
     // The small window still works: the backpack scrolls instead of overlapping.
     w->equipmentCard()->hide();
-    w->idleSettings()->hide();
     w->resize(900, 600);
     ok &= Save(Shot(w), out + "/5-small-window.png");
     return ok ? 0 : 1;

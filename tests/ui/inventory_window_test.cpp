@@ -1,0 +1,321 @@
+// Drives the backpack, its item menu, the warehouse page, the worn equipment and the slot purchase with the
+// mouse, on the real widgets found by their control names.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "backpack_page.h"
+#include "character_page.h"
+#include "item_card_window.h"
+#include "item_menu.h"
+#include "item_slot.h"
+#include "message_dialog.h"
+#include "shops/item_catalogue.h"
+#include "warehouse_page.h"
+#include "window_fixture.h"
+
+using namespace mochuan;
+using namespace mochuan::testing;
+
+namespace {
+
+// A widget of the main window by its control name.
+template <typename T>
+T* Named(MainWindow* w, const QString& name) {
+    T* found = w->findChild<T*>(name);
+    if (found == nullptr) qWarning() << "no widget named" << name;
+    return found;
+}
+
+ItemSlot* Backpack(MainWindow* w, int i) {
+    return Named<ItemSlot>(w, QStringLiteral("pic_beibao(%1)").arg(i));
+}
+
+ItemSlot* Warehouse(MainWindow* w, int i) {
+    return Named<ItemSlot>(w, QStringLiteral("Pic_cangku(%1)").arg(i));
+}
+
+// Shows the tab that holds `page` (a page inside a scroll area too).
+void ShowTab(QTabWidget* tabs, QWidget* page) {
+    for (int k = 0; k < tabs->count(); ++k) {
+        if (tabs->widget(k) == page || tabs->widget(k)->isAncestorOf(page)) tabs->setCurrentIndex(k);
+    }
+}
+
+// Scrolls the backpack grid until slot i shows, as a player does in a small window.
+ItemSlot* Reveal(MainWindow* w, int i) {
+    ItemSlot* slot = Backpack(w, i);
+    for (QWidget* p = slot->parentWidget(); p != nullptr; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            area->ensureWidgetVisible(slot, 0, 0);
+            break;
+        }
+    }
+    return slot;
+}
+
+// A double click as a widget gets it from a real mouse: a click, then the double click and its release.
+void DoubleClick(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::mouseDClick(w, Qt::LeftButton);
+    QTest::mouseRelease(w, Qt::LeftButton);
+}
+
+// Puts `count` of the catalogue item `name` into backpack slot i, as a game in that state would hold it.
+void Give(MainWindow* w, int i, const char* name, float count) {
+    GameState& s = w->game().state;
+    s.beibao[static_cast<size_t>(i)] = BuildItemRecord(name);
+    s.beibao_count[static_cast<size_t>(i)] = count;
+    s.touch(dirty::kBackpack);
+    w->refresh();
+}
+
+}  // namespace
+
+class InventoryWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void stackGoesToTheWarehouseAndBack();
+    void itemMenuOpensBesideTheSlotInsideThePage();
+    void doubleClickWearsAndRightClickTakesOff();
+    void doubleClickDrinksAndDrawsTheCooldownLine();
+    void lockedSlotIsBoughtThroughTheDialog();
+};
+
+void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    auto* menu = Named<QFrame>(w, "Fram_youjian");
+    QVERIFY(menu != nullptr && !menu->isVisible());
+
+    // Slot 8 of a new game holds ten dungeon tickets.
+    QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(Named<QPushButton>(w, "Cmd_shiyong")->text(), U("使用"));
+    QVERIFY(!w->itemCard()->isVisible());
+    // Another slot's release closes it, as does its own 取消.
+    QTest::mouseClick(Backpack(w, 3), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_quxiao"), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+
+    QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_cuncangku"), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!Backpack(w, 8)->hasPicture());
+    QVERIFY(Backpack(w, 8)->countText().isEmpty());
+    ShowTab(w->tabs(2), w->warehousePage());
+    QVERIFY(Warehouse(w, 0)->isVisible());
+    QVERIFY(Warehouse(w, 0)->hasPicture());
+    QCOMPARE(Warehouse(w, 0)->countText(), U("10"));
+
+    // A left release shows the stored item's card; a right one the take-out buttons beside the slot.
+    QTest::mouseClick(Warehouse(w, 0), Qt::LeftButton);
+    QVERIFY(w->itemCard()->isVisible());
+    QCOMPARE(w->itemCard()->nameText(), U("副本挑战卷"));
+    QVERIFY(!w->comparisonCard()->isVisible());
+    auto* take_out = Named<QPushButton>(w, "Cmd_quchu");
+    auto* cancel = Named<QPushButton>(w, "Cmd_quxiao2");
+    QTest::mouseClick(Warehouse(w, 9), Qt::RightButton);  // empty: nothing to take out
+    QVERIFY(!take_out->isVisible());
+    QTest::mouseClick(Warehouse(w, 0), Qt::RightButton, {}, QPoint(30, 30));
+    QVERIFY(!w->itemCard()->isVisible());
+    QVERIFY(take_out->isVisible() && cancel->isVisible());
+    QVERIFY(w->warehousePage()->rect().contains(take_out->geometry()));
+    QVERIFY(w->warehousePage()->rect().contains(cancel->geometry()));
+    QVERIFY(!take_out->geometry().intersects(cancel->geometry()));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(!take_out->isVisible() && !cancel->isVisible());
+    QTest::mouseClick(Warehouse(w, 0), Qt::RightButton);
+    QTest::mouseClick(take_out, Qt::LeftButton);
+    QVERIFY(!take_out->isVisible());
+    QVERIFY(!Warehouse(w, 0)->hasPicture());
+    QVERIFY(Warehouse(w, 0)->countText().isEmpty());
+    // Back into the first empty slot of the backpack.
+    QVERIFY(Backpack(w, 1)->hasPicture());
+    QCOMPARE(Backpack(w, 1)->countText(), U("10"));
+
+    // 整理 closes the gap that the ticket left at slot 8.
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_zhengli"), Qt::LeftButton);
+    for (int i = 0; i <= 8; ++i) QVERIFY2(Backpack(w, i)->hasPicture(), qPrintable(QString::number(i)));
+    QVERIFY(!Backpack(w, 9)->hasPicture());
+
+    // A stored piece shows its card alone, even while a piece of its kind is worn.
+    GameState& st = w->game().state;
+    st.zhuangbei[0] = st.beibao[0];
+    st.touch(dirty::kEquipment);
+    QTest::mouseClick(Backpack(w, 0), Qt::RightButton);
+    QCOMPARE(Named<QPushButton>(w, "Cmd_shiyong")->text(), U("强化"));
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_cuncangku"), Qt::LeftButton);
+    QTest::mouseClick(Warehouse(w, 0), Qt::LeftButton);
+    QVERIFY(w->equipmentCard()->isVisible());
+    QCOMPARE(w->equipmentCard()->nameText(), U("新手武器"));
+    QVERIFY(!w->comparisonCard()->isVisible());
+    QVERIFY(!w->itemCard()->isVisible());
+}
+
+void InventoryWindowTest::itemMenuOpensBesideTheSlotInsideThePage() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 2);
+    QVERIFY(w != nullptr);
+    auto* menu = Named<QFrame>(w, "Fram_youjian");
+    const int cols = BackpackPage::kColumns;
+    const int last_row = BackpackPage::kSlotsPerPage - cols;
+    struct Case {
+        int slot;
+        bool left_of_pointer;
+        bool above_pointer;
+    };
+    // The first page's corners and the last column and bottom row of the second.
+    const Case cases[] = {
+        {0, false, false},
+        {cols - 1, true, false},
+        {last_row, false, true},
+        {BackpackPage::kSlotsPerPage - 1, true, true},
+        {BackpackPage::kSlotsPerPage + 2 * cols - 1, true, false},
+        {2 * BackpackPage::kSlotsPerPage - 3, false, true},
+    };
+    for (int i = BackpackPage::kSlotsPerPage; i < 2 * BackpackPage::kSlotsPerPage; ++i) {
+        w->game().state.beibao_jiesuo[static_cast<size_t>(i)] = true;
+    }
+    w->game().state.beibao_last = kBackpackSlots - 1;
+    for (const Case& c : cases) Give(w, c.slot, "副本挑战卷", 3);
+
+    for (const Case& c : cases) {
+        const QString what = QStringLiteral("slot %1").arg(c.slot);
+        BackpackPage* page = w->backpackPage(c.slot / BackpackPage::kSlotsPerPage);
+        ShowTab(w->tabs(3), page);
+        ItemSlot* slot = Reveal(w, c.slot);
+        const QPoint at(slot->width() / 2, slot->height() / 2);
+        QTest::mouseClick(slot, Qt::RightButton, {}, at);
+        QVERIFY2(menu->isVisible(), qPrintable(what));
+        QCOMPARE(menu->parentWidget(), page);
+        const QRect r = menu->geometry();
+        QVERIFY2(page->rect().contains(r), qPrintable(what));
+        const QPoint pointer = slot->mapTo(page, at);
+        QCOMPARE(r.right() < pointer.x(), c.left_of_pointer);
+        QCOMPARE(r.left() > pointer.x(), !c.left_of_pointer);
+        QCOMPARE(r.bottom() < pointer.y(), c.above_pointer);
+        QCOMPARE(r.top() > pointer.y(), !c.above_pointer);
+        // Every caption fits its button.
+        for (QPushButton* b : menu->findChildren<QPushButton*>()) {
+            if (!b->isVisible()) continue;
+            QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < b->width(), qPrintable(b->text()));
+        }
+    }
+}
+
+void InventoryWindowTest::doubleClickWearsAndRightClickTakesOff() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    auto* pugong = Named<QLabel>(w, "Lab_pugong");
+    auto* worn = Named<ItemSlot>(w, "Pic_zhuangbei(0)");
+    QVERIFY(pugong != nullptr && worn != nullptr);
+    const int bare = pugong->text().toInt();
+    QVERIFY(!worn->hasPicture());
+    QCOMPARE(worn->placeholder(), U("武器"));
+
+    // Slot 0 of a new game holds the starter weapon.
+    DoubleClick(Backpack(w, 0));
+    QVERIFY(worn->hasPicture());
+    QVERIFY(!Backpack(w, 0)->hasPicture());
+    QVERIFY2(pugong->text().toInt() > bare, qPrintable(pugong->text()));
+    QVERIFY(!w->equipmentCard()->isVisible());
+
+    // A double click on what it does not use leaves the stack whole, and no card stays behind.
+    DoubleClick(Backpack(w, 8));
+    QCOMPARE(Backpack(w, 8)->countText(), U("10"));
+    QVERIFY(!w->itemCard()->isVisible());
+
+    QTest::mouseClick(worn, Qt::LeftButton);  // only the right button takes it off
+    QVERIFY(worn->hasPicture());
+    QTest::mouseClick(worn, Qt::RightButton);
+    QVERIFY(!worn->hasPicture());
+    QCOMPARE(worn->placeholder(), U("武器"));
+    QVERIFY(Backpack(w, 0)->hasPicture());
+    QVERIFY(Backpack(w, 0)->countText().isEmpty());
+    QCOMPARE(pugong->text().toInt(), bare);
+}
+
+void InventoryWindowTest::doubleClickDrinksAndDrawsTheCooldownLine() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    GameState& st = w->game().state;
+    constexpr int kSlot = 12;
+    Give(w, kSlot, "低级生命药剂", 3);
+    st.shengming_now = st.shengming_max / 2;
+    st.touch(dirty::kStats);
+    w->refresh();
+    QWidget* line = w->backpackPage(0)->cooldownLine();
+    QVERIFY(!line->isVisible());
+
+    DoubleClick(Backpack(w, kSlot));
+    QCOMPARE(Backpack(w, kSlot)->countText(), U("2"));
+    QVERIFY(st.shengming_now > st.shengming_max / 2);
+    // Under the slot drunk from, nearly its whole width, shorter each second, gone after the cooldown.
+    QVERIFY(line->isVisible());
+    const QRect slot = Backpack(w, kSlot)->geometry();
+    QVERIFY(line->geometry().left() >= slot.left() && line->geometry().right() <= slot.right());
+    QVERIFY(line->geometry().bottom() <= slot.bottom() && line->geometry().top() > slot.center().y());
+    QVERIFY(line->width() > slot.width() * 3 / 4);
+    const int full = line->width();
+    DoubleClick(Backpack(w, kSlot));  // still cooling down
+    QCOMPARE(Backpack(w, kSlot)->countText(), U("2"));
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->text(), U("药剂冷却中..."));
+    w->advanceGame(1000);
+    QVERIFY(line->isVisible());
+    QVERIFY(line->width() < full);
+    w->advanceGame(3000);
+    QVERIFY(!line->isVisible());
+}
+
+void InventoryWindowTest::lockedSlotIsBoughtThroughTheDialog() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 3);
+    QVERIFY(w != nullptr);
+    ShowTab(w->tabs(3), w->backpackPage(1));
+    QVERIFY(Backpack(w, 60)->hasPicture() && Backpack(w, 61)->hasPicture());  // the locks
+
+    // Any locked slot offers the next one.
+    QTest::mouseClick(Backpack(w, 61), Qt::LeftButton);
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->okCaption(), U("解锁"));
+    QCOMPARE(w->dialog()->text(), U("你需要花费 5 元宝\n解锁一格背包吗？"));
+    QTest::mouseClick(w->dialog()->okButton(), Qt::LeftButton);
+    QVERIFY(!w->dialog()->isVisible());
+    QVERIFY(!Backpack(w, 60)->hasPicture());
+    QVERIFY(Backpack(w, 61)->hasPicture());
+    QCOMPARE(w->backpackPage(1)->ingotLabel()->text(), U("4995"));
+
+    // The next offer costs more, and 取消 buys nothing.
+    QTest::mouseClick(Backpack(w, 61), Qt::RightButton);
+    QCOMPARE(w->dialog()->text(), U("你需要花费 10 元宝\n解锁一格背包吗？"));
+    QTest::mouseClick(w->dialog()->cancelButton(), Qt::LeftButton);
+    QVERIFY(!w->dialog()->isVisible());
+    QVERIFY(Backpack(w, 61)->hasPicture());
+    QCOMPARE(w->backpackPage(1)->ingotLabel()->text(), U("4995"));
+}
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mochuan-test");
+    InventoryWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "inventory_window_test.moc"

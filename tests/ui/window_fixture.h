@@ -1,0 +1,56 @@
+// What the window tests share: the program's shell on a data folder of its own, following no real time, and
+// a character created through the creation window.
+#pragma once
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+#include "app_shell.h"
+#include "creation_window.h"
+#include "engine/game.h"
+#include "engine/random.h"
+#include "main_window.h"
+
+namespace mochuan::testing {
+
+inline QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// A shell on its own data folder that follows no real time; messages that would end the start are kept.
+struct Shell {
+    explicit Shell(const QString& dir) : shell(Options(dir)) {
+        shell.tell = [this](const QString& title, const QString& text) { told << title + "|" + text; };
+        shell.ask_backup = [this](const QString& problem) {
+            asked << problem;
+            return accept_backup;
+        };
+    }
+    static AppShell::Options Options(const QString& dir) {
+        AppShell::Options o;
+        o.data_dir = dir;
+        o.pic_root = dir + "/no-pictures-here";
+        o.realtime = false;
+        return o;
+    }
+    AppShell shell;
+    QStringList told;
+    QStringList asked;
+    bool accept_backup = false;
+};
+
+// Creates a character of path `gongfa` through the creation window; returns the main window.
+inline MainWindow* Create(Shell& s, int gongfa) {
+    if (s.shell.start() != -1 || s.shell.creationWindow() == nullptr) return nullptr;
+    s.shell.game()->set_rng(std::make_unique<SeededRandom>(20240601));
+    CreationWindow* c = s.shell.creationWindow();
+    QTest::mouseClick(c->option(gongfa), Qt::LeftButton);
+    QTest::mouseClick(c->createButton(), Qt::LeftButton);
+    return s.shell.mainWindow();
+}
+
+}  // namespace mochuan::testing
