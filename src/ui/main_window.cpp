@@ -264,8 +264,8 @@ void MainWindow::onEquipmentHovered(int slot, QPoint global) {
     if (hovered_worn_ == slot && card_equip_->isVisible()) return;
     card_equip_->fill(BuildEquipmentCard(worn, CardPlace::WornSlot, card_equip_->mainCaptions()),
                       art_.item(worn, kCardPicture, devicePixelRatioF()));
+    // Only the other item card gives way; a comparison card open beside it stays.
     card_item_->hide();
-    card_compare_->hide();
     card_equip_->showAt(global + kCardOffset);
     hovered_worn_ = slot;
 }
