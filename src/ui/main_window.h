@@ -17,6 +17,9 @@ class BattleFrame;
 class CharacterPage;
 class MapPage;
 class BackpackPage;
+class SkillPage;
+class ShopPage;
+class SkillCardWindow;
 class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
@@ -43,7 +46,7 @@ class MainWindow : public QMainWindow {
     void installBossKey();
     /// Writes a system line into the battle log (and onto standard error).
     void note(const QString& text);
-    /// Hides the three item cards.
+    /// Hides the three item cards and the skill card.
     void hideCards();
 
     Game& game() { return game_; }
@@ -51,6 +54,9 @@ class MainWindow : public QMainWindow {
     CharacterPage* characterPage() const { return character_; }
     MapPage* mapPage() const { return map_; }
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
+    SkillPage* skillPage() const { return skills_; }
+    ShopPage* shopPage() const { return shops_; }
+    SkillCardWindow* skillCard() const { return card_skill_; }
     MessageDialog* dialog() const { return dialog_; }
     ItemCardWindow* equipmentCard() const { return card_equip_; }
     ItemCardWindow* comparisonCard() const { return card_compare_; }
@@ -75,6 +81,7 @@ class MainWindow : public QMainWindow {
     void onEquipmentHovered(int slot, QPoint global);
     void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
     void onBackpackHovered(int i);
+    void onSkillHovered(int i, QPoint global);
 
     Game& game_;
     ItemArt& art_;
@@ -85,6 +92,8 @@ class MainWindow : public QMainWindow {
     MapPage* map_ = nullptr;
     BackpackPage* backpack1_ = nullptr;
     BackpackPage* backpack2_ = nullptr;
+    SkillPage* skills_ = nullptr;
+    ShopPage* shops_ = nullptr;
     QTabWidget* tab1_ = nullptr;
     QTabWidget* tab2_ = nullptr;
     QTabWidget* tab3_ = nullptr;
@@ -93,6 +102,7 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* card_equip_ = nullptr;
     ItemCardWindow* card_compare_ = nullptr;
     ItemCardWindow* card_item_ = nullptr;
+    SkillCardWindow* card_skill_ = nullptr;
     IdleSettingsWindow* idle_settings_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     int hovered_worn_ = -1;
