@@ -37,6 +37,9 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
         row->setContentsMargins(8, 8, 8, 8);
         row->setSpacing(12);
 
+        // Left the wares with the quantity under them; right the description, as wide as the page allows.
+        auto* left = new QVBoxLayout;
+        left->setSpacing(6);
         auto* wares = new QGridLayout;
         wares->setSpacing(4);
         for (int k = 0; k < info.icons; ++k) {
@@ -45,32 +48,34 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
             wares->addWidget(slot, k / kColumns, k % kColumns);
             icons_[at].push_back(slot);
         }
-        wares->setRowStretch(wares->rowCount(), 1);
-        row->addLayout(wares);
-
-        auto* side = new QVBoxLayout;
-        side->setSpacing(4);
+        // Every page's grid is six icons wide, so the boxes stand in the same place on each.
+        for (int c = 0; c < kColumns; ++c) wares->setColumnMinimumWidth(c, kSide);
+        left->addLayout(wares);
         auto* hint = new QLabel(U("输入数量，右键点击图标购买"), page);
         hint->setStyleSheet("QLabel { color: #6a5030; }");
-        hint->setWordWrap(true);
         boxes_[at] = new QLineEdit(U("0"), page);
         boxes_[at]->setObjectName(U(info.box));
-        boxes_[at]->setMaximumWidth(120);
+        boxes_[at]->setFixedWidth(110);
+        left->addWidget(hint);
+        left->addWidget(boxes_[at]);
+        left->addStretch();
+        row->addLayout(left);
+
         auto* frame = new QGroupBox(U("物品描述"), page);
+        frame->setMinimumWidth(150);
         auto* frame_layout = new QVBoxLayout(frame);
         descriptions_[at] = new QLabel(frame);
         descriptions_[at]->setObjectName(U(ControlName("Txt_shangdianmiaoshu", shop)));
         descriptions_[at]->setWordWrap(true);
         descriptions_[at]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
         descriptions_[at]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        descriptions_[at]->setMinimumHeight(60);
+        descriptions_[at]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        descriptions_[at]->setMinimumHeight(70);
         descriptions_[at]->setStyleSheet(
-            "QLabel { background: #fffaf0; border: 1px solid #c8b088; padding: 3px; color: #2a1a08; }");
+            "QLabel { background: #fffaf0; border: 1px solid #c8b088; padding: 4px; color: #2a1a08; }");
         frame_layout->addWidget(descriptions_[at]);
-        side->addWidget(hint);
-        side->addWidget(boxes_[at]);
-        side->addWidget(frame, 1);
-        row->addLayout(side, 1);
+        frame_layout->addStretch();
+        row->addWidget(frame, 1);
         tabs_->addTab(page, U(info.page));
     }
 }

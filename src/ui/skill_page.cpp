@@ -39,14 +39,15 @@ QLabel* Small(const QString& text, QWidget* parent, const char* style) {
 }  // namespace
 
 SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
-    auto* page = new QVBoxLayout(this);
+    // The skills on the left, the two combat slots beside them.
+    auto* page = new QHBoxLayout(this);
     page->setContentsMargins(8, 8, 8, 8);
     page->setSpacing(8);
 
-    // The two combat slot_row, each with the name and level of the skill it holds.
+    // The two combat slots, each with the name and level of the skill it holds.
     auto* equipped = new QGroupBox(U("已装备技能"), this);
-    auto* slot_row = new QHBoxLayout(equipped);
-    slot_row->setSpacing(16);
+    auto* slot_column = new QVBoxLayout(equipped);
+    slot_column->setSpacing(12);
     for (int k = 0; k < kCombatSkillSlots; ++k) {
         const auto at = static_cast<size_t>(k);
         auto* slot = new ItemSlot(equipped, kSide);
@@ -65,18 +66,20 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
         text->addWidget(combat_captions_[at], 1, 0);
         text->addWidget(combat_levels_[at], 1, 1);
         text->setColumnStretch(1, 1);
+        auto* slot_row = new QHBoxLayout;
+        slot_row->setSpacing(6);
         slot_row->addWidget(slot);
         slot_row->addLayout(text);
+        slot_column->addLayout(slot_row);
         combat_[at] = slot;
     }
-    slot_row->addStretch();
-    page->addWidget(equipped);
+    slot_column->addStretch();
 
     // One row a martial path, in the order attack, defence, area, passive.
     auto* learnt = new QGroupBox(U("技能"), this);
     auto* grid = new QGridLayout(learnt);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
     for (int k = 0; k < 4; ++k) {
         auto* kind = Small(U(kKinds[k]), learnt, "QLabel { color: #8a7050; }");
         grid->addWidget(kind, 0, 1 + k, Qt::AlignHCenter);
@@ -89,31 +92,27 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
         for (int k = 0; k < 4; ++k) {
             const int i = 4 * (g - 1) + k;
             const auto at = static_cast<size_t>(i);
-            auto* cell = new QHBoxLayout;
-            cell->setSpacing(5);
+            // The icon carries the name; under it the level.
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(2);
             auto* slot = new ItemSlot(learnt, kSide);
             slot->setObjectName(QStringLiteral("Pic_jineng(%1)").arg(i));
-            auto* text = new QVBoxLayout;
-            text->setSpacing(1);
-            text->addStretch();
-            text->addWidget(Small(U(kSkillNames[at]), learnt, "QLabel { color: #3a2410; }"));
             auto* level_row = new QHBoxLayout;
             level_row->setSpacing(3);
+            level_row->addStretch();
             level_row->addWidget(Small(U("等级"), learnt, "QLabel { color: #6a5030; }"));
             levels_[at] = Small(U("0"), learnt, "QLabel { color: #1a1008; font-weight: bold; }");
             levels_[at]->setObjectName(QStringLiteral("Lab_jineng(%1)").arg(i));
             level_row->addWidget(levels_[at]);
             level_row->addStretch();
-            text->addLayout(level_row);
-            text->addStretch();
-            cell->addWidget(slot);
-            cell->addLayout(text);
+            cell->addWidget(slot, 0, Qt::AlignHCenter);
+            cell->addLayout(level_row);
             grid->addLayout(cell, g, 1 + k);
             skills_[at] = slot;
         }
     }
-    grid->setColumnStretch(5, 1);
-    page->addWidget(learnt);
+    page->addWidget(learnt, 0, Qt::AlignTop);
+    page->addWidget(equipped, 0, Qt::AlignTop);
     page->addStretch();
 }
 
