@@ -122,9 +122,15 @@ void SkillPage::refresh(const GameState& s, uint32_t areas) {
     const qreal dpr = devicePixelRatioF();
     const QSize size(kSide, kSide);
     for (int i = 0; i < kSkillCount; ++i) {
+        const auto at = static_cast<size_t>(i);
         const QPixmap icon = art_.skill(i, size, dpr);
-        skills_[static_cast<size_t>(i)]->setPicture(
-            s.jineng[static_cast<size_t>(i)].dengji >= 1 ? icon : Faded(icon));
+        if (s.jineng[at].dengji >= 1) {
+            skills_[at]->setPicture(icon);
+            continue;
+        }
+        if (faded_[at].isNull() || faded_[at].devicePixelRatio() != icon.devicePixelRatio())
+            faded_[at] = Faded(icon);
+        skills_[at]->setPicture(faded_[at]);
     }
     for (int k = 0; k < kCombatSkillSlots; ++k) {
         const auto at = static_cast<size_t>(k);

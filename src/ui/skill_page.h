@@ -2,6 +2,7 @@
 // combat-skill slots under "已装备技能".
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -31,6 +32,7 @@ class SkillPage : public QWidget {
   private:
     ItemArt& art_;
     std::array<ItemSlot*, kSkillCount> skills_{};
+    std::array<QPixmap, kSkillCount> faded_{};  // the icons of skills not yet learnt, made once
     std::array<QLabel*, kSkillCount> levels_{};
     std::array<ItemSlot*, kCombatSkillSlots> combat_{};
     std::array<QLabel*, kCombatSkillSlots> combat_levels_{};

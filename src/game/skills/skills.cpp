@@ -151,18 +151,23 @@ void ClearSkillRecord(SkillRecord& r) {
 }
 
 void RefreshSkillTexts(GameState& s) {
+    // Every mouse move over an icon comes here: the page repaints only when a text really changed.
+    bool changed = false;
     for (int i = 0; i < kSkillCount; ++i) {
         SkillRecord& k = s.jineng[static_cast<size_t>(i)];
         const int level = static_cast<int>(std::floor(k.dengji));
-        k.xiaoguo = EffectText(i, level);
-        k.xiayiji = EffectText(i, level + 1);
+        std::string now = EffectText(i, level), next = EffectText(i, level + 1);
+        changed = changed || now != k.xiaoguo || next != k.xiayiji;
+        k.xiaoguo = std::move(now);
+        k.xiayiji = std::move(next);
     }
+    if (changed) s.touch(dirty::kSkills);
 }
 
 void ShowSkillTooltip(GameState& s, int i) {
     RefreshSkillTexts(s);
+    if (s.jineng_card != i) s.touch(dirty::kSkills);
     s.jineng_card = static_cast<int8_t>(i);
-    s.touch(dirty::kSkills);
 }
 
 SkillCardView BuildSkillCard(const GameState& s, int i) {
