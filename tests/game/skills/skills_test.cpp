@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "../combat/fight_fixture.h"
+#include "../persist/persist_test_support.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "core/kinds.h"
+#include "persist/save_file.h"
 #include "shops/item_catalogue.h"
 #include "skills/skills.h"
 
@@ -189,6 +191,29 @@ TEST_F(SkillTest, HoveringFillsTheCardAndAClickOnAnIconHidesIt) {
     SkillPlay("Pic_jineng", ControlEvent::Click, 5);  // refused, and the card hides all the same
     EXPECT_EQ(s.jineng_card, -1);
     EXPECT_FALSE(ViewControl(s, "Lab_jinengmingcheng"));
+}
+
+TEST(SkillRestart, BringsBackLevelsAndProficiencyButNotTheCombatSlots) {
+    ScratchDir dir;
+    const auto first = GameIn(dir.path());
+    ASSERT_TRUE(NewGame(*first, 1).ok);
+    SkillRecord& skill = first->state.jineng[1];
+    skill.dengji = 2;
+    skill.shulian = 7;
+    skill.shulian_max = 30;
+    EquipCombatSkill(first->state, 1);
+    ASSERT_EQ(first->state.zhandoujineng[0].mingzi, "御弑有飞");
+    ASSERT_TRUE(SaveGame(*first).ok);
+
+    const auto second = GameIn(dir.path());
+    ASSERT_TRUE(ContinueGame(*second).ok);
+    const SkillRecord& back = second->state.jineng[1];
+    EXPECT_EQ(back.mingzi, "御弑有飞");
+    EXPECT_EQ(back.dengji, 2);
+    EXPECT_EQ(back.shulian, 7);
+    EXPECT_EQ(back.shulian_max, 30);
+    EXPECT_EQ(second->state.zhandoujineng[0], SkillRecord{});
+    EXPECT_EQ(second->state.zhandoujineng[1], SkillRecord{});
 }
 
 }  // namespace
