@@ -157,6 +157,8 @@ json StateToJson(const Game& game) {
     json skills = json::array();
     for (const auto& sk : s.jineng) skills.push_back(ToJson(sk));
     j["jineng"] = skills;
+    // Not saved: both combat slots are empty after every start.
+    j["zhandoujineng"] = Records(s.zhandoujineng);
 
     j["ditu_jiesuo"] = Plain(s.ditu_jiesuo, 1);
     j["fuben_lengque_shi"] = s.fuben_lengque_shi;
@@ -203,6 +205,8 @@ json StateToJson(const Game& game) {
     }
     j["guaiwu"] = monsters;
     j["battle_log"] = s.battle_log.lines();
+    j["shop_quantity"] = Plain(s.shop_quantity);
+    j["shop_description"] = Plain(s.shop_description);
     const IdleSettings& g = s.guaji_shezhi;
     json checks = json::object();
     for (const IdleCheckInfo& box : kIdleChecks) checks[std::string(box.control)] = IdleCheckOn(s, box.id);

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <functional>
 
+#include "core/game_state.h"
 #include "core/item_picture.h"
 #include "core/kinds.h"
 
@@ -178,6 +179,16 @@ QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
         p.setPen(QColor(255, 245, 220));
         p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
                    QString::fromUtf8(kPathGlyphs[g]));
+    });
+}
+
+QPixmap ItemArt::skill(int index, QSize size, qreal dpr) {
+    if (index < 0 || index >= kSkillCount) return {};
+    const QString name = Utf8(kSkillNames[static_cast<size_t>(index)]);
+    return fromFileOr("skill|" + name, SkillPicturePath(index), size, dpr, [&](QPainter& p, QSize s) {
+        const QColor bg = QColor::fromRgb(kPathColours[index / 4 + 1]);
+        DrawTile(p, s, bg);
+        DrawInitials(p, QRectF(2, 2, s.width() - 4, s.height() - 4), name, TextOn(bg));
     });
 }
 

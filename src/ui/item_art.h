@@ -32,6 +32,8 @@ class ItemArt {
     QPixmap portrait(int gongfa, QSize size, qreal dpr = 1.0);
     /// The locked backpack slot.
     QPixmap lock(QSize size, qreal dpr = 1.0);
+    /// The icon of skill `index` 0..15: its picture, or a tile in its path's colour with its name.
+    QPixmap skill(int index, QSize size, qreal dpr = 1.0);
 
     /// Whether the last picture asked for came from a file (tests and the screenshots use this).
     [[nodiscard]] bool last_from_file() const { return last_from_file_; }

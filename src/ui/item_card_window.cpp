@@ -19,22 +19,37 @@ void Colour(QLabel* l, const QColor& c) {
 
 }  // namespace
 
+QString CardStyleSheet(const QString& object_name) {
+    return QStringLiteral(
+               "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2118, stop:1 #120d08);"
+               " border: 2px solid #a08050; border-radius: 4px; }"
+               "QLabel { color: #e8dcc0; background: transparent; }"
+               "QLabel#caption { color: #b8a070; }"
+               "QLabel#header { color: #ff8060; font-weight: bold; }")
+        .arg(object_name);
+}
+
+QPoint CardPlaceOnScreen(QPoint global, QSize size) {
+    QRect r(global, size);
+    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
+        const QRect avail = screen->availableGeometry();
+        if (r.right() > avail.right()) r.moveRight(avail.right());
+        if (r.bottom() > avail.bottom()) r.moveBottom(avail.bottom());
+        if (r.left() < avail.left()) r.moveLeft(avail.left());
+        if (r.top() < avail.top()) r.moveTop(avail.top());
+    }
+    return r.topLeft();
+}
+
 ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)
     : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint), kind_(kind) {
     static const char* const kNames[] = {"Frm_shuxing", "Frm_shuxing_duibi", "Frm_shuxing2"};
     setObjectName(kNames[static_cast<int>(kind)]);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setStyleSheet(
-        QStringLiteral(
-            "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2118, stop:1 #120d08);"
-            " border: 2px solid #a08050; border-radius: 4px; }"
-            "QLabel { color: #e8dcc0; background: transparent; }"
-            "QLabel#caption { color: #b8a070; }"
-            "QLabel#Lab_mingzi { font-weight: bold; font-size: 11pt; }"
-            "QLabel#Lab_qianghua { color: #ffd040; }"
-            "QLabel#header { color: #ff8060; font-weight: bold; }"
-            "QLabel[bonus=\"true\"] { color: #90e890; }")
-            .arg(objectName()));
+    setStyleSheet(CardStyleSheet(objectName()) +
+                  "QLabel#Lab_mingzi { font-weight: bold; font-size: 11pt; }"
+                  "QLabel#Lab_qianghua { color: #ffd040; }"
+                  "QLabel[bonus=\"true\"] { color: #90e890; }");
     setFixedWidth(250);
 
     auto* layout = new QVBoxLayout(this);
@@ -150,15 +165,7 @@ void ItemCardWindow::fill(const ItemCardView& v, const QPixmap& picture) {
 
 void ItemCardWindow::showAt(QPoint global) {
     adjustSize();
-    QRect r(global, size());
-    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
-        const QRect avail = screen->availableGeometry();
-        if (r.right() > avail.right()) r.moveRight(avail.right());
-        if (r.bottom() > avail.bottom()) r.moveBottom(avail.bottom());
-        if (r.left() < avail.left()) r.moveLeft(avail.left());
-        if (r.top() < avail.top()) r.moveTop(avail.top());
-    }
-    showExactly(r.topLeft());
+    showExactly(CardPlaceOnScreen(global, size()));
 }
 
 void ItemCardWindow::showExactly(QPoint global) {

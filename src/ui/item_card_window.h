@@ -12,6 +12,12 @@ class QGridLayout;
 
 namespace mochuan {
 
+/// The look every card shares: a dark frame named `object_name`, light texts, "caption" and "header" labels.
+QString CardStyleSheet(const QString& object_name);
+
+/// Where a card of `size` goes so that its top-left corner is at `global` yet all of it stays on the screen.
+QPoint CardPlaceOnScreen(QPoint global, QSize size);
+
 class ItemCardWindow : public QFrame {
     Q_OBJECT
   public:

@@ -34,6 +34,10 @@
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "qt_text.h"
+#include "shop_page.h"
+#include "skill_card_window.h"
+#include "skill_page.h"
+#include "skills/skills.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
 
@@ -73,6 +77,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_equip_ = new ItemCardWindow(ItemCardWindow::Kind::Equipment, this);
     card_compare_ = new ItemCardWindow(ItemCardWindow::Kind::Comparison, this);
     card_item_ = new ItemCardWindow(ItemCardWindow::Kind::Item, this);
+    card_skill_ = new SkillCardWindow(this);
     idle_settings_ = new IdleSettingsWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
@@ -116,6 +121,13 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
     connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
+    // After the game has seen the hover (the effect texts are rebuilt then); a click on a skill hides the
+    // cards.
+    for (int i = 0; i < kSkillCount; ++i) {
+        connect(skills_->skillSlot(i), &ItemSlot::hovered, this,
+                [this, i](QPoint g) { onSkillHovered(i, g); });
+        connect(skills_->skillSlot(i), &ItemSlot::released, this, [this] { hideCards(); });
+    }
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
     qApp->installEventFilter(this);
 
@@ -172,14 +184,18 @@ QWidget* MainWindow::buildCentre() {
     tab1_->setObjectName("SSTab1");
     character_ = new CharacterPage(art_);
     tab1_->addTab(Scrolling(character_), U("人物"));
-    for (const char* page : {"技能", "宠物", "成就1", "成就2"}) tab1_->addTab(new QWidget, U(page));
+    skills_ = new SkillPage(art_);
+    tab1_->addTab(Scrolling(skills_), U("技能"));
+    for (const char* page : {"宠物", "成就1", "成就2"}) tab1_->addTab(new QWidget, U(page));
     tab2_ = new QTabWidget(centre);
     tab2_->setObjectName("SSTab2");
     map_ = new MapPage;
     tab2_->addTab(Scrolling(map_), U("地图"));
     warehouse_ = new WarehousePage(art_);
     tab2_->addTab(Scrolling(warehouse_), U("仓库"));
-    for (const char* page : {"商店", "制作"}) tab2_->addTab(new QWidget, U(page));
+    shops_ = new ShopPage(art_);
+    tab2_->addTab(Scrolling(shops_), U("商店"));
+    tab2_->addTab(new QWidget, U("制作"));
     auto* enhancement = new QWidget;
     auto* enhancement_layout = new QVBoxLayout(enhancement);
     enhancement_help_ = new QLabel(enhancement);
@@ -224,6 +240,8 @@ void MainWindow::refresh() {
     backpack1_->refresh(s, areas);
     backpack2_->refresh(s, areas);
     warehouse_->refresh(s, areas);
+    skills_->refresh(s, areas);
+    shops_->refresh(s, areas);
     binding_->show(s, areas);
 }
 
@@ -251,6 +269,7 @@ void MainWindow::hideCards() {
     card_equip_->hide();
     card_compare_->hide();
     card_item_->hide();
+    card_skill_->hide();
     hovered_worn_ = -1;
 }
 
@@ -338,6 +357,11 @@ void MainWindow::onBackpackHovered(int i) {
     if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
 }
 
+void MainWindow::onSkillHovered(int i, QPoint global) {
+    card_skill_->fill(BuildSkillCard(game_.state, i), art_.skill(i, kCardPicture, devicePixelRatioF()));
+    card_skill_->showAt(global + kCardOffset);
+}
+
 void MainWindow::closeEvent(QCloseEvent* e) {
     const bool busy = SaveOrLoadInProgress(game_.state);
     const PersistResult r = CloseGame(game_);
@@ -369,8 +393,8 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove &&
-        (card_equip_->isVisible() || card_compare_->isVisible() || card_item_->isVisible())) {
+    if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
+                                               card_item_->isVisible() || card_skill_->isVisible())) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w != nullptr && qobject_cast<ItemSlot*>(w) == nullptr && w->window() == this &&
             (battle_->isAncestorOf(w) || w == battle_ || tab1_->isAncestorOf(w) || tab2_->isAncestorOf(w) ||

@@ -21,6 +21,9 @@ class MapPage;
 class BackpackPage;
 class WarehousePage;
 class ItemMenu;
+class SkillPage;
+class ShopPage;
+class SkillCardWindow;
 class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
@@ -47,7 +50,7 @@ class MainWindow : public QMainWindow {
     void installBossKey();
     /// Writes a system line into the battle log (and onto standard error).
     void note(const QString& text);
-    /// Hides the three item cards.
+    /// Hides the three item cards and the skill card.
     void hideCards();
 
     Game& game() { return game_; }
@@ -57,6 +60,9 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
     WarehousePage* warehousePage() const { return warehouse_; }
     ItemMenu* itemMenu() const { return item_menu_; }
+    SkillPage* skillPage() const { return skills_; }
+    ShopPage* shopPage() const { return shops_; }
+    SkillCardWindow* skillCard() const { return card_skill_; }
     MessageDialog* dialog() const { return dialog_; }
     ItemCardWindow* equipmentCard() const { return card_equip_; }
     ItemCardWindow* comparisonCard() const { return card_compare_; }
@@ -85,6 +91,7 @@ class MainWindow : public QMainWindow {
     /// the worn piece of its kind when it lies in the backpack; hidden otherwise.
     void showReleasedCard(const ItemRecord* item, CardPlace place, Qt::MouseButton button, QPoint global);
     void onBackpackHovered(int i);
+    void onSkillHovered(int i, QPoint global);
 
     Game& game_;
     ItemArt& art_;
@@ -97,6 +104,8 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpack2_ = nullptr;
     WarehousePage* warehouse_ = nullptr;
     ItemMenu* item_menu_ = nullptr;
+    SkillPage* skills_ = nullptr;
+    ShopPage* shops_ = nullptr;
     QTabWidget* tab1_ = nullptr;
     QTabWidget* tab2_ = nullptr;
     QTabWidget* tab3_ = nullptr;
@@ -105,6 +114,7 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* card_equip_ = nullptr;
     ItemCardWindow* card_compare_ = nullptr;
     ItemCardWindow* card_item_ = nullptr;
+    SkillCardWindow* card_skill_ = nullptr;
     IdleSettingsWindow* idle_settings_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     int hovered_worn_ = -1;

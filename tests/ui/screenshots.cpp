@@ -1,8 +1,9 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
-// (pages 人物 and 背包1), an open item card, the item menu and the page 仓库. Run under Xvfb
-// (scripts/screenshots.sh).
+// (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
+// skill card. Run under Xvfb (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,9 @@
 #include "main_window.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "shop_page.h"
+#include "skill_card_window.h"
+#include "skill_page.h"
 #include "warehouse_page.h"
 
 using namespace mochuan;
@@ -125,6 +129,40 @@ int main(int argc, char** argv) {
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->equipmentCard()->hide();
+
+    // The page 技能: three skills of 内外兼修 learnt, one of them in a combat slot, and a skill's card.
+    w->equipmentCard()->hide();
+    w->idleSettings()->hide();
+    GameState& st = shell.game()->state;
+    st.jineng[12].dengji = 3;
+    st.jineng[12].shulian = 12;
+    st.jineng[12].shulian_max = 40;
+    st.jineng[13].dengji = 1;
+    st.jineng[15].dengji = 2;
+    st.touch(dirty::kSkills);
+    w->refresh();
+    w->tabs(1)->setCurrentIndex(1);
+    QTest::mouseClick(w->skillPage()->skillSlot(12), Qt::LeftButton);
+    ok &= Save(Shot(w), out + "/9-skills.png");
+    QTest::mouseMove(w->skillPage()->skillSlot(12), QPoint(20, 20));
+    ok &=
+        Save(Shot(w, w->frameGeometry().united(w->skillCard()->frameGeometry())), out + "/10-skill-card.png");
+    ok &= Save(w->skillCard()->grab(), out + "/10b-skill-card-alone.png");
+
+    // The page 商店 after a purchase of five potions and a left click on a ware, then the ingot shop as it
+    // opens.
+    w->skillCard()->hide();
+    w->tabs(2)->setCurrentIndex(2);
+    ShopPage* shop = w->shopPage();
+    shop->quantityBox(Shop::Jinbi)->selectAll();
+    QTest::keyClicks(shop->quantityBox(Shop::Jinbi), "5");
+    QTest::mouseClick(shop->icon(Shop::Jinbi, 1), Qt::RightButton);
+    QTest::mouseClick(shop->icon(Shop::Jinbi, 9), Qt::LeftButton);
+    ok &= Save(Shot(w), out + "/11-shop-gold.png");
+    shop->tabs()->setCurrentIndex(2);
+    ok &= Save(Shot(w), out + "/12-shop-ingots.png");
+
+    // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);
     ok &= Save(Shot(w), out + "/5-small-window.png");
     return ok ? 0 : 1;

@@ -136,6 +136,7 @@ struct GameState {
     std::array<SkillRecord, kSkillCount> jineng{};
     std::array<SkillRecord, 2> zhandoujineng{};
     SkillRecord current_skill{};
+    int8_t jineng_card = -1;  // the skill the card Frm_jineng describes; -1 when the game hid it
 
     // World, fight and cooldowns.
     std::array<bool, kMapCount> ditu_jiesuo{};  // index 1..13; 0 unused (尚武村 is always open)

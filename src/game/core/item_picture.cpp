@@ -18,9 +18,13 @@ std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::st
         return "\\pic\\item\\" + kind + "\\" + std::string(mingzi) + ".jpg";
     }
     if (leixing == kSkillBookKind) {
-        if (auto k = SkillIndex(mingzi)) return "\\pic\\jineng\\" + std::to_string(*k) + ".jpg";
+        if (auto k = SkillIndex(mingzi)) return SkillPicturePath(*k);
     }
     return {};
+}
+
+std::string SkillPicturePath(int index) {
+    return "\\pic\\jineng\\" + std::to_string(index) + ".jpg";
 }
 
 }  // namespace mochuan

@@ -11,6 +11,9 @@ namespace mochuan {
 std::string ItemPicturePath(bool is_equipment, std::string_view leixing, std::string_view mingzi,
                             uint8_t dengji);
 
+/// Picture of skill `index` 0..15 (and of its book), for example "\pic\jineng\12.jpg".
+std::string SkillPicturePath(int index);
+
 /// The picture of the locked backpack slot.
 inline constexpr std::string_view kBackpackLockPicture = "\\pic\\else\\背包锁.jpg";
 

@@ -16,4 +16,10 @@ std::string SignificantText(double value, int digits) {
     return std::string(buf, res.ptr);
 }
 
+std::string SignSpacedText(double value) {
+    char buf[400];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value + 0.0);  // + 0.0 turns -0 into 0
+    return (value >= 0 ? " " : "") + std::string(buf, res.ptr);
+}
+
 }  // namespace mochuan

@@ -12,4 +12,8 @@ std::string WholeText(double value);
 /// `value` with up to `digits` significant digits and no trailing zeros, as "%.*g" writes it in the C locale.
 std::string SignificantText(double value, int digits);
 
+/// `value` as the game's number-to-text conversion writes it: a blank in the place of the sign before a
+/// non-negative number, then the shortest digits (no decimals for a whole number): " 30", "-2", " 0.5".
+std::string SignSpacedText(double value);
+
 }  // namespace mochuan

@@ -12,6 +12,7 @@
 #include "persist/save_file.h"
 #include "production/plots.h"
 #include "shops/item_catalogue.h"
+#include "shops/shops.h"
 #include "world/equipment_generator.h"
 #include "world/maps.h"
 
@@ -73,6 +74,7 @@ void StartUp(Game& game) {
         s.jineng[i].mingzi = std::string(kSkillNames[i]);
         s.jineng[i].gongfa = static_cast<uint8_t>(i / 4 + 1);
     }
+    BuildShops(s);
     RecomputeStats(s);
     s.shuaguai = 0;  // Opt_shuaguai(0): one monster a wave
     s.guaiwu_count = 1;

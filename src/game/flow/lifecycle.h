@@ -14,8 +14,8 @@ namespace mochuan {
 /// Draws the starter weapon: 17 attribute values, the quality count, then seven picks.
 void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa);
 
-/// The set-up that ends every start, new or loaded: skill names and paths, the statistics, the first wave
-/// size with one monster a wave, and a full repaint.
+/// The set-up that ends every start, new or loaded: skill names and paths, the shop tables, the statistics,
+/// the first wave size with one monster a wave, and a full repaint.
 void StartUp(Game& game);
 
 /// What a load rebuilds because the file does not keep it: empty working slots (the backpack the file holds

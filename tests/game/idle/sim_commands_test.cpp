@@ -71,6 +71,37 @@ TEST_F(SimCommandsTest, AScriptOfClicksAndTypingPlaysAndPrintsTheControls) {
     EXPECT_EQ(exit.json()["controls"]["Opt_shuaguai(1)"]["value"], true);
 }
 
+TEST_F(SimCommandsTest, AScriptBuysInTheShopsAndUsesTheSkillPage) {
+    const std::string data = NewGame("shop");
+    const Outcome o =
+        Sim("script --seed 5 --data-dir " + data + " -",
+            "Type Txt_jinbibuy 3\nRightClick Pic_jinbi 4\nClick Pic_jinbi 0\nType Txt_yuanbaobuy inf\n"
+            "RightClick Pic_zhandoujineng 1\nClick Pic_jineng 0\nMouseMove Pic_jineng 2\n");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    const nlohmann::json j = o.json();
+    const nlohmann::json& c = j["controls"];
+    EXPECT_EQ(c["Txt_jinbibuy"]["caption"], "3");
+    EXPECT_EQ(c["Txt_yuanbaobuy"]["caption"], "0");
+    EXPECT_EQ(c["Lab_jinbi(0)"]["caption"], "999640");  // three 中级攻击药剂 at 120
+    EXPECT_EQ(j["beibao"][1]["mingzi"], "中级攻击药剂");
+    EXPECT_EQ(c["Lab_beibao(1)"]["caption"], "3");
+    EXPECT_EQ(c["Txt_shangdianmiaoshu(0)"]["caption"], "低级生命药剂，使用后增加人物10%的生命。售价50金币。");
+    EXPECT_EQ(j["shop_quantity"][0], "3");
+    EXPECT_EQ(c["Pic_jinbi(4)"]["picture"], "\\pic\\item\\药剂\\中级攻击药剂.jpg");
+
+    // A new character has learnt nothing; the card of a skill shows its first level ahead.
+    EXPECT_EQ(j["dialog"]["text"], "未学习此技能");
+    ASSERT_EQ(j["zhandoujineng"].size(), 2u);
+    EXPECT_EQ(j["zhandoujineng"][1]["mingzi"], "");
+    EXPECT_EQ(c["Lab_zhandoujineng(1)"]["caption"], "");
+    EXPECT_EQ(c["Lab_jineng(3)"]["caption"], "0");
+    EXPECT_EQ(c["Lab_jinengmingcheng"]["caption"], "流云回风");
+    EXPECT_EQ(c["Lab_shulian"]["caption"], "0/5");
+    EXPECT_EQ(c["Lab_jinengxiaoguo"]["caption"], "无");
+    EXPECT_EQ(c["Lab_xiayiji"]["caption"], "等级 1，对对方全体造成 90%的伤害。触发概率 30%。");
+    EXPECT_EQ(j["jineng"][2]["xiayiji"], c["Lab_xiayiji"]["caption"]);
+}
+
 TEST_F(SimCommandsTest, BadScriptLinesStopWithTheLineNumberAndSaveNothing) {
     const std::string data = NewGame("b");
     const std::string saved = ReadFile(fs::path(data) / "save" / "save.sv");

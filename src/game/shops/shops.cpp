@@ -1,0 +1,139 @@
+#include "shops/shops.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/dialog.h"
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
+
+namespace mochuan {
+
+namespace {
+
+// clang-format off
+constexpr ShopWare kJinbiWares[] = {
+    {"低级生命药剂", 50, "低级生命药剂，使用后增加人物10%的生命。售价50金币。"},
+    {"中级生命药剂", 120, "中级生命药剂，使用后增加人物20%的生命。售价120金币。"},
+    {"高级生命药剂", 250, "高级生命药剂，使用后增加人物30%的生命。售价250金币。"},
+    {"低级攻击药剂", 50, "低级攻击药剂,使用后增加人物10%的攻击伤害。售价50金币。"},
+    {"中级攻击药剂", 120, "中级攻击药剂,使用后增加人物20%的攻击伤害。售价120金币。"},
+    {"高级攻击药剂", 250, "高级攻击药剂，使用后增加人物30%的攻击伤害。售价250金币。"},
+    {"低级防御药剂", 50, "低级防御药剂，使用后减少人物10%受到的伤害。售价50金币。"},
+    {"中级防御药剂", 120, "中级防御药剂，使用后减少人物20%受到的伤害。售价120金币。"},
+    {"高级防御药剂", 250, "高级防御药剂，使用后减少人物30%受到的伤害。售价250金币。"},
+    {"低级经验药剂", 800, "低级经验药剂，胜利后增加人物10%的经验。售价800金币。"},
+    {"中级经验药剂", 2000, "中级经验药剂，胜利后增加人物20%的经验。售价2000金币。"},
+    {"高级经验药剂", 4000, "高级经验药剂，胜利后增加人物30%的经验。售价4000金币。"},
+};
+
+constexpr ShopWare kShengwangWares[] = {
+    {"体力药剂", 4, "体力药剂，使用后增加人物4点体力。售价4声望。"},
+    {"中级强化石", 100, "中级强化石，用于装备3-5星强化。售价100声望。"},
+    {"高级强化石", 200, "高级强化石，用于装备6-8星强化。售价200声望。"},
+};
+
+constexpr ShopWare kYuanbaoWares[] = {
+    {"体力药剂", 4, "体力药剂，使用后增加人物4点体力。售价4元宝。"},
+    {"中级强化石", 100, "中级强化石，用于装备3-5星强化。售价100元宝。"},
+    {"高级强化石", 200, "高级强化石，用于装备6-8星强化。售价200元宝。"},
+    {"副本挑战卷", 500, "副本挑战卷，挑战副本必备物品。售价500元宝。"},
+    {"BOSS挑战卷", 1000, "BOSS挑战卷，挑战BOOS必备物品。售价1000元宝。"},
+    {"一罐金币", 1, "一罐金币，里面放着1000个金币。售价1元宝。"},
+};
+
+constexpr std::array<ShopInfo, kShopCount> kShops = {{
+    {.icon = "Pic_jinbi", .box = "Txt_jinbibuy", .page = "金币", .icons = 12, .currency = &GameState::jinbi,
+     .too_poor = "金币不足！", .wares = kJinbiWares, .table = &GameState::jinbi_shangdian},
+    {.icon = "Pic_shengwang", .box = "Txt_shengwangbuy", .page = "声望", .icons = 3,
+     .currency = &GameState::shengwang, .too_poor = "声望不足！", .wares = kShengwangWares,
+     .table = &GameState::shengwang_shangdian},
+    {.icon = "Pic_yuanbao", .box = "Txt_yuanbaobuy", .page = "元宝", .icons = 6,
+     .currency = &GameState::yuanbao, .too_poor = "元宝不足！", .wares = kYuanbaoWares,
+     .table = &GameState::yuanbao_shangdian},
+}};
+// clang-format on
+
+// A purchase opens new slots and never joins an existing stack; past the stack limit it takes more slots.
+constexpr double kSlotLimit = kStackLimit;
+
+int EmptySlotCount(const GameState& s) {
+    int n = 0;
+    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j)
+        n += s.beibao[static_cast<size_t>(j)].empty();
+    return n;
+}
+
+}  // namespace
+
+const std::array<ShopInfo, kShopCount>& Shops() {
+    return kShops;
+}
+
+void BuildShops(GameState& s) {
+    for (const ShopInfo& shop : kShops) {
+        std::vector<ItemRecord>& table = s.*shop.table;
+        table.clear();
+        for (const ShopWare& ware : shop.wares) {
+            ItemRecord row;
+            row.mingzi = ware.mingzi;
+            row.shoujia = ware.shoujia;
+            row.miaoshu = ware.miaoshu;
+            table.push_back(std::move(row));
+        }
+    }
+    s.touch(dirty::kShops);
+}
+
+void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button) {
+    const ShopInfo& info = ShopOf(shop);
+    const std::vector<ItemRecord>& table = s.*info.table;
+    const bool has_ware = k >= 0 && static_cast<size_t>(k) < table.size();
+    const auto box = static_cast<size_t>(shop);
+    if (!right_button) {
+        s.shop_description[box] = has_ware ? table[static_cast<size_t>(k)].miaoshu : std::string(kShopNoWare);
+        s.touch(dirty::kShops);
+        return;
+    }
+    const double q = std::floor(QuantityOf(s.shop_quantity[box]).value_or(0));
+    if (!has_ware || q < 1) return;
+    const ItemRecord& ware = table[static_cast<size_t>(k)];
+    float& currency = s.*info.currency;
+    const double cost = q * static_cast<double>(ware.shoujia);
+    if (cost > std::floor(static_cast<double>(currency))) {
+        ShowMessage(s, std::string(info.too_poor));
+        return;
+    }
+    // All or nothing: every stack of the purchase needs its own empty slot before anything is spent.
+    if (std::ceil(q / kSlotLimit) > EmptySlotCount(s)) {
+        ShowMessage(s, "背包已满！");
+        return;
+    }
+    currency = static_cast<float>(static_cast<double>(currency) - cost);
+    for (double left = q; left > 0; left -= kSlotLimit) {
+        const int slot = *FindEmptySlot(s);
+        s.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ware.mingzi);
+        s.beibao_count[static_cast<size_t>(slot)] =
+            static_cast<float>(std::min(left, kSlotLimit) + 0.00000101);
+    }
+    s.touch(dirty::kBackpack | dirty::kStats);
+}
+
+void CheckQuantityText(GameState& s, Shop shop, std::string_view text) {
+    s.shop_quantity[static_cast<size_t>(shop)] = QuantityOf(text) ? std::string(text) : std::string("0");
+    s.touch(dirty::kShops);
+}
+
+std::optional<double> QuantityOf(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, value);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+}  // namespace mochuan
