@@ -1,6 +1,7 @@
 // The rows and the view of the backpack, its item menu, the warehouse and sorting.
 #include "controls/row_builder.h"
 #include "controls/view_out.h"
+#include "crafting/smelting.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
@@ -52,6 +53,8 @@ void AddInventoryRows(std::vector<ControlRow>& t) {
         Row("Cmd_shiyong", "使用 / 强化 (item menu)").On(E::Click, [](Game& g, int, const ControlInput&) {
             UseSelectedItem(g.state);
         }));
+    t.push_back(Row("Command1", "熔炼 (item menu): smelt the piece or the skill books")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { SmeltFromBackpack(g); }));
     t.push_back(Row("Cmd_cuncangku", "存仓库 (item menu): store the stack in the warehouse")
                     .On(E::Click, [](Game& g, int, const ControlInput&) { StoreSelected(g.state); }));
     t.push_back(Row("Cmd_quxiao", "取消 (item menu)").On(E::Click, [](Game& g, int, const ControlInput&) {
@@ -69,7 +72,7 @@ void BackpackView(const GameState& s, ViewOut& out) {
     ControlValue& use = out.Add("Cmd_shiyong");
     use.caption = UseButtonCaption(s);
     use.visible = kWorkbenchPagesShown || !UseNeedsWorkbench(s.youjian_item);
-    out.Add("Command1").visible = kWorkbenchPagesShown;
+    out.Add("Command1").visible = true;
     // The cooldown line under the slot drunk from shortens each second.
     ControlValue& line = out.Add("Line_chiyao");
     line.visible = s.chiyao_lengque;

@@ -3,6 +3,7 @@
 #include "controls/row_builder.h"
 #include "controls/view_out.h"
 #include "core/item_picture.h"
+#include "crafting/smelting.h"
 #include "crafting/working_slots.h"
 #include "engine/game.h"
 
@@ -32,6 +33,8 @@ void AddWorkbenchRows(std::vector<ControlRow>& t) {
     t.push_back(
         Row("Pic_xingyunshi", "the lucky-stone slot: RightClick takes the stones back")
             .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeBackLuckyStones(g.state); }));
+    t.push_back(Row("Cmd_ronglian", "熔炼: 10000 smelting points for one random item")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { ExchangeSmeltingPoints(g); }));
     t.push_back(Row("Pic_ronglian", "the smelting exchange's result: RightClick takes it")
                     .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeSmeltedItem(g.state); }));
     t.push_back(Row("Pic_zhiyao", "the potion-crafting inputs (index 0..2): RightClick returns the stack")
@@ -57,6 +60,7 @@ void WorkbenchView(const GameState& s, ViewOut& out) {
                                                            : CountText(s.qianghua_zhuangbei.qianghua) + "星");
     StackSlot(out, "Pic_xingyunshi", "Lab_xingyunshi", -1, s.xingyunshi, s.xingyunshi_count);
     out.Add("Pic_ronglian").picture = PictureOf(s.ronglian_wupin);
+    out.Caption("Lab_ronglian", CountText(s.ronglianzhi));
     for (int j = 0; j < 3; ++j) {
         const auto k = static_cast<size_t>(j);
         StackSlot(out, "Pic_zhiyao", "Lab_zhiyao", j, s.zhiyao[k], s.zhiyao_count[k]);

@@ -3,35 +3,16 @@
 #include <array>
 
 #include "core/kinds.h"
+#include "crafting/smelting.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
 
 namespace mochuan {
 namespace {
 
-// Smelting yields of 完美, 传说 and 神话: points, ingot chance in percent, ingots = r2·span + base.
-struct SmeltYield {
-    float points;
-    double chance;
-    double span, base;
-};
-constexpr std::array<SmeltYield, 3> kSmeltYields = {{{5, 30, 20, 40}, {10, 50, 15, 65}, {15, 100, 10, 90}}};
 constexpr size_t kFirstSmelted = static_cast<size_t>(Quality::Wanmei);
 
 }  // namespace
-
-bool ApplySmeltYield(GameState& s, Random& rng, const ItemRecord& item) {
-    const auto quality = QualityFromWord(item.pinzhi);
-    if (!quality || static_cast<size_t>(*quality) < kFirstSmelted) return false;
-    const SmeltYield& y = kSmeltYields[static_cast<size_t>(*quality) - kFirstSmelted];
-    s.ronglianzhi += y.points;
-    // 神话 always pays ingots above level 24 and takes no chance draw.
-    const bool lucky = y.chance >= 100 || rng.next() * 100 < y.chance;
-    if (lucky && item.dengji > 24)
-        s.yuanbao = static_cast<float>(static_cast<double>(s.yuanbao) + (rng.next() * y.span + y.base));
-    s.touch(dirty::kStats);
-    return true;
-}
 
 void IdleLootTick(Game& game) {
     GameState& s = game.state;
@@ -45,7 +26,7 @@ void IdleLootTick(Game& game) {
             s.jinbi += item.jiage;
             s.touch(dirty::kStats);
         } else {
-            ApplySmeltYield(s, game.rng(), item);
+            SmeltItem(s, game.rng(), item);
         }
         ClearBackpackSlot(s, i);
     }

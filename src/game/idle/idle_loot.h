@@ -12,9 +12,4 @@ class Game;
 /// `jiage` and smelts that of the ticked qualities 完美..神话; other items stay where they are.
 void IdleLootTick(Game& game);
 
-/// The yield of smelting one piece of equipment: smelting points by quality, and for items above level 24
-/// a chance of ingots. 完美 and 传说 draw r1 (the chance) and, when it succeeds above level 24, r2 (the
-/// amount); 神话 draws only r2, and only above level 24. Returns false for the other qualities.
-bool ApplySmeltYield(GameState& s, Random& rng, const ItemRecord& item);
-
 }  // namespace mochuan

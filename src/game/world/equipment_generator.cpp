@@ -52,6 +52,11 @@ ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view l
         }
         value[static_cast<size_t>(roll.bonus)] = static_cast<float>(v);
     }
+    return AssembleEquipment(rng, leixing, hi, lo, level, value);
+}
+
+ItemRecord AssembleEquipment(Random& rng, std::string_view leixing, uint8_t hi, uint8_t lo, double level,
+                             const std::array<float, kBonusCount>& value) {
     const int n = static_cast<int>(std::floor((hi - lo + 1) * rng.next() + lo));
 
     ItemRecord item;

@@ -1,10 +1,12 @@
 // Random equipment: main attributes of its kind, lo..hi extra attributes that decide its quality.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/record_fields.h"
 #include "engine/random.h"
 
 namespace mochuan {
@@ -14,5 +16,12 @@ namespace mochuan {
 /// Name, description and picture are left to the caller.
 ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view leixing, uint8_t hi,
                              uint8_t lo);
+
+/// The steps after the seventeen candidate values (by `Bonus`) are drawn: the extra-attribute count between
+/// `lo` and `hi` (one draw), the kind's main attributes, then that many different extra attributes (a draw
+/// each, again while an entry is taken), whose values make the price; the level is `level` rounded, halves
+/// to even.
+ItemRecord AssembleEquipment(Random& rng, std::string_view leixing, uint8_t hi, uint8_t lo, double level,
+                             const std::array<float, kBonusCount>& value);
 
 }  // namespace mochuan

@@ -88,9 +88,9 @@ TEST_F(ControlViewTest, TheItemMenuTheTakeOutButtonsAndTheWorkingSlots) {
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 0));  // the starter weapon
     EXPECT_EQ(View("Fram_youjian").visible, true);
     EXPECT_EQ(View("Cmd_shiyong").caption, "强化");
-    // The enhancement and smelting pages are not in the window yet: their buttons are not offered.
+    // The enhancement page is not in the window yet: 强化 is not offered; 熔炼 is.
     EXPECT_EQ(View("Cmd_shiyong").visible, false);
-    EXPECT_EQ(View("Command1").visible, false);
+    EXPECT_EQ(View("Command1").visible, true);
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 8));  // 副本挑战卷 × 10
     EXPECT_EQ(View("Cmd_shiyong").caption, "使用");
     EXPECT_EQ(View("Cmd_shiyong").visible, true);
