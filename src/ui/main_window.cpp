@@ -18,6 +18,7 @@
 #include "character_page.h"
 #include "control_binding.h"
 #include "core/kinds.h"
+#include "crafting_page.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
@@ -121,6 +122,9 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
     connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
+    connect(crafting_, &CraftingPage::smeltResultReleased, this, [this](Qt::MouseButton b, QPoint g) {
+        showReleasedCard(&game_.state.ronglian_wupin, CardPlace::Warehouse, b, g);
+    });
     // After the game has seen the hover (the effect texts are rebuilt then); a click on a skill hides the
     // cards.
     for (int i = 0; i < kSkillCount; ++i) {
@@ -195,7 +199,8 @@ QWidget* MainWindow::buildCentre() {
     tab2_->addTab(Scrolling(warehouse_), U("仓库"));
     shops_ = new ShopPage(art_);
     tab2_->addTab(Scrolling(shops_), U("商店"));
-    tab2_->addTab(new QWidget, U("制作"));
+    crafting_ = new CraftingPage(art_);
+    tab2_->addTab(Scrolling(crafting_), U("制作"));
     auto* enhancement = new QWidget;
     auto* enhancement_layout = new QVBoxLayout(enhancement);
     enhancement_help_ = new QLabel(enhancement);
@@ -240,6 +245,7 @@ void MainWindow::refresh() {
     backpack1_->refresh(s, areas);
     backpack2_->refresh(s, areas);
     warehouse_->refresh(s, areas);
+    crafting_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
     binding_->show(s, areas);

@@ -20,6 +20,7 @@ class CharacterPage;
 class MapPage;
 class BackpackPage;
 class WarehousePage;
+class CraftingPage;
 class ItemMenu;
 class SkillPage;
 class ShopPage;
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow {
     MapPage* mapPage() const { return map_; }
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
     WarehousePage* warehousePage() const { return warehouse_; }
+    CraftingPage* craftingPage() const { return crafting_; }
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
@@ -103,6 +105,7 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpack1_ = nullptr;
     BackpackPage* backpack2_ = nullptr;
     WarehousePage* warehouse_ = nullptr;
+    CraftingPage* crafting_ = nullptr;
     ItemMenu* item_menu_ = nullptr;
     SkillPage* skills_ = nullptr;
     ShopPage* shops_ = nullptr;

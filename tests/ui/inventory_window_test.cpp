@@ -10,6 +10,7 @@
 
 #include "backpack_page.h"
 #include "character_page.h"
+#include "crafting_page.h"
 #include "item_card_window.h"
 #include "item_menu.h"
 #include "item_slot.h"
@@ -84,6 +85,7 @@ class InventoryWindowTest : public QObject {
     void doubleClickWearsAndRightClickTakesOff();
     void doubleClickDrinksAndDrawsTheCooldownLine();
     void lockedSlotIsBoughtThroughTheDialog();
+    void mythicPieceIsSmeltedIntoPoints();
 };
 
 void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
@@ -308,6 +310,43 @@ void InventoryWindowTest::lockedSlotIsBoughtThroughTheDialog() {
     QVERIFY(!w->dialog()->isVisible());
     QVERIFY(Backpack(w, 61)->hasPicture());
     QCOMPARE(w->backpackPage(1)->ingotLabel()->text(), U("4995"));
+}
+
+void InventoryWindowTest::mythicPieceIsSmeltedIntoPoints() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    // A 神话 ring of level 20: fifteen points and, below level 25, no ingots.
+    GameState& st = w->game().state;
+    ItemRecord ring;
+    ring.leixing = "戒指";
+    ring.is_equipment = true;
+    ring.mingzi = "神话戒指";
+    ring.pinzhi = "神话";
+    ring.dengji = 20;
+    st.beibao[20] = ring;
+    st.beibao_count[20] = 1;
+    st.touch(dirty::kBackpack);
+    w->refresh();
+
+    QTest::mouseClick(Reveal(w, 20), Qt::RightButton);
+    auto* smelt = Named<QPushButton>(w, "Command1");
+    QVERIFY(smelt->isVisible());
+    QCOMPARE(smelt->text(), U("熔炼"));
+    QTest::mouseClick(smelt, Qt::LeftButton);
+    QVERIFY(!Backpack(w, 20)->hasPicture());
+
+    ShowTab(w->tabs(2), w->craftingPage());
+    auto* points = Named<QLabel>(w, "Lab_ronglian");
+    QVERIFY(points->isVisible());
+    QCOMPARE(points->text(), U("15"));
+    // The caption before the points reads 熔炼值：.
+    bool captioned = false;
+    for (QLabel* l : w->craftingPage()->findChildren<QLabel*>())
+        captioned = captioned || l->text() == U("熔炼值：");
+    QVERIFY(captioned);
+    QCOMPARE(Named<QPushButton>(w, "Cmd_ronglian")->text(), U("熔炼"));
 }
 
 int main(int argc, char** argv) {
