@@ -140,9 +140,9 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         const RunStart start{game->state.dengji, game->state.jinbi, game->state.tally};
         game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
         game->advance(o->seconds * 1000);
-        if (auto problem = SaveAfterPlay(*game)) return fail(*problem);
         nlohmann::json out = StateToJson(*game);
         out["summary"] = RunSummary(*game, start, o->seconds);
+        if (auto problem = SaveAfterPlay(*game)) return fail(*problem);
         std::cout << out.dump(2) << "\n";
     });
 }

@@ -271,12 +271,13 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
         }
         game->settings.write_files = false;  // one save at the end, not one a minute
         RunScript(*game, steps);
+        const nlohmann::json played = StateToJson(*game);  // the state as played, working slots and all
         if (auto problem = SaveAfterPlay(*game)) {
             std::cerr << "mochuan-sim: " << *problem << "\n";
             exit_code = 1;
             return;
         }
-        std::cout << StateToJson(*game).dump(2) << "\n";
+        std::cout << played.dump(2) << "\n";
     });
 }
 

@@ -23,7 +23,8 @@ std::optional<std::string> LoadForPlay(Game& game) {
 
 std::optional<std::string> SaveAfterPlay(Game& game) {
     game.settings.write_files = true;
-    const PersistResult saved = SaveGame(game);
+    // As the window closes: the working slots hand their items back to the backpack before the save.
+    const PersistResult saved = CloseGame(game);
     if (!saved) return saved.error;
     return std::nullopt;
 }

@@ -17,7 +17,8 @@ std::unique_ptr<Game> MakeSimGame(const std::string& data_dir, std::optional<uin
 /// there is no save or it cannot be read.
 std::optional<std::string> LoadForPlay(Game& game);
 
-/// Saves once with the disk writes of the autosave turned back on; an error text on failure.
+/// Ends play as closing the window does (the working slots hand their items back to the backpack, then the
+/// game is saved, with the disk writes of the autosave turned back on); an error text on failure.
 std::optional<std::string> SaveAfterPlay(Game& game);
 
 }  // namespace mochuan::sim

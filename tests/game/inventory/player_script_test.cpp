@@ -102,5 +102,37 @@ TEST_F(PlayerScriptTest, ANewCharactersFirstSteps) {
     EXPECT_GT(run.json()["summary"]["victories"].get<int>(), 0);
 }
 
+TEST_F(PlayerScriptTest, SmeltingAndTheExchangeByClicks) {
+    const std::string data = NewGame("smith");
+    {
+        auto game = testing::GameIn(data);
+        ASSERT_TRUE(ContinueGame(*game).ok);
+        ItemRecord ring;
+        ring.leixing = "戒指";
+        ring.is_equipment = true;
+        ring.mingzi = "神话戒指";
+        ring.pinzhi = "神话";
+        ring.dengji = 20;
+        game->state.beibao[20] = ring;
+        game->state.beibao_count[20] = 1;
+        game->state.ronglianzhi = 10000;
+        ASSERT_TRUE(SaveGame(*game).ok);
+    }
+    nlohmann::json j = Play(data, "RightClick pic_beibao 20\nClick Command1\nClick Cmd_ronglian\n");
+    EXPECT_TRUE(j["beibao"][20]["leixing"].get<std::string>().empty());
+    EXPECT_EQ(Caption(j, "Lab_ronglian"), "15");
+    EXPECT_EQ(j["ronglian_cishu"].get<float>(), 1.0000001f);
+    const std::string prize = j["ronglian_wupin"]["mingzi"];
+    ASSERT_FALSE(prize.empty());
+    EXPECT_FALSE(j["controls"]["Pic_ronglian"]["picture"].get<std::string>().empty());
+
+    // The save keeps no result slot: the end of play hands the prize to the backpack, as closing the window
+    // does.
+    j = Play(data, "RightClick pic_beibao 20\nClick Command1\n");  // an empty slot: the menu stays shut
+    EXPECT_EQ(j["youjian_visible"], false);
+    EXPECT_TRUE(j["ronglian_wupin"]["leixing"].get<std::string>().empty());
+    EXPECT_GE(SlotOf(j, prize), 0);
+}
+
 }  // namespace
 }  // namespace mochuan
