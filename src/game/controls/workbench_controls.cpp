@@ -3,6 +3,7 @@
 #include "controls/row_builder.h"
 #include "controls/view_out.h"
 #include "core/item_picture.h"
+#include "crafting/crafting.h"
 #include "crafting/smelting.h"
 #include "crafting/working_slots.h"
 #include "engine/game.h"
@@ -37,6 +38,13 @@ void AddWorkbenchRows(std::vector<ControlRow>& t) {
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ExchangeSmeltingPoints(g); }));
     t.push_back(Row("Pic_ronglian", "the smelting exchange's result: RightClick takes it")
                     .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeSmeltedItem(g.state); }));
+    t.push_back(Row("Txt_zhiyao", "how many potions 制作药剂 makes (at most the smallest input)")
+                    .On(E::TextChanged,
+                        [](Game& g, int, const ControlInput& in) { ClampPotionQuantity(g.state, in.text); }));
+    t.push_back(Row("Cmd_zhiyao", "制作药剂: potions from the three plant inputs")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { MakePotions(g.state); }));
+    t.push_back(Row("Cmd_zhizhuang", "制作装备: one piece from the ore or animal inputs")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { CraftEquipment(g); }));
     t.push_back(Row("Pic_zhiyao", "the potion-crafting inputs (index 0..2): RightClick returns the stack")
                     .Indexed(0, 2)
                     .On(E::RightClick,
@@ -67,6 +75,7 @@ void WorkbenchView(const GameState& s, ViewOut& out) {
         StackSlot(out, "Pic_zhizhuang", "Lab_zhizhuang", j, s.zhizhuang[k], s.zhizhuang_count[k]);
     }
     StackSlot(out, "Pic_chengyao", "Lab_chengyao", -1, s.chengyao, s.chengyao_count);
+    out.Caption("Txt_zhiyao", s.zhiyao_text);
     out.Add("Pic_chengzhuang").picture = PictureOf(s.chengzhuang);
 }
 

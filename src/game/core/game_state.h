@@ -217,6 +217,7 @@ struct GameState {
     std::array<float, 3> zhiyao_count{};
     ItemRecord chengyao{};
     float chengyao_count = 0;
+    std::string zhiyao_text = "0";  // Txt_zhiyao: how many potions 制作药剂 makes
     std::array<ItemRecord, 3> zhizhuang{};
     std::array<float, 3> zhizhuang_count{};
     ItemRecord chengzhuang{};

@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <charconv>
+#include <cmath>
 
 namespace mochuan {
 
@@ -20,6 +21,17 @@ std::string SignSpacedText(double value) {
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value + 0.0);  // + 0.0 turns -0 into 0
     return (value >= 0 ? " " : "") + std::string(buf, res.ptr);
+}
+
+std::optional<double> QuantityOf(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, value);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 }  // namespace mochuan

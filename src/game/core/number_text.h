@@ -2,7 +2,9 @@
 // change what the game shows or how it reads a number.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace mochuan {
 
@@ -15,5 +17,9 @@ std::string SignificantText(double value, int digits);
 /// `value` as the game's number-to-text conversion writes it: a blank in the place of the sign before a
 /// non-negative number, then the shortest digits (no decimals for a whole number): " 30", "-2", " 0.5".
 std::string SignSpacedText(double value);
+
+/// The quantity a number box's text stands for: a finite number (blanks around it and a leading '+'
+/// allowed); none for anything else.
+std::optional<double> QuantityOf(std::string_view text);
 
 }  // namespace mochuan

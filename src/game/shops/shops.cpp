@@ -1,10 +1,10 @@
 #include "shops/shops.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/number_text.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 
@@ -123,17 +123,6 @@ void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button) {
 void CheckQuantityText(GameState& s, Shop shop, std::string_view text) {
     s.shop_quantity[static_cast<size_t>(shop)] = QuantityOf(text) ? std::string(text) : std::string("0");
     s.touch(dirty::kShops);
-}
-
-std::optional<double> QuantityOf(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto res = std::from_chars(text.data(), end, value);
-    if (text.empty() || res.ec != std::errc() || res.ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 }  // namespace mochuan

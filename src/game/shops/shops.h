@@ -60,8 +60,4 @@ void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button);
 /// The quantity box of `shop` changed to `text`: a finite number stays, anything else becomes "0".
 void CheckQuantityText(GameState& s, Shop shop, std::string_view text);
 
-/// The quantity a box's text stands for: a finite number (blanks around it and a leading '+' allowed);
-/// none for anything else.
-std::optional<double> QuantityOf(std::string_view text);
-
 }  // namespace mochuan

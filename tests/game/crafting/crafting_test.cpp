@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../combat/fight_fixture.h"
+#include "crafting/crafting.h"
+#include "crafting/working_slots.h"
+#include "shops/item_catalogue.h"
+
+namespace mochuan::testing {
+namespace {
+
+class CraftingTest : public FightTest {
+  protected:
+    CraftingTest() { NewCharacter(1); }
+    void Plant(int j, const char* name, float count) {
+        s.zhiyao[static_cast<size_t>(j)] = BuildItemRecord(name);
+        s.zhiyao_count[static_cast<size_t>(j)] = count;
+    }
+    void Material(int j, const char* name, float count) {
+        s.zhizhuang[static_cast<size_t>(j)] = BuildItemRecord(name);
+        s.zhizhuang_count[static_cast<size_t>(j)] = count;
+    }
+    // The draws of one press: the quality draw, then a crafted piece with `picks` extra attributes.
+    static std::vector<double> PressDraws(double d, int picks, int pool) {
+        std::vector<double> draws = {d};
+        if (picks == 0) return draws;
+        draws.insert(draws.end(), 17, 0.5);
+        draws.push_back(0.0);
+        for (int p = 0; p < picks; ++p) draws.push_back((p + 0.5) / pool);
+        return draws;
+    }
+};
+
+TEST_F(CraftingTest, TheQuantityFallsToTheSmallestInputAndABatchUsesOnePlantOfEachAPotion) {
+    Plant(0, "小麦", 5);
+    Plant(1, "生姜", 3);
+    Plant(2, "土豆", 9);
+    ClampPotionQuantity(s, "10");
+    EXPECT_EQ(s.zhiyao_text, "3");
+    ClampPotionQuantity(s, "2.5");
+    EXPECT_EQ(s.zhiyao_text, "2.5");
+    ClampPotionQuantity(s, "abc");
+    EXPECT_EQ(s.zhiyao_text, "0");
+    ClampPotionQuantity(s, "3");
+    MakePotions(s);
+    EXPECT_EQ(s.chengyao.mingzi, "低级生命药剂");
+    EXPECT_EQ(static_cast<int>(s.chengyao_count), 3);
+    EXPECT_EQ(s.zhiyao_count[0], 2);
+    EXPECT_TRUE(s.zhiyao[1].empty());
+    EXPECT_EQ(s.zhiyao_count[2], 6);
+    EXPECT_FLOAT_EQ(s.zhiyao_cishu, 3 * 1.0000001f);
+
+    ClampPotionQuantity(s, "1");  // two inputs left: no recipe, nothing happens
+    MakePotions(s);
+    EXPECT_EQ(static_cast<int>(s.chengyao_count), 3);
+}
+
+TEST_F(CraftingTest, RecipesMatchInAnySlotOrderAndTheResultKeepsOneKind) {
+    Plant(0, "松子", 4);
+    Plant(1, "西瓜", 4);
+    Plant(2, "土豆", 4);
+    s.zhiyao_text = "1";
+    MakePotions(s);
+    EXPECT_EQ(s.chengyao.mingzi, "低级经验药剂");
+
+    s.chengyao = BuildItemRecord("低级攻击药剂");
+    s.chengyao_count = 2;
+    s.zhiyao_text = "2";
+    MakePotions(s);
+    EXPECT_EQ(s.dialog.text, "请先将其它类型药剂取走！");
+    EXPECT_EQ(s.zhiyao_count[0], 3);
+    EXPECT_EQ(s.chengyao_count, 2);
+}
+
+TEST_F(CraftingTest, TwoMaterialRecipesNeedAnEmptyInput) {
+    Material(0, "铅锡矿", 2);
+    Material(2, "精铁矿", 2);
+    s.dengji = 25;                                       // below the band: the piece is of its lowest level
+    ScriptedRandom& a = Script(PressDraws(0.5, 4, 16));  // d = 50: 天赐
+    CraftEquipment(game);
+    EXPECT_EQ(a.remaining(), 0u);
+    EXPECT_EQ(s.chengzhuang.leixing, "项链");
+    EXPECT_EQ(s.chengzhuang.mingzi, "自制项链");
+    EXPECT_EQ(s.chengzhuang.miaoshu, "自制项链");
+    EXPECT_EQ(s.chengzhuang.pinzhi, "天赐");
+    EXPECT_EQ(s.chengzhuang.dengji, 30);
+
+    TakeCraftedEquipment(s);
+    Material(1, "精金矿", 1);  // the same two with 精金矿 make a weapon
+    s.dengji = 60;
+    Script(PressDraws(0.82, 7, 14));  // d = 82: 神话
+    CraftEquipment(game);
+    EXPECT_EQ(s.chengzhuang.leixing, "武器");
+    EXPECT_EQ(s.chengzhuang.pinzhi, "神话");
+    EXPECT_EQ(s.chengzhuang.dengji, 49);
+    EXPECT_TRUE(s.zhizhuang[0].empty() && s.zhizhuang[1].empty() && s.zhizhuang[2].empty());
+    EXPECT_FLOAT_EQ(s.zhizhuang_cishu, 2 * 1.0000001f);
+}
+
+TEST_F(CraftingTest, AFailedPressUsesTheMaterialsAndAFullResultSlotRefuses) {
+    for (const double d : {0.0, 0.96}) {
+        SCOPED_TRACE(d);
+        Material(0, "羊驼", 3);
+        Material(1, "独角兽", 3);
+        Material(2, "麒麟", 3);
+        s.dialog = DialogState{};
+        ClearEquipResult(s);
+        Script(PressDraws(d, 0, 0));
+        CraftEquipment(game);
+        EXPECT_EQ(s.dialog.text, "制作失败！");
+        EXPECT_TRUE(s.chengzhuang.empty());
+        EXPECT_EQ(s.zhizhuang_count[1], 2);
+    }
+    s.chengzhuang = BuildItemRecord("小麦");
+    s.chengzhuang.leixing = "衣服";
+    s.chengzhuang.is_equipment = true;
+    Script({});
+    CraftEquipment(game);
+    EXPECT_EQ(s.dialog.text, "请先将装备取走！");
+    EXPECT_EQ(s.zhizhuang_count[1], 2);
+
+    // A character above the band gets its top level.
+    ClearEquipResult(s);
+    s.dengji = 150;
+    Script(PressDraws(0.3, 3, 16));
+    CraftEquipment(game);
+    EXPECT_EQ(s.chengzhuang.leixing, "衣服");
+    EXPECT_EQ(s.chengzhuang.dengji, 140);
+}
+
+TEST_F(CraftingTest, NoRecipeNoAttempt) {
+    Material(0, "精铁矿", 1);
+    Material(1, "鸡", 1);
+    Script({});
+    CraftEquipment(game);
+    EXPECT_EQ(s.zhizhuang_count[0], 1);
+    EXPECT_EQ(s.zhizhuang_cishu, 0);
+    EXPECT_TRUE(s.chengzhuang.empty());
+}
+
+}  // namespace
+}  // namespace mochuan::testing
