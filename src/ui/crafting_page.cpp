@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,51 +17,122 @@ namespace {
 
 constexpr int kSide = 48;
 
+QLabel* Hint(const char* text, QWidget* parent) {
+    auto* hint = new QLabel(U(text), parent);
+    hint->setWordWrap(true);
+    hint->setStyleSheet("QLabel { color: #6a5030; }");
+    return hint;
+}
+
+QLabel* Sign(const char* text, QWidget* parent) {
+    auto* sign = new QLabel(U(text), parent);
+    sign->setStyleSheet("QLabel { color: #5a3410; font-weight: bold; font-size: 15px; }");
+    return sign;
+}
+
+QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
+    auto* b = new QPushButton(U(caption), parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(80);
+    return b;
+}
+
 }  // namespace
 
-CraftingPage::CraftingPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
+CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : QWidget(parent), art_(art) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(8);
 
+    // Potions: plant + plant + plant = potions, as many as the box says.
+    auto* potions = new QGroupBox(U("制药"), this);
+    auto* prow = new QHBoxLayout(potions);
+    for (int j = 0; j < 3; ++j) {
+        if (j > 0) prow->addWidget(Sign("+", potions));
+        potion_inputs_[static_cast<size_t>(j)] = addSlot(potions, QStringLiteral("Pic_zhiyao(%1)").arg(j),
+                                                         U("植物"), &s.zhiyao[static_cast<size_t>(j)]);
+        prow->addWidget(potion_inputs_[static_cast<size_t>(j)]);
+    }
+    prow->addWidget(Sign("=", potions));
+    potion_result_ = addSlot(potions, "Pic_chengyao", U("药剂"), &s.chengyao);
+    prow->addWidget(potion_result_);
+    auto* pside = new QVBoxLayout;
+    auto* qrow = new QHBoxLayout;
+    qrow->addWidget(new QLabel(U("数量"), potions));
+    quantity_ = new QLineEdit(U("0"), potions);
+    quantity_->setObjectName("Txt_zhiyao");
+    quantity_->setMaximumWidth(70);
+    qrow->addWidget(quantity_);
+    pside->addLayout(qrow);
+    pside->addWidget(Button("Cmd_zhiyao", "制作药剂", potions));
+    prow->addSpacing(8);
+    prow->addLayout(pside);
+    prow->addStretch(1);
+    outer->addWidget(potions);
+
+    // Equipment: two or three ores or animals = one piece.
+    auto* equipment = new QGroupBox(U("制装"), this);
+    auto* erow = new QHBoxLayout(equipment);
+    for (int j = 0; j < 3; ++j) {
+        if (j > 0) erow->addWidget(Sign("+", equipment));
+        equip_inputs_[static_cast<size_t>(j)] = addSlot(equipment, QStringLiteral("Pic_zhizhuang(%1)").arg(j),
+                                                        U("材料"), &s.zhizhuang[static_cast<size_t>(j)]);
+        erow->addWidget(equip_inputs_[static_cast<size_t>(j)]);
+    }
+    erow->addWidget(Sign("=", equipment));
+    equip_result_ = addSlot(equipment, "Pic_chengzhuang", U("装备"), &s.chengzhuang);
+    erow->addWidget(equip_result_);
+    erow->addSpacing(8);
+    erow->addWidget(Button("Cmd_zhizhuang", "制作装备", equipment));
+    erow->addStretch(1);
+    outer->addWidget(equipment);
+    outer->addWidget(
+        Hint("背包中的植物、矿石和动物右键“使用”放入材料栏；右键点击材料或成品取回背包。", this));
+
+    // The smelting exchange.
     auto* smelting = new QGroupBox(U("熔炼"), this);
     auto* row = new QHBoxLayout(smelting);
     row->setSpacing(10);
-    smelt_result_ = new ItemSlot(smelting, kSide);
-    smelt_result_->setObjectName("Pic_ronglian");
-    smelt_result_->setPlaceholder(U("熔炼\n物品"));
-    connect(smelt_result_, &ItemSlot::released, this,
-            [this](Qt::MouseButton b, QPoint g) { emit smeltResultReleased(b, g); });
+    smelt_result_ = addSlot(smelting, "Pic_ronglian", U("熔炼\n物品"), &s.ronglian_wupin);
     row->addWidget(smelt_result_);
-
     auto* middle = new QVBoxLayout;
     auto* points_row = new QHBoxLayout;
-    auto* caption = new QLabel(U("熔炼值："), smelting);
     points_ = new QLabel(smelting);
     points_->setObjectName("Lab_ronglian");
     points_->setStyleSheet("QLabel { color: #9a3a00; font-weight: bold; }");
-    points_row->addWidget(caption);
+    points_row->addWidget(new QLabel(U("熔炼值："), smelting));
     points_row->addWidget(points_);
     points_row->addStretch(1);
     middle->addLayout(points_row);
-    auto* hint = new QLabel(U("每次熔炼消耗10000熔炼值，随机获得一件物品。右键点击物品取出。"), smelting);
-    hint->setWordWrap(true);
-    hint->setStyleSheet("QLabel { color: #6a5030; }");
-    middle->addWidget(hint);
+    middle->addWidget(Hint("每次熔炼消耗10000熔炼值，随机获得一件物品。右键点击物品取出。", smelting));
     row->addLayout(middle, 1);
-
-    smelt_ = new QPushButton(U("熔炼"), smelting);
-    smelt_->setObjectName("Cmd_ronglian");
-    smelt_->setMinimumWidth(72);
+    smelt_ = Button("Cmd_ronglian", "熔炼", smelting);
     row->addWidget(smelt_, 0, Qt::AlignVCenter);
-
     outer->addWidget(smelting);
     outer->addStretch(1);
 }
 
+ItemSlot* CraftingPage::addSlot(QWidget* parent, const QString& name, const QString& placeholder,
+                                const ItemRecord* item) {
+    auto* slot = new ItemSlot(parent, kSide);
+    slot->setObjectName(name);
+    slot->setPlaceholder(placeholder);
+    connect(slot, &ItemSlot::released, this,
+            [this, item](Qt::MouseButton b, QPoint g) { emit slotReleased(item, b, g); });
+    return slot;
+}
+
 void CraftingPage::refresh(const GameState& s, uint32_t areas) {
     if (!(areas & dirty::kWorkbench)) return;
-    smelt_result_->setPicture(art_.item(s.ronglian_wupin, QSize(kSide, kSide), devicePixelRatioF()));
+    const QSize size(kSide, kSide);
+    const qreal dpr = devicePixelRatioF();
+    for (size_t j = 0; j < 3; ++j) {
+        potion_inputs_[j]->setPicture(art_.item(s.zhiyao[j], size, dpr));
+        equip_inputs_[j]->setPicture(art_.item(s.zhizhuang[j], size, dpr));
+    }
+    potion_result_->setPicture(art_.item(s.chengyao, size, dpr));
+    equip_result_->setPicture(art_.item(s.chengzhuang, size, dpr));
+    smelt_result_->setPicture(art_.item(s.ronglian_wupin, size, dpr));
 }
 
 }  // namespace mochuan

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "core/game_state.h"
 
 class QPushButton;
 class QLabel;
+class QLineEdit;
 
 namespace mochuan {
 
@@ -17,21 +19,36 @@ class ItemSlot;
 class CraftingPage : public QWidget {
     Q_OBJECT
   public:
-    explicit CraftingPage(ItemArt& art, QWidget* parent = nullptr);
+    /// `s` is the state whose slots the page shows (its releases name the records of `s`).
+    CraftingPage(ItemArt& art, const GameState& s, QWidget* parent = nullptr);
 
     /// Draws the pictures of the result slots; the texts come from the game's view.
     void refresh(const GameState& s, uint32_t areas);
 
+    ItemSlot* potionInput(int j) const { return potion_inputs_[static_cast<size_t>(j)]; }
+    ItemSlot* potionResult() const { return potion_result_; }
+    ItemSlot* equipInput(int j) const { return equip_inputs_[static_cast<size_t>(j)]; }
+    ItemSlot* equipResult() const { return equip_result_; }
+    QLineEdit* potionQuantity() const { return quantity_; }
     ItemSlot* smeltResult() const { return smelt_result_; }
     QPushButton* smeltButton() const { return smelt_; }
     QLabel* smeltPoints() const { return points_; }
 
   signals:
-    /// A mouse button was released over the smelting result.
-    void smeltResultReleased(Qt::MouseButton button, QPoint global);
+    /// A mouse button was released over a slot of the page that shows what it holds: `item` of the state.
+    void slotReleased(const ItemRecord* item, Qt::MouseButton button, QPoint global);
 
   private:
+    /// A slot of the page named `name`, whose release reports `item`.
+    ItemSlot* addSlot(QWidget* parent, const QString& name, const QString& placeholder,
+                      const ItemRecord* item);
+
     ItemArt& art_;
+    std::array<ItemSlot*, 3> potion_inputs_{};
+    ItemSlot* potion_result_;
+    QLineEdit* quantity_;
+    std::array<ItemSlot*, 3> equip_inputs_{};
+    ItemSlot* equip_result_;
     ItemSlot* smelt_result_;
     QPushButton* smelt_;
     QLabel* points_;

@@ -94,6 +94,12 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
                            backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));
     for (int i = 0; i < kWarehouseSlots; ++i)
         binding_->alsoShow(U(ControlName("Lab_cangku", i)), warehouse_->slot(i));
+    // The crafting slots carry their counts.
+    for (int j = 0; j < 3; ++j) {
+        binding_->alsoShow(U(ControlName("Lab_zhiyao", j)), crafting_->potionInput(j));
+        binding_->alsoShow(U(ControlName("Lab_zhizhuang", j)), crafting_->equipInput(j));
+    }
+    binding_->alsoShow("Lab_chengyao", crafting_->potionResult());
     binding_->onValue("Line_chiyao", [this](const ControlValue& v) {
         const double part = v.full > 0 ? static_cast<double>(v.width.value_or(0)) / v.full : 0.0;
         for (BackpackPage* page : {backpack1_, backpack2_})
@@ -122,9 +128,10 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
     connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
-    connect(crafting_, &CraftingPage::smeltResultReleased, this, [this](Qt::MouseButton b, QPoint g) {
-        showReleasedCard(&game_.state.ronglian_wupin, CardPlace::Warehouse, b, g);
-    });
+    connect(crafting_, &CraftingPage::slotReleased, this,
+            [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
+                showReleasedCard(item, CardPlace::Warehouse, b, g);
+            });
     // After the game has seen the hover (the effect texts are rebuilt then); a click on a skill hides the
     // cards.
     for (int i = 0; i < kSkillCount; ++i) {
@@ -199,7 +206,7 @@ QWidget* MainWindow::buildCentre() {
     tab2_->addTab(Scrolling(warehouse_), U("仓库"));
     shops_ = new ShopPage(art_);
     tab2_->addTab(Scrolling(shops_), U("商店"));
-    crafting_ = new CraftingPage(art_);
+    crafting_ = new CraftingPage(art_, game_.state);
     tab2_->addTab(Scrolling(crafting_), U("制作"));
     auto* enhancement = new QWidget;
     auto* enhancement_layout = new QVBoxLayout(enhancement);
