@@ -44,6 +44,7 @@ std::vector<ControlRow> BuildTable() {
             .On(E::RightClick,
                 [](Game& g, int, const ControlInput& in) { TakeOffEquipment(g.state, in.index); }));
     AddSkillRows(t);
+    AddAchievementRows(t);
 
     // The page 地图: one button a map.
     for (size_t k = 0; k < kMaps.size(); ++k) {

@@ -116,12 +116,19 @@ struct Section {
 };
 
 constexpr Section kSections[] = {
-    {dirty::kStats, Character},         {dirty::kMaps, Maps},
-    {dirty::kMonsters, Monsters},       {dirty::kSkills, SkillView},
-    {dirty::kBackpack, BackpackView},   {dirty::kWarehouse, WarehouseView},
-    {dirty::kShops, ShopView},          {dirty::kWorkbench, WorkbenchView},
-    {dirty::kIdlePotions, IdlePotions}, {dirty::kIdleSettings, IdleSettingsWindow},
-    {dirty::kDialog, Dialog},           {0, FixedTexts},
+    {dirty::kStats, Character},
+    {dirty::kMaps, Maps},
+    {dirty::kMonsters, Monsters},
+    {dirty::kSkills, SkillView},
+    {dirty::kBackpack, BackpackView},
+    {dirty::kWarehouse, WarehouseView},
+    {dirty::kShops, ShopView},
+    {dirty::kWorkbench, WorkbenchView},
+    {dirty::kAchievements | dirty::kStats, AchievementView},
+    {dirty::kIdlePotions, IdlePotions},
+    {dirty::kIdleSettings, IdleSettingsWindow},
+    {dirty::kDialog, Dialog},
+    {0, FixedTexts},
 };
 
 }  // namespace

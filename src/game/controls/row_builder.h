@@ -44,9 +44,10 @@ class Row {
 using E = ControlEvent;
 
 /// The rows of each area, in the window's order (controls/*_rows.cpp).
-void AddInventoryRows(std::vector<ControlRow>& t);  // the item menu, the warehouse, sorting
-void AddShopRows(std::vector<ControlRow>& t);       // the page 商店
-void AddSkillRows(std::vector<ControlRow>& t);      // the page 技能
-void AddWorkbenchRows(std::vector<ControlRow>& t);  // the enhancement, smelting and crafting slots
+void AddInventoryRows(std::vector<ControlRow>& t);    // the item menu, the warehouse, sorting
+void AddShopRows(std::vector<ControlRow>& t);         // the page 商店
+void AddSkillRows(std::vector<ControlRow>& t);        // the page 技能
+void AddWorkbenchRows(std::vector<ControlRow>& t);    // the enhancement, smelting and crafting slots
+void AddAchievementRows(std::vector<ControlRow>& t);  // the page 成就1
 
 }  // namespace mochuan

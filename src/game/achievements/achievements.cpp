@@ -1,0 +1,183 @@
+#include "achievements/achievements.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/dialog.h"
+#include "core/number_text.h"
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
+
+namespace mochuan {
+namespace {
+
+// What a tier pays.
+enum class Pays : uint8_t { Ingots, Gold, Items };
+
+struct Line {
+    int row;  // the line's row on the page
+    float GameState::*counter;
+    bool triangular;  // threshold base × t(t+1)/2, else base × t
+    double base;
+    int tiers;
+    const char* before;  // the threshold caption: before + N + after
+    const char* after;
+    const char* frame;
+    const char* counter_caption;
+    Pays pays;
+    double per_tier = 0;  // ingots or gold: per_tier × t
+};
+
+// Lines 1..10 in order; the page shows line 9 above line 8.
+// clang-format off
+constexpr std::array<Line, 10> kLines = {{
+    {0, &GameState::dengji, false, 10, 14, "角色达到", "级", "等级", "", Pays::Ingots, 1000},
+    {1, &GameState::shengli_cishu, true, 18888, 25, "胜利", "次", "战斗", "目前胜利次数：", Pays::Ingots, 288},
+    {2, &GameState::boss_cishu, true, 20, 15, "战胜BOSS ", "次", "BOSS", "目前胜利次数：", Pays::Items},
+    {3, &GameState::fuben_cishu, true, 2000, 15, "胜利", "次", "副本", "目前胜利次数：", Pays::Items},
+    {4, &GameState::qianghua_chenggong_cishu, true, 100, 15, "强化成功", "次", "强化", "目前成功次数：", Pays::Items},
+    {5, &GameState::qianghua_shibai_cishu, true, 300, 15, "强化失败", "次", "强化", "目前失败次数：", Pays::Items},
+    {6, &GameState::ronglian_cishu, true, 20, 10, "熔炼制作", "次", "熔炼制作", "目前熔炼次数：", Pays::Items},
+    {8, &GameState::zhizhuang_cishu, true, 300, 15, "制作装备", "次", "制做装备", "目前制装次数：", Pays::Gold, 30000000},
+    {7, &GameState::zhiyao_cishu, true, 1000, 15, "制作药剂", "次", "制做药剂", "目前制药次数：", Pays::Gold, 10000000},
+    {9, &GameState::shengwang_leiji, true, 1000, 15, "获得声望", "", "声望累计", "累计获得声望：", Pays::Items},
+}};
+// clang-format on
+
+// The skill books of the dungeon line by path (1..4): tiers 1–5, 6–10, 11–15.
+constexpr std::array<std::array<const char*, 3>, 4> kBookRewards = {{
+    {"流云回风", "突如其来", "御弑有飞"},
+    {"自在我心", "力劈华山", "铜头铁盾"},
+    {"气绝天下", "金刀快斩", "勇冠四海"},
+    {"有的放矢", "水火不容", "别出心裁"},
+}};
+
+constexpr const char* kAllClaimed = "已领取所有奖励";
+
+struct ItemReward {
+    const char* name;
+    int count;
+};
+
+size_t LineOfRow(int r) {
+    for (size_t k = 0; k < kLines.size(); ++k) {
+        if (kLines[k].row == r) return k;
+    }
+    return 0;
+}
+
+double Threshold(const Line& line, int t) {
+    return line.triangular ? line.base * t * (t + 1) / 2 : line.base * t;
+}
+
+bool Reached(const GameState& s, const Line& line, int t) {
+    return static_cast<double>(s.*line.counter) >= Threshold(line, t);
+}
+
+// The item reward of tier t of line k (k = 2..6 and 9, from 0).
+ItemReward ItemsOf(const GameState& s, size_t k, int t) {
+    const int third = t <= 5 ? 0 : t <= 10 ? 1 : 2;  // tiers 1–5, 6–10, 11–15
+    switch (k) {
+        case 2: {
+            constexpr std::array<const char*, 3> stones = {"低级强化石", "中级强化石", "高级强化石"};
+            constexpr std::array<int, 3> per_tier = {40, 20, 10};
+            return {stones[static_cast<size_t>(third)], per_tier[static_cast<size_t>(third)] * t};
+        }
+        case 3: {
+            const size_t path = s.gongfa >= 1 && s.gongfa <= 4 ? s.gongfa - 1u : 0u;
+            const int count = third == 0 ? 2 * t : third == 1 ? t : static_cast<int>(std::floor(t / 1.5));
+            return {kBookRewards[path][static_cast<size_t>(third)], count};
+        }
+        case 4:
+            return {"BOSS挑战卷", 20 + 5 * third};
+        case 5: {
+            constexpr std::array<const char*, 3> stones = {"低级幸运石", "中级幸运石", "高级幸运石"};
+            constexpr std::array<int, 3> counts = {100, 80, 30};
+            return {stones[static_cast<size_t>(third)], counts[static_cast<size_t>(third)]};
+        }
+        case 6:
+            return {"敏捷果实", 10};
+        default:
+            return {"副本挑战卷", 10 * t};
+    }
+}
+
+// Pays tier t of line k; false when an item finds no empty slot (then nothing is paid).
+bool Pay(GameState& s, size_t k, int t) {
+    const Line& line = kLines[k];
+    if (line.pays != Pays::Items) {
+        const double amount = line.per_tier * t;
+        float& currency = line.pays == Pays::Ingots ? s.yuanbao : s.jinbi;
+        currency = static_cast<float>(static_cast<double>(currency) + amount);
+        s.touch(dirty::kStats);
+        ShowMessage(s, "恭喜你获得" + WholeText(amount) + (line.pays == Pays::Ingots ? "元宝" : "金币"));
+        return true;
+    }
+    const ItemReward reward = ItemsOf(s, k, t);
+    const auto slot = FindEmptySlot(s);
+    if (!slot) {
+        ShowMessage(s, "背包已满！");
+        return false;
+    }
+    // A reward never joins a stack already in the backpack.
+    s.beibao[static_cast<size_t>(*slot)] = BuildItemRecord(reward.name);
+    s.beibao_count[static_cast<size_t>(*slot)] = static_cast<float>(reward.count);
+    s.touch(dirty::kBackpack);
+    ShowMessage(s, "恭喜你获得" + std::string(reward.name) + "*" + std::to_string(reward.count));
+    return true;
+}
+
+bool AllClaimed(const GameState& s, size_t k) {
+    const Line& line = kLines[k];
+    const auto l = k + 1;
+    const int t = s.chengjiu_jieduan[l];
+    return t == line.tiers && s.chengjiu_lingqu[l][static_cast<size_t>(t)];
+}
+
+}  // namespace
+
+void ClaimAchievement(GameState& s, int r) {
+    if (r < 0 || r >= kAchievementRows) return;
+    for (size_t k = 0; k < kLines.size(); ++k) {
+        const auto l = k + 1;
+        for (int t = 1; t <= kLines[k].tiers; ++t)
+            s.chengjiu_dacheng[l][static_cast<size_t>(t)] = Reached(s, kLines[k], t);
+        if (s.chengjiu_dacheng[l][1] && !s.chengjiu_lingqu[l][1]) s.chengjiu_jieduan[l] = 1;
+    }
+    const size_t k = LineOfRow(r);
+    const Line& line = kLines[k];
+    const auto l = k + 1;
+    int16_t& t = s.chengjiu_jieduan[l];
+    // A damaged save may hold a tier outside the line; it claims nothing.
+    if (t <= 0 || t > line.tiers || !Reached(s, line, t) || s.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
+        ShowMessage(s, AllClaimed(s, k) ? "做人要厚道！" : "未达到要求！");
+        return;
+    }
+    if (!Pay(s, k, t)) return;
+    s.chengjiu_lingqu[l][static_cast<size_t>(t)] = true;
+    if (t < line.tiers) ++t;
+    s.touch(dirty::kAchievements);
+}
+
+std::string AchievementCaption(const GameState& s, int r) {
+    const size_t k = LineOfRow(r);
+    const Line& line = kLines[k];
+    if (AllClaimed(s, k)) return kAllClaimed;
+    const int t = std::clamp<int>(s.chengjiu_jieduan[k + 1], 1, line.tiers);
+    return line.before + WholeText(Threshold(line, t)) + line.after;
+}
+
+float AchievementCounter(const GameState& s, int r) {
+    return s.*kLines[LineOfRow(r)].counter;
+}
+
+const char* AchievementFrameCaption(int r) {
+    return kLines[LineOfRow(r)].frame;
+}
+
+const char* AchievementCounterCaption(int r) {
+    return kLines[LineOfRow(r)].counter_caption;
+}
+
+}  // namespace mochuan
