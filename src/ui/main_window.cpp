@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "achievement_page.h"
 #include "backpack_page.h"
 #include "battle_frame.h"
 #include "boss_key.h"
@@ -197,7 +198,9 @@ QWidget* MainWindow::buildCentre() {
     tab1_->addTab(Scrolling(character_), U("人物"));
     skills_ = new SkillPage(art_);
     tab1_->addTab(Scrolling(skills_), U("技能"));
-    for (const char* page : {"宠物", "成就1", "成就2"}) tab1_->addTab(new QWidget, U(page));
+    tab1_->addTab(new QWidget, U("宠物"));
+    tab1_->addTab(Scrolling(new AchievementPage), U("成就1"));
+    tab1_->addTab(new QWidget, U("成就2"));
     tab2_ = new QTabWidget(centre);
     tab2_->setObjectName("SSTab2");
     map_ = new MapPage;

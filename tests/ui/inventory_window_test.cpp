@@ -86,6 +86,7 @@ class InventoryWindowTest : public QObject {
     void doubleClickDrinksAndDrawsTheCooldownLine();
     void lockedSlotIsBoughtThroughTheDialog();
     void mythicPieceIsSmeltedIntoPoints();
+    void achievementIsClaimedOnItsPage();
 };
 
 void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
@@ -347,6 +348,28 @@ void InventoryWindowTest::mythicPieceIsSmeltedIntoPoints() {
         captioned = captioned || l->text() == U("熔炼值：");
     QVERIFY(captioned);
     QCOMPARE(Named<QPushButton>(w, "Cmd_ronglian")->text(), U("熔炼"));
+}
+
+void InventoryWindowTest::achievementIsClaimedOnItsPage() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    auto* caption = Named<QLabel>(w, "Lab_chengjiu(0)");
+    ShowTab(w->tabs(1), caption);
+    QCOMPARE(caption->text(), U("角色达到10级"));
+    QCOMPARE(Named<QLabel>(w, "Lab_chengjiumiaoshu(1)")->text(), U("0"));
+    auto* claim = Named<QPushButton>(w, "Cmd_chengjiu(0)");
+    QTest::mouseClick(claim, Qt::LeftButton);
+    QVERIFY(w->dialog()->isVisible());
+    QTest::mouseClick(w->dialog()->cancelButton(), Qt::LeftButton);
+
+    w->game().state.dengji = 12;
+    w->game().state.touch(dirty::kStats);
+    w->refresh();
+    QTest::mouseClick(claim, Qt::LeftButton);
+    QCOMPARE(caption->text(), U("角色达到20级"));
+    QCOMPARE(Named<QLabel>(w, "Lab_yuanbao(0)")->text(), U("6000"));
 }
 
 int main(int argc, char** argv) {
