@@ -134,5 +134,42 @@ TEST_F(PlayerScriptTest, SmeltingAndTheExchangeByClicks) {
     EXPECT_GE(SlotOf(j, prize), 0);
 }
 
+TEST_F(PlayerScriptTest, CraftingAndAchievementsByClicks) {
+    const std::string data = NewGame("crafter");
+    {
+        auto game = testing::GameIn(data);
+        ASSERT_TRUE(ContinueGame(*game).ok);
+        GameState& s = game->state;
+        const std::pair<const char*, float> stacks[] = {
+            {"小麦", 5}, {"生姜", 3}, {"土豆", 9}, {"精铁矿", 1}, {"铅锡矿", 1}};
+        int slot = 20;
+        for (const auto& [name, count] : stacks) {
+            s.beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+            s.beibao_count[static_cast<size_t>(slot++)] = count;
+        }
+        s.dengji = 12;
+        ASSERT_TRUE(SaveGame(*game).ok);
+    }
+    std::string lines;
+    for (int slot = 20; slot < 25; ++slot)
+        lines += "RightClick pic_beibao " + std::to_string(slot) + "\nClick Cmd_shiyong\n";
+    lines += "Type Txt_zhiyao 10\nClick Cmd_zhiyao\nClick Cmd_zhizhuang\nClick Cmd_chengjiu 0\n";
+    nlohmann::json j = Play(data, lines);
+    EXPECT_EQ(Caption(j, "Txt_zhiyao"), "3");  // the smallest input
+    EXPECT_EQ(j["chengyao"]["mingzi"], "低级生命药剂");
+    EXPECT_EQ(Caption(j, "Lab_chengyao"), "3");
+    EXPECT_EQ(Caption(j, "Lab_zhiyao(0)"), "2");
+    EXPECT_EQ(j["zhiyao"][1]["leixing"], "");
+    EXPECT_EQ(Caption(j, "Lab_chengjiumiaoshu(7)"), "3");
+    EXPECT_EQ(Caption(j, "Lab_chengjiumiaoshu(8)"), "1");  // one press, made or failed
+    EXPECT_EQ(Caption(j, "Lab_chengjiu(0)"), "角色达到20级");
+    EXPECT_EQ(Caption(j, "Lab_yuanbao(0)"), "6000");
+
+    // The end of play handed the potions and what else the slots held back to the backpack.
+    j = Play(data, "");
+    EXPECT_GE(SlotOf(j, "低级生命药剂"), 0);
+    EXPECT_GE(SlotOf(j, "小麦"), 0);
+}
+
 }  // namespace
 }  // namespace mochuan
