@@ -153,6 +153,7 @@ json StateToJson(const Game& game) {
     j["zhizhuang"] = Records(s.zhizhuang);
     j["zhizhuang_count"] = Singles(s.zhizhuang_count);
     j["chengzhuang"] = ToJson(s.chengzhuang);
+    j["zhiyao_text"] = s.zhiyao_text;
 
     json skills = json::array();
     for (const auto& sk : s.jineng) skills.push_back(ToJson(sk));
