@@ -132,7 +132,7 @@ bool AllClaimed(const GameState& s, size_t k) {
     const Line& line = kLines[k];
     const auto l = k + 1;
     const int t = s.chengjiu_jieduan[l];
-    return t == line.tiers && s.chengjiu_lingqu[l][static_cast<size_t>(t)];
+    return t >= line.tiers && s.chengjiu_lingqu[l][static_cast<size_t>(line.tiers)];
 }
 
 }  // namespace
@@ -149,8 +149,9 @@ void ClaimAchievement(GameState& s, int r) {
     const Line& line = kLines[k];
     const auto l = k + 1;
     int16_t& t = s.chengjiu_jieduan[l];
-    // A damaged save may hold a tier outside the line; it claims nothing.
-    if (t <= 0 || t > line.tiers || !Reached(s, line, t) || s.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
+    // A damaged or edited save may hold a tier beyond the line's last: it stands for the last.
+    if (t > line.tiers) t = static_cast<int16_t>(line.tiers);
+    if (t <= 0 || !Reached(s, line, t) || s.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
         ShowMessage(s, AllClaimed(s, k) ? "做人要厚道！" : "未达到要求！");
         return;
     }

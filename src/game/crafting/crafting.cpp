@@ -134,7 +134,8 @@ void ClampPotionQuantity(GameState& s, std::string_view text) {
 
 void MakePotions(GameState& s) {
     const double n = std::floor(QuantityOf(s.zhiyao_text).value_or(0));
-    for (double k = 0; k < n; ++k) {
+    // A batch stops once the result stack holds as much as one slot can.
+    for (double k = 0; k < n && std::floor(s.chengyao_count) < kStackLimit; ++k) {
         const auto recipe =
             std::find_if(kPotionRecipes.begin(), kPotionRecipes.end(),
                          [&](const PotionRecipe& r) { return PotionRecipeMatches(s, r.plants); });

@@ -74,6 +74,18 @@ TEST_F(Achievements, ALineWithEveryTierClaimedSaysSo) {
     ClaimAchievement(s, 6);
     EXPECT_EQ(s.dialog.text, "做人要厚道！");
     EXPECT_EQ(s.chengjiu_jieduan[7], 10);
+
+    // A tier beyond the line's last, from a damaged save, stands for the last one.
+    s.chengjiu_jieduan[7] = 3000;
+    EXPECT_EQ(AchievementCaption(s, 6), "已领取所有奖励");
+    ClaimAchievement(s, 6);
+    EXPECT_EQ(s.dialog.text, "做人要厚道！");
+    EXPECT_EQ(s.chengjiu_jieduan[7], 10);
+    s.chengjiu_jieduan[1] = 3000;  // the level line: its first tier claimed, its last not yet
+    s.chengjiu_lingqu[1][1] = true;
+    s.dengji = 140;
+    ClaimAchievement(s, 0);
+    EXPECT_EQ(s.dialog.text, "恭喜你获得14000元宝");
 }
 
 TEST_F(Achievements, EquipmentAndPotionLinesPayGoldAndSitInTheirRows) {

@@ -57,6 +57,18 @@ TEST_F(CraftingTest, TheQuantityFallsToTheSmallestInputAndABatchUsesOnePlantOfEa
     EXPECT_EQ(static_cast<int>(s.chengyao_count), 3);
 }
 
+TEST_F(CraftingTest, ABatchStopsWhenTheResultHoldsAFullSlot) {
+    Plant(0, "小麦", 50);
+    Plant(1, "生姜", 50);
+    Plant(2, "土豆", 50);
+    s.chengyao = BuildItemRecord("低级生命药剂");
+    s.chengyao_count = 99997;
+    s.zhiyao_text = "9";
+    MakePotions(s);
+    EXPECT_EQ(static_cast<int>(s.chengyao_count), 99999);
+    EXPECT_EQ(s.zhiyao_count[0], 48);
+}
+
 TEST_F(CraftingTest, RecipesMatchInAnySlotOrderAndTheResultKeepsOneKind) {
     Plant(0, "松子", 4);
     Plant(1, "西瓜", 4);
