@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "run.h"
 #include "script.h"
+#include "tongji.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"mochuan-sim: the game without a window"};
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     mochuan::sim::AddInspectCommand(app, exit_code);
     mochuan::sim::AddScriptCommand(app, exit_code);
     mochuan::sim::AddRunCommand(app, exit_code);
+    mochuan::sim::AddTongjiCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

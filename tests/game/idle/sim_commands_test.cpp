@@ -232,6 +232,17 @@ TEST_F(SimCommandsTest, FortyMinutesOn尚武村GiveThePinnedResult) {
         << j["beibao"][24].dump();
 }
 
+TEST_F(SimCommandsTest, TongjiAveragesWithoutAnyGame) {
+    const Outcome both = Sim("tongji --dengji 1 --dengji2 1 --seed 3");
+    ASSERT_EQ(both.exit_code, 0) << both.err;
+    EXPECT_EQ(both.json()["monster"]["T_shengming2"], 15000);
+    EXPECT_GT(both.json()["character"]["T_pugong"].get<int>(), 0);
+    const Outcome monster = Sim("tongji --dengji 1 --dengji2 1 --seed 3 --monster");
+    ASSERT_EQ(monster.exit_code, 0) << monster.err;
+    EXPECT_FALSE(monster.json().contains("character"));
+    EXPECT_NE(Sim("tongji --dengji 1 --dengji2 1 --character --monster").exit_code, 0);
+}
+
 TEST_F(SimCommandsTest, RunRefusesALockedMapAndBadSettings) {
     const std::string data = NewGame("e");
     Outcome o = Sim("run --data-dir " + data + " --map 神龙教 --seconds 10");

@@ -1,0 +1,94 @@
+#include "world/statistics.h"
+
+#include <cmath>
+
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "inventory/backpack.h"
+#include "world/equipment_generator.h"
+
+namespace mochuan {
+
+const std::array<std::string_view, 13> kStatisticsBoxNames = {
+    "T_shengming", "T_pugong",  "T_waigong", "T_neigong", "T_mingzhong", "T_baoji",    "T_baoshang",
+    "T_pufang",    "T_waifang", "T_neifang", "T_shanbi",  "T_kangbao",   "T_jianshang"};
+
+namespace {
+
+constexpr float kPrimaryBase = 5.000101f;
+
+template <typename Record>
+std::array<double, 13> Sample(const Record& r, float shengming_max) {
+    return {shengming_max, r.pugong,  r.waigong, r.neigong, r.mingzhong, r.baoji,    r.baoshang,
+            r.pufang,      r.waifang, r.neifang, r.shanbi,  r.kangbao,   r.jianshang};
+}
+
+// Each box: its old value plus the samples, then the integer part of the total over the samples.
+StatisticsBoxes Average(const StatisticsBoxes& totals) {
+    StatisticsBoxes out{};
+    for (size_t k = 0; k < out.size(); ++k) out[k] = std::floor(totals[k] / kStatisticsSamples);
+    return out;
+}
+
+}  // namespace
+
+StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level, float monster_level,
+                                    const StatisticsBoxes& boxes) {
+    GameState c = s;  // the calculator's own character: the player's is left as it is
+    StatisticsBoxes totals = boxes;
+    for (int n = 0; n < kStatisticsSamples; ++n) {
+        c.dengji = level;
+        c.guaiwu[0].dengji = monster_level;
+        c.zhaojia = kPrimaryBase + level;
+        c.neili = kPrimaryBase + 5 * level;
+        c.tizhi = kPrimaryBase + level;
+        c.minjie = kPrimaryBase + 2 * level;
+        for (int w = 0; w < kSavedEquipSlots; ++w) ClearEquipmentSlot(c, w);
+        for (size_t k = 0; k < kEquipKindWords.size(); ++k) {
+            const ItemRecord piece = GenerateEquipment(c, rng, kEquipKindWords[k], 7, 7);
+            c.zhuangbei[k] = piece;
+            c.zhaojia += piece.zhaojia;
+            c.neili += piece.neili;
+            c.tizhi += piece.tizhi;
+            c.minjie += piece.minjie;
+        }
+        RecomputeStats(c);
+        const auto sample = Sample(c, c.shengming_max);
+        for (size_t k = 0; k < totals.size(); ++k) totals[k] += sample[k];
+    }
+    return Average(totals);
+}
+
+StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const StatisticsBoxes& boxes) {
+    const double l = static_cast<double>(monster_level);
+    const double attack = 3.5 * std::pow(l, 1.45) + 4 * l;
+    const double defence = 3.5 * std::pow(l, 1.45) + 5.5 * l;
+    auto spread = [&](double b, double c) { return b * 0.8 + b * 0.2 * rng.next() + c; };
+    auto h = [&](double k, double c) { return k * l * 0.8 + k * l * 0.2 * rng.next() + c; };
+    StatisticsBoxes totals = boxes;
+    for (int n = 0; n < kStatisticsSamples; ++n) {
+        MonsterRecord m;
+        m.dengji = monster_level;
+        m.jingyan = static_cast<float>(30 * l);
+        m.jinbi = static_cast<float>(90 * l);
+        m.shengming_max = m.shengming_now = 15000;
+        // One draw a field, in the record's order.
+        m.pugong = static_cast<float>(spread(attack, 20));
+        m.waigong = static_cast<float>(spread(attack, 20));
+        m.neigong = static_cast<float>(spread(attack, 20));
+        m.mingzhong = static_cast<float>(h(25, 1350));
+        m.baoji = static_cast<float>(h(38, 30));
+        m.baoshang = static_cast<float>(h(60, 20));
+        m.pufang = static_cast<float>(spread(defence, 2));
+        m.waifang = static_cast<float>(spread(defence, 2));
+        m.neifang = static_cast<float>(spread(defence, 2));
+        m.shanbi = static_cast<float>(h(59, 500));
+        m.kangbao = static_cast<float>(h(38, 30));
+        m.jianshang = static_cast<float>(h(18, 15));
+        const auto sample = Sample(m, m.shengming_max);
+        for (size_t k = 0; k < totals.size(); ++k) totals[k] += sample[k];
+    }
+    return Average(totals);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,32 @@
+// The designers' balancing calculator: the average statistics of a character in a full set of 神话
+// equipment, and of a model monster, over 2000 samples. It works on copies: a player's game is never touched.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/game_state.h"
+#include "engine/random.h"
+
+namespace mochuan {
+
+/// Samples of one run.
+inline constexpr int kStatisticsSamples = 2000;
+
+/// The thirteen result boxes of a calculator, in the window's order: 生命 (`shengming_max`), then 普攻, 外攻,
+/// 内攻, 命中, 暴击, 暴伤, 普防, 外防, 内防, 闪避, 抗暴, 减伤. A run adds its samples to what a box holds
+/// and leaves Int(total / 2000) there, so a second run starts from the first one's average.
+using StatisticsBoxes = std::array<double, 13>;
+
+/// The names of the boxes, without the suffix "2" of the monster's: "T_shengming", "T_pugong" …
+extern const std::array<std::string_view, 13> kStatisticsBoxNames;
+
+/// 人物统计 on a copy of `s`: a character of `level` with primaries raised by the level, wearing eight 神话
+/// pieces made at `monster_level` (17 + 1 + 7 draws each, kinds in slot order), sample after sample.
+StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level, float monster_level,
+                                    const StatisticsBoxes& boxes = {});
+
+/// 怪物统计: the model monster of `monster_level`, one draw for each of its twelve combat values a sample.
+StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const StatisticsBoxes& boxes = {});
+
+}  // namespace mochuan
