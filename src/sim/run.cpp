@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -84,6 +85,12 @@ std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o) {
 
 }  // namespace
 
+RunStart RunStartOf(const Game& game) {
+    const GameState& s = game.state;
+    return RunStart{
+        s.dengji, s.jinbi, s.tally, s.ditu_jiesuo, s.qianghua_chenggong_cishu, s.qianghua_shibai_cishu};
+}
+
 nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds) {
     const GameState& s = game.state;
     const FightTally& t = s.tally;
@@ -91,10 +98,24 @@ nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t secon
     for (size_t q = 0; q < kQualities.size(); ++q) {
         by_quality[std::string(kQualities[q].word)] = t.equipment[q] - start.tally.equipment[q];
     }
+    nlohmann::json opened = nlohmann::json::array();
+    for (size_t k = 0; k < kMaps.size(); ++k) {
+        if (s.ditu_jiesuo[k] && !start.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
+    }
+    // The counters grow by a hair more than 1 an event: rounded, the growth counts whole events.
+    auto growth = [](float now, float before) {
+        return static_cast<int64_t>(std::floor(static_cast<double>(now) - static_cast<double>(before) + 0.5));
+    };
     return nlohmann::json{
         {"seconds", seconds},
         {"victories", t.victories - start.tally.victories},
         {"defeats", t.defeats - start.tally.defeats},
+        {"dungeons_won", t.dungeon_victories - start.tally.dungeon_victories},
+        {"bosses_won", t.boss_victories - start.tally.boss_victories},
+        {"maps_unlocked", opened},
+        {"enhancements",
+         {{"successes", growth(s.qianghua_chenggong_cishu, start.qianghua_chenggong_cishu)},
+          {"failures", growth(s.qianghua_shibai_cishu, start.qianghua_shibai_cishu)}}},
         {"experience_gained", t.jingyan - start.tally.jingyan},
         {"gold_from_victories", t.jinbi - start.tally.jinbi},
         {"gold_gained", static_cast<double>(s.jinbi) - start.jinbi},
@@ -137,7 +158,7 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         if (auto problem = LoadForPlay(*game)) return fail(*problem);
         if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
         if (auto problem = ChooseMapAndIdle(*game, *o)) return fail(*problem);
-        const RunStart start{game->state.dengji, game->state.jinbi, game->state.tally};
+        const RunStart start = RunStartOf(*game);
         game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
         game->advance(o->seconds * 1000);
         nlohmann::json out = StateToJson(*game);

@@ -1,6 +1,7 @@
 // `mochuan-sim run`: idles a saved character on one map for a stretch of game time.
 #pragma once
 
+#include <array>
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/game.h"
@@ -16,9 +17,16 @@ struct RunStart {
     float dengji = 0;
     float jinbi = 0;
     FightTally tally{};
+    std::array<bool, kMapCount> ditu_jiesuo{};
+    float qianghua_chenggong_cishu = 0;
+    float qianghua_shibai_cishu = 0;
 };
 
-/// The summary of a run: victories, defeats, experience and gold gained, items dropped by quality, levels.
+/// What a run starts from in `game`.
+RunStart RunStartOf(const Game& game);
+
+/// The summary of a run: victories, defeats, dungeon waves and bosses won, maps opened, experience and
+/// gold gained, items dropped by quality, enhancements, levels.
 nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds);
 
 /// Registers `run --data-dir DIR --map NAME --seconds N [--seed S] [--wave-size 1|2|3]` with the idle

@@ -196,6 +196,10 @@ json StateToJson(const Game& game) {
     j["guaiwu_count"] = s.guaiwu_count;
     j["log_ticks"] = s.log_ticks;
     j["fuben_boshu"] = s.fuben_boshu;
+    j["tim_zhandou_fuben"] = game.clock.enabled(TimerId::Tim_zhandou_fuben);
+    j["tim_zhandou_boss"] = game.clock.enabled(TimerId::Tim_zhandou_Boss);
+    j["tim_fuben"] = game.clock.enabled(TimerId::Tim_fuben);
+    j["tim_boss"] = game.clock.enabled(TimerId::Tim_Boss);
     json monsters = json::array();
     for (size_t i = 0; i < s.guaiwu.size(); ++i) {
         json m = ToJson(s.guaiwu[i]);

@@ -26,8 +26,18 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
         grid->addWidget(b, static_cast<int>(k / 2), static_cast<int>(k % 2));
         buttons_[k] = b;
     }
+    // The captions come from the view: the idle caption, or the cooldown while it runs.
+    dungeon_ = new QPushButton(QString::fromUtf8("进入副本"), this);
+    dungeon_->setObjectName("Cmd_jinrufuben");
+    boss_ = new QPushButton(QString::fromUtf8("挑战BOSS"), this);
+    boss_->setObjectName("Cmd_tiaozhanBoss");
+    auto* entries = new QHBoxLayout;
+    entries->addWidget(dungeon_);
+    entries->addWidget(boss_);
     auto* left = new QVBoxLayout;
     left->addLayout(grid);
+    left->addSpacing(8);
+    left->addLayout(entries);
     left->addStretch();
     outer->addLayout(left);
 

@@ -1,5 +1,6 @@
-// The page 地图: one button a map (only the open ones shown; the chosen one red), and the map panel with
-// the name, level and drop list of the current map.
+// The page 地图: one button a map (only the open ones shown; the chosen one red), the map panel with the
+// name, level and drop list of the current map, and the buttons "进入副本" and "挑战BOSS", which show their
+// cooldowns as hh:mm:ss.
 #pragma once
 
 #include <QWidget>
@@ -22,12 +23,16 @@ class MapPage : public QWidget {
     QLabel* nameLabel() const { return name_; }
     QLabel* levelLabel() const { return level_; }
     QLabel* dropLabel() const { return drops_; }
+    QPushButton* dungeonButton() const { return dungeon_; }
+    QPushButton* bossButton() const { return boss_; }
 
   private:
     std::array<QPushButton*, kMapCount> buttons_{};
     QLabel* name_;
     QLabel* level_;
     QLabel* drops_;
+    QPushButton* dungeon_;
+    QPushButton* boss_;
 };
 
 }  // namespace mochuan

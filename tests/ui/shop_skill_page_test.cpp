@@ -17,6 +17,7 @@
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
+#include "window_fixture.h"
 
 using namespace mochuan;
 
@@ -26,28 +27,7 @@ QString U(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// A new 普功 character in a window of its own, with no files and no real time.
-struct PageGame {
-    PageGame() : game(std::make_unique<SeededRandom>(11), GameTimers(), Settings()), art(dir.path()) {
-        SeededRandom rng(7);
-        SetUpNewCharacter(game.state, rng, 1);
-        StartUp(game);
-        window = std::make_unique<MainWindow>(game, art);
-        window->show();
-    }
-    GameSettings Settings() const {
-        GameSettings g;
-        g.data_dir = dir.path().toStdString();
-        g.write_files = false;
-        return g;
-    }
-    QLabel* Label(const char* name) const { return window->findChild<QLabel*>(U(name)); }
-
-    QTemporaryDir dir;
-    Game game;
-    ItemArt art;
-    std::unique_ptr<MainWindow> window;
-};
+using mochuan::testing::PageGame;
 
 }  // namespace
 

@@ -2,10 +2,12 @@
 // a character created through the creation window.
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -13,6 +15,9 @@
 #include "creation_window.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
+#include "item_art.h"
 #include "main_window.h"
 
 namespace mochuan::testing {
@@ -52,5 +57,28 @@ inline MainWindow* Create(Shell& s, int gongfa) {
     QTest::mouseClick(c->createButton(), Qt::LeftButton);
     return s.shell.mainWindow();
 }
+
+// A new 普功 character (with its starter backpack) in a window of its own, with no files and no real time.
+struct PageGame {
+    PageGame() : game(std::make_unique<SeededRandom>(11), GameTimers(), Settings()), art(dir.path()) {
+        SeededRandom rng(7);
+        SetUpNewCharacter(game.state, rng, 1);
+        StartUp(game);
+        window = std::make_unique<MainWindow>(game, art);
+        window->show();
+    }
+    GameSettings Settings() const {
+        GameSettings g;
+        g.data_dir = dir.path().toStdString();
+        g.write_files = false;
+        return g;
+    }
+    QLabel* Label(const char* name) const { return window->findChild<QLabel*>(U(name)); }
+
+    QTemporaryDir dir;
+    Game game;
+    ItemArt art;
+    std::unique_ptr<MainWindow> window;
+};
 
 }  // namespace mochuan::testing

@@ -34,11 +34,17 @@ void HandleBossFailure(Game& game) {
     GameState& s = game.state;
     if (s.shengming_now <= 0) s.shengming_now = 0;
     LogSystemNotice(s.battle_log, "挑战Boss失败");
+    EndBossChallenge(game);
+    // A lost challenge may be tried again at once, with another ticket.
+    s.boss_lengque_shi = s.boss_lengque_fen = s.boss_lengque_miao = 0;
+    StartIdling(game);
+}
+
+void EndBossChallenge(Game& game) {
+    GameState& s = game.state;
     HealAndEndWave(s);
     game.clock.stop(TimerId::Tim_zhandou_Boss);
     for (int k = 0; k < kMonsterSlots; ++k) ClearMonsterSlot(s, k);
-    s.boss_lengque_shi = s.boss_lengque_fen = s.boss_lengque_miao = 0;
-    StartIdling(game);
 }
 
 }  // namespace mochuan

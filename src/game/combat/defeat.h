@@ -13,4 +13,7 @@ void HandleDefeat(Game& game, int i);
 /// emptied, boss cooldown cleared (the ticket is not returned), then normal idling starts again.
 void HandleBossFailure(Game& game);
 
+/// The end of a boss challenge, won or lost: full heal, the boss timer off, the monster slots emptied.
+void EndBossChallenge(Game& game);
+
 }  // namespace mochuan

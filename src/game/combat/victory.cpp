@@ -78,7 +78,7 @@ void CountVictory(GameState& s) {
     s.touch(dirty::kAchievements);
 }
 
-void PayExperience(Game& game, bool empty_used_up_potion) {
+void PayExperience(Game& game) {
     GameState& s = game.state;
     for (MonsterRecord& m : s.guaiwu) {
         if (s.dengji - m.dengji > 3) m.jingyan = 0;
@@ -96,7 +96,9 @@ void PayExperience(Game& game, bool empty_used_up_potion) {
         s.jingyan_now += e;
     }
     s.tally.jingyan += static_cast<double>(s.jingyan_now) - static_cast<double>(before);
-    if (empty_used_up_potion && potions < 1 && !(s.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
+    // Dungeon and boss victories empty a used-up slot too: a slot left at count 0 would go on showing its
+    // potion.
+    if (potions < 1 && !(s.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
         ClearIdlePotionSlot(s, kExperiencePotionSlot);
     }
     if (s.jingyan_now >= s.jingyan_max) LevelUp(s);
@@ -143,7 +145,7 @@ void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityB
 void ResolveVictory(Game& game) {
     GameState& s = game.state;
     CountVictory(s);
-    PayExperience(game, true);
+    PayExperience(game);
     PayGold(s);
     for (const StackDrop& drop : kNormalStackDrops) RollStackableDrop(game, drop);
     if (const auto map = MapIndex(s.ditu_mingcheng)) {

@@ -30,9 +30,9 @@ bool RollStackableDrop(Game& game, const StackDrop& drop);
 void CountVictory(GameState& s);
 
 /// Experience of the wave (none from a monster more than 3 levels below the character), the experience
-/// potion when "使用经验药剂" is on, and at most one level-up. `empty_used_up_potion` empties the potion
-/// slot when its count falls below 1 (normal fights do).
-void PayExperience(Game& game, bool empty_used_up_potion);
+/// potion when "使用经验药剂" is on, and at most one level-up. The potion slot empties when its count falls
+/// below 1, in every fight mode.
+void PayExperience(Game& game);
 
 /// Gold of the wave, not cut by the level difference.
 void PayGold(GameState& s);

@@ -46,12 +46,7 @@ std::vector<ControlRow> BuildTable() {
     AddSkillRows(t);
     AddAchievementRows(t);
 
-    // The page 地图: one button a map.
-    for (size_t k = 0; k < kMaps.size(); ++k) {
-        t.push_back(Row(kMaps[k].button, kMaps[k].name)
-                        .Arg(static_cast<int>(k))
-                        .On(E::Click, [](Game& g, int map, const ControlInput&) { SelectMap(g, map); }));
-    }
+    AddMapRows(t);
 
     AddInventoryRows(t);
     AddShopRows(t);

@@ -27,9 +27,6 @@ const char* const kEnhancementHelp =
 
 namespace {
 
-constexpr uint32_t kChosenMap = 0xFF0000;  // the chosen map's button is red
-constexpr uint32_t kOtherMap = 0xC0C0C0;   // the others light grey
-
 // The character panel and the battle frame's portrait: what ShowStats writes.
 void Character(const GameState& s, ViewOut& out) {
     const StatsPanel p = ShowStats(s);
@@ -57,22 +54,6 @@ void Character(const GameState& s, ViewOut& out) {
     out.Caption("Label1(35)", std::string(GongfaOf(s.gongfa).label));
     out.Add("Img_zhujue").picture =
         s.gongfa >= 1 && s.gongfa <= 4 ? "\\pic\\touxiang\\" + std::string(GongfaOf(s.gongfa).portrait) : "";
-}
-
-// The map page, the battle frame's map name and the idle button.
-void Maps(const GameState& s, ViewOut& out) {
-    out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s)));
-    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 0);
-    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 1);
-    const MapInfo* map = CurrentMap(s);
-    out.Caption("Lab_ditudengji", map != nullptr ? std::to_string(map->shown_level) : std::string());
-    out.Caption("Label1(33)", DropListCaption(s));
-    for (size_t k = 0; k < kMaps.size(); ++k) {
-        ControlValue& b = out.Add(kMaps[k].button);
-        b.caption = std::string(kMaps[k].name);
-        b.visible = MapButtonVisible(s, static_cast<int>(k));
-        b.colour = MapButtonChosen(s, static_cast<int>(k)) ? kChosenMap : kOtherMap;
-    }
 }
 
 void Monsters(const GameState& s, ViewOut& out) {
@@ -117,7 +98,7 @@ struct Section {
 
 constexpr Section kSections[] = {
     {dirty::kStats, Character},
-    {dirty::kMaps, Maps},
+    {dirty::kMaps, MapView},
     {dirty::kMonsters, Monsters},
     {dirty::kSkills, SkillView},
     {dirty::kBackpack, BackpackView},

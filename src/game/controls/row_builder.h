@@ -49,5 +49,6 @@ void AddShopRows(std::vector<ControlRow>& t);         // the page 商店
 void AddSkillRows(std::vector<ControlRow>& t);        // the page 技能
 void AddWorkbenchRows(std::vector<ControlRow>& t);    // the enhancement, smelting and crafting slots
 void AddAchievementRows(std::vector<ControlRow>& t);  // the page 成就1
+void AddMapRows(std::vector<ControlRow>& t);          // the page 地图: maps, dungeon and boss entry
 
 }  // namespace mochuan

@@ -46,5 +46,6 @@ void ShopView(const GameState& s, ViewOut& out);         // dirty::kShops
 void SkillView(const GameState& s, ViewOut& out);        // dirty::kSkills
 void WorkbenchView(const GameState& s, ViewOut& out);    // dirty::kWorkbench
 void AchievementView(const GameState& s, ViewOut& out);  // dirty::kAchievements and kStats (the counters)
+void MapView(const GameState& s, ViewOut& out);          // dirty::kMaps: maps, entry buttons, idle button
 
 }  // namespace mochuan

@@ -73,6 +73,8 @@ struct IdleSettings {
 struct FightTally {
     uint64_t victories = 0;
     uint64_t defeats = 0;
+    uint64_t dungeon_victories = 0;  // dungeon waves won
+    uint64_t boss_victories = 0;
     double jingyan = 0;                   // experience added by victories
     double jinbi = 0;                     // gold paid by victories
     std::array<uint64_t, 7> equipment{};  // pieces placed in the backpack, by quality index

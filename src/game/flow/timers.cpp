@@ -1,6 +1,8 @@
 #include "flow/timers.h"
 
 #include "combat/battle_tick.h"
+#include "combat/special_fights.h"
+#include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
 #include "persist/one_second_tick.h"
@@ -17,8 +19,12 @@ struct TimerRow {
 constexpr TimerRow kTimerRows[] = {
     {TimerId::Timer1, OneSecondTick},
     {TimerId::Tim_zhandou, NormalBattleTick},
+    {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
+    {TimerId::Tim_zhandou_Boss, BossBattleTick},
     {TimerId::Tim_guaji1, IdlePotionAndChallengeTick},
     {TimerId::Tim_guaji2, IdleLootTick},
+    {TimerId::Tim_fuben, DungeonCountdownTick},
+    {TimerId::Tim_Boss, BossCountdownTick},
 };
 
 constexpr TimerTable Compose() {

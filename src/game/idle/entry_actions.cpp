@@ -1,26 +1,200 @@
 #include "idle/entry_actions.h"
 
 #include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "world/monster_waves.h"
 
 namespace mochuan {
+namespace {
 
-// Placeholders until the dungeon and boss entry land: the automatic rules of the idle timer already call
-// them and pay their fee only when they return true.
-bool EnterDungeon(Game& /*game*/) {
-    return false;
+// What tells the two entries apart; each step of the entry and of the countdown reads its mode's row.
+struct EntryMode {
+    TimerId battle;        // the mode's battle timer
+    TimerId other_battle;  // the other special mode's battle timer
+    TimerId countdown;
+    std::string_view ticket;
+    std::string_view idle_caption;
+    std::string_view no_ticket;
+    std::string_view cooling;
+    std::string_view other_running;
+    std::string_view running;
+    int16_t minutes;
+    bool GameState::*ready;
+    int16_t GameState::*shi;
+    int16_t GameState::*fen;
+    int16_t GameState::*miao;
+};
+
+constexpr EntryMode kDungeon = {TimerId::Tim_zhandou_fuben,
+                                TimerId::Tim_zhandou_Boss,
+                                TimerId::Tim_fuben,
+                                kDungeonTicket,
+                                "进入副本",
+                                "缺少“副本挑战卷”！",
+                                "时间未到！",
+                                "正在挑战Boss！",
+                                "正在进行副本战斗！",
+                                10,
+                                &GameState::fuben_ready,
+                                &GameState::fuben_lengque_shi,
+                                &GameState::fuben_lengque_fen,
+                                &GameState::fuben_lengque_miao};
+
+constexpr EntryMode kBoss = {TimerId::Tim_zhandou_Boss,
+                             TimerId::Tim_zhandou_fuben,
+                             TimerId::Tim_Boss,
+                             kBossTicket,
+                             "挑战BOSS",
+                             "缺少“BOSS挑战卷”！",
+                             "冷却时间未到！",
+                             "正在进行副本战斗！",
+                             "正在挑战Boss！",
+                             15,
+                             &GameState::boss_ready,
+                             &GameState::boss_lengque_shi,
+                             &GameState::boss_lengque_fen,
+                             &GameState::boss_lengque_miao};
+
+// A clock part outside 0..59 comes only from a damaged or edited save; a negative one would count down
+// for ever.
+void ClampClock(GameState& s, const EntryMode& mode) {
+    for (int16_t GameState::*part : {mode.shi, mode.fen, mode.miao}) {
+        int16_t& v = s.*part;
+        if (v < 0) v = 0;
+        if (v > 59) v = 59;
+    }
 }
 
-bool ChallengeBoss(Game& /*game*/) {
-    return false;
+int ClockSum(const GameState& s, const EntryMode& mode) {
+    return s.*mode.shi + s.*mode.fen + s.*mode.miao;
+}
+
+bool Enter(Game& game, const EntryMode& mode) {
+    GameState& s = game.state;
+    if (s.ditu_mingcheng.empty()) {
+        ShowMessage(s, "请先选择一个地图！");
+        return false;
+    }
+    if (game.clock.enabled(mode.other_battle)) {
+        ShowMessage(s, std::string(mode.other_running));
+        return false;
+    }
+    const std::optional<int> ticket = FindTicket(s, mode.ticket);
+    if (!ticket) {
+        ShowMessage(s, std::string(mode.no_ticket));
+        return false;
+    }
+    if (!(s.*mode.ready)) {
+        ShowMessage(s, std::string(mode.cooling));
+        return false;
+    }
+    // A run longer than the cooldown: entering again would spend a ticket and restart it mid-way.
+    if (game.clock.enabled(mode.battle)) {
+        ShowMessage(s, std::string(mode.running));
+        return false;
+    }
+
+    s.guaji_zhong = true;  // the idle button now stops this mode
+    UseOneUnit(s, *ticket);
+    s.*mode.shi = 0;
+    s.*mode.fen = mode.minutes;
+    s.*mode.miao = 0;
+    s.*mode.ready = false;
+    game.clock.start(mode.countdown);
+    game.clock.stop(TimerId::Tim_zhandou);
+    for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
+    s.log_ticks = 100;  // the first tick clears the log
+    s.shengming_now = s.shengming_max;
+    game.clock.start(mode.battle);  // its first tick builds the first wave
+    s.touch(dirty::kMaps | dirty::kStats | dirty::kMonsters);
+    return true;
+}
+
+void CountDown(Game& game, const EntryMode& mode) {
+    GameState& s = game.state;
+    ClampClock(s, mode);
+    int16_t& h = s.*mode.shi;
+    int16_t& m = s.*mode.fen;
+    int16_t& sec = s.*mode.miao;
+    s.touch(dirty::kMaps);
+    if (h == 0 && m == 0 && sec == 0) {
+        game.clock.stop(mode.countdown);
+        s.*mode.ready = true;
+        return;
+    }
+    if (sec == 0) {
+        sec = 59;
+        if (m != 0) {
+            --m;
+        } else {
+            m = 59;
+            --h;
+        }
+    } else {
+        --sec;
+    }
+    s.*mode.ready = false;
+}
+
+// Two digits a part, joined by ":".
+std::string ClockText(int h, int m, int sec) {
+    std::string out;
+    for (int part : {h, m, sec}) {
+        if (!out.empty()) out += ':';
+        if (part >= 0 && part < 10) out += '0';
+        out += std::to_string(part);
+    }
+    return out;
+}
+
+std::string ButtonCaption(const GameState& s, const EntryMode& mode) {
+    if (s.*mode.ready) return std::string(mode.idle_caption);
+    return ClockText(s.*mode.shi, s.*mode.fen, s.*mode.miao);
+}
+
+}  // namespace
+
+bool EnterDungeon(Game& game) {
+    return Enter(game, kDungeon);
+}
+
+bool ChallengeBoss(Game& game) {
+    return Enter(game, kBoss);
+}
+
+void DungeonCountdownTick(Game& game) {
+    CountDown(game, kDungeon);
+}
+
+void BossCountdownTick(Game& game) {
+    CountDown(game, kBoss);
+}
+
+std::string DungeonButtonCaption(const GameState& s) {
+    return ButtonCaption(s, kDungeon);
+}
+
+std::string BossButtonCaption(const GameState& s) {
+    return ButtonCaption(s, kBoss);
+}
+
+std::optional<int> FindTicket(const GameState& s, std::string_view ticket) {
+    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
+        if (s.beibao[static_cast<size_t>(j)].mingzi == ticket) return j;
+    }
+    return std::nullopt;
 }
 
 void RestartCooldownCountdowns(Game& game) {
     GameState& s = game.state;
-    if (s.fuben_lengque_shi + s.fuben_lengque_fen + s.fuben_lengque_miao > 1) {
+    ClampClock(s, kDungeon);
+    ClampClock(s, kBoss);
+    if (ClockSum(s, kDungeon) > 1) {
         game.clock.start(TimerId::Tim_fuben);
         s.fuben_ready = false;
     }
-    if (s.boss_lengque_shi + s.boss_lengque_fen + s.boss_lengque_miao > 0) {
+    if (ClockSum(s, kBoss) > 0) {
         game.clock.start(TimerId::Tim_Boss);
         s.boss_ready = false;
     }

@@ -75,13 +75,6 @@ std::optional<double> ThresholdNumber(std::string_view t) {
     return v;
 }
 
-std::optional<int> FindTicket(const GameState& s, std::string_view name) {
-    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
-        if (s.beibao[static_cast<size_t>(j)].mingzi == name) return j;
-    }
-    return std::nullopt;
-}
-
 void DrinkHpPotion(GameState& s) {
     const IdleSettings& g = s.guaji_shezhi;
     float& count = s.guajiyao_count[kHpPotionSlot];
@@ -105,6 +98,10 @@ void DrinkHpPotion(GameState& s) {
 }
 
 }  // namespace
+
+bool SpecialFightRunning(const Game& game) {
+    return game.clock.enabled(TimerId::Tim_zhandou_fuben) || game.clock.enabled(TimerId::Tim_zhandou_Boss);
+}
 
 std::string_view IdleButtonCaption(const GameState& s) {
     return s.guaji_zhong ? "停止挂机" : "开始挂机";
@@ -134,7 +131,6 @@ void StartIdling(Game& game) {
 void StopFighting(Game& game) {
     GameState& s = game.state;
     LeaveEveryFight(game);
-    s.fuben_boshu = 0;
     s.log_ticks = 100;  // the next tick clears the log
 }
 
@@ -144,6 +140,8 @@ void LeaveEveryFight(Game& game) {
     game.clock.stop(TimerId::Tim_zhandou);
     game.clock.stop(TimerId::Tim_zhandou_fuben);
     game.clock.stop(TimerId::Tim_zhandou_Boss);
+    // The save does not keep the wave counter: a run left by a load would make the next one start mid-way.
+    s.fuben_boshu = 0;
     for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
     s.touch(dirty::kMaps);
 }
@@ -203,10 +201,12 @@ void IdlePotionAndChallengeTick(Game& game) {
     GameState& s = game.state;
     DrinkHpPotion(s);
 
+    // A special fight already going on skips both rules silently, its own mode's included: the entry would
+    // only refuse with a message every two seconds.
     const IdleSettings& g = s.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.dengji) * 10000;
-    if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, "BOSS挑战卷") &&
-        !game.clock.enabled(TimerId::Tim_zhandou_fuben)) {
+    if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, kBossTicket) &&
+        !SpecialFightRunning(game)) {
         if (ChallengeBoss(game)) {
             s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - boss_fee);
             s.touch(dirty::kStats);
@@ -214,7 +214,7 @@ void IdlePotionAndChallengeTick(Game& game) {
     }
     const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
     if (g.fuben && static_cast<double>(s.jinbi) >= dungeon_fee && s.fuben_ready &&
-        FindTicket(s, "副本挑战卷") && !game.clock.enabled(TimerId::Tim_zhandou_Boss)) {
+        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game)) {
         if (EnterDungeon(game)) {
             s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);

@@ -11,6 +11,9 @@ namespace mochuan {
 
 class Game;
 
+/// Whether a dungeon run or a boss challenge is being fought (its battle timer runs).
+bool SpecialFightRunning(const Game& game);
+
 /// The idle button's caption: "停止挂机" while idle fighting is on, "开始挂机" otherwise.
 std::string_view IdleButtonCaption(const GameState& s);
 
@@ -27,8 +30,8 @@ void StartIdling(Game& game);
 /// empties the monster slots; the idle button reads "开始挂机" again.
 void StopFighting(Game& game);
 
-/// Out of every fight and of idling, without touching the log: battle timers stopped, monster slots empty.
-/// A load starts so.
+/// Out of every fight and of idling, without touching the log: battle timers stopped, the dungeon's wave
+/// counter at 0, monster slots empty. A load starts so.
 void LeaveEveryFight(Game& game);
 
 /// Selects the "刷怪数量" option n (1..3); it takes effect when idling next starts. False for another n.

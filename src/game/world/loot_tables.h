@@ -105,4 +105,87 @@ inline constexpr std::array<StackDrop, 5> kNormalStackDrops = {{
     {{"低级强化石", "低级强化石", "低级强化石"}, {5, 5, 5}},
 }};
 
+/// Quality bands of a dungeon victory's equipment, q = r·10000: 尚武村 first, then every other map.
+inline constexpr QualityBands kDungeonQualityBandsShangwucun = {
+    {{{1, 100, 7, 7}, {201, 500, 6, 5}, {1001, 3000, 4, 4}, {4001, 7000, 3, 3}}}, 2, 2};
+inline constexpr QualityBands kDungeonQualityBands = {
+    {{{0, 40, 7, 7}, {41, 150, 6, 6}, {201, 1000, 5, 5}, {1001, 3000, 4, 4}}}, 3, 1};
+
+/// Quality bands of a boss victory's equipment, the same on every map; the roll is q = r·100.
+inline constexpr QualityBands kBossQualityBands = {
+    {{{1, 10, 7, 7}, {11, 30, 6, 6}, {31, 60, 5, 5}, {61, 80, 4, 4}}}, 3, 3};
+
+/// A group of up to three stackable rolls made in turn, the whole group `times` times over.
+struct DropGroup {
+    uint8_t times;
+    uint8_t count;  // rolls in the group
+    std::array<StackDrop, 3> rolls;
+};
+
+constexpr StackDrop SameItemDrop(std::string_view name, int16_t c1, int16_t c2, int16_t c3) {
+    return {{name, name, name}, {c1, c2, c3}};
+}
+
+constexpr DropGroup OnceDrop(StackDrop drop) {
+    return {1, 1, {drop, {}, {}}};
+}
+
+// A skill book of the dungeon's list: the book of skill `index`.
+constexpr DropGroup SkillBookDrop(size_t index, int16_t c1, int16_t c2, int16_t c3) {
+    return OnceDrop(SameItemDrop(kSkillNames[index], c1, c2, c3));
+}
+
+/// The stackable drops of the dungeon's last wave, in order; the sixteen skill books by skill index.
+inline constexpr std::array<DropGroup, 22> kDungeonStackDrops = {{
+    {51, 1, {{{{"低级生命药剂", "中级生命药剂", "高级生命药剂"}, {800, 700, 600}}}}},
+    {21, 1, {{{{"低级攻击药剂", "中级攻击药剂", "高级攻击药剂"}, {200, 200, 200}}}}},
+    OnceDrop(SameItemDrop("中级强化石", 50, 100, 150)),
+    OnceDrop(SameItemDrop("低级幸运石", 20, 30, 40)),
+    OnceDrop(SameItemDrop("BOSS挑战卷", 100, 100, 100)),
+    SkillBookDrop(0, 100, 100, 100),
+    SkillBookDrop(1, 50, 100, 100),
+    SkillBookDrop(2, 20, 20, 100),
+    SkillBookDrop(3, 20, 20, 100),
+    SkillBookDrop(4, 100, 100, 100),
+    SkillBookDrop(5, 20, 100, 100),
+    SkillBookDrop(6, 20, 20, 100),
+    SkillBookDrop(7, 20, 20, 100),
+    SkillBookDrop(8, 100, 100, 100),
+    SkillBookDrop(9, 50, 100, 100),
+    SkillBookDrop(10, 20, 20, 100),
+    SkillBookDrop(11, 20, 20, 100),
+    SkillBookDrop(12, 100, 100, 100),
+    SkillBookDrop(13, 50, 100, 100),
+    SkillBookDrop(14, 20, 20, 100),
+    SkillBookDrop(15, 20, 20, 100),
+    OnceDrop(SameItemDrop("体力药剂", 30, 50, 80)),
+}};
+
+// The three potions of one kind as a boss drops them: low in every band, middle from band 2, high in band 3.
+constexpr DropGroup BossPotionDrops(uint8_t times, std::string_view low, std::string_view middle,
+                                    std::string_view high, std::array<int16_t, 3> low_chances,
+                                    std::array<int16_t, 2> middle_chances, int16_t high_chance) {
+    return {times,
+            3,
+            {SameItemDrop(low, low_chances[0], low_chances[1], low_chances[2]),
+             SameItemDrop(middle, 0, middle_chances[0], middle_chances[1]),
+             SameItemDrop(high, 0, 0, high_chance)}};
+}
+
+/// The stackable drops of a boss victory, in order.
+inline constexpr std::array<DropGroup, 12> kBossStackDrops = {{
+    BossPotionDrops(6, "低级生命药剂", "中级生命药剂", "高级生命药剂", {900, 800, 700}, {700, 600}, 500),
+    BossPotionDrops(6, "低级攻击药剂", "中级攻击药剂", "高级攻击药剂", {500, 500, 500}, {500, 500}, 500),
+    BossPotionDrops(6, "低级防御药剂", "中级防御药剂", "高级防御药剂", {500, 500, 500}, {500, 500}, 500),
+    BossPotionDrops(5, "低级经验药剂", "中级经验药剂", "高级经验药剂", {500, 500, 500}, {500, 500}, 500),
+    OnceDrop(SameItemDrop("体力药剂", 150, 200, 250)),
+    OnceDrop(SameItemDrop("招架果实", 0, 0, 2)),
+    OnceDrop(SameItemDrop("内力果实", 0, 0, 2)),
+    OnceDrop(SameItemDrop("体质果实", 0, 0, 2)),
+    OnceDrop(SameItemDrop("低级强化石", 150, 100, 150)),
+    OnceDrop(SameItemDrop("中级强化石", 100, 150, 150)),
+    OnceDrop(SameItemDrop("高级强化石", 0, 0, 150)),
+    OnceDrop(SameItemDrop("中级幸运石", 20, 30, 50)),
+}};
+
 }  // namespace mochuan

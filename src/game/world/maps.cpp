@@ -1,6 +1,7 @@
 #include "world/maps.h"
 
 #include "engine/game.h"
+#include "idle/idle_loop.h"
 
 namespace mochuan {
 
@@ -97,8 +98,7 @@ std::string DropListCaption(const GameState& s) {
 }
 
 void SelectMap(Game& game, int k) {
-    if (game.clock.enabled(TimerId::Tim_zhandou_fuben) || game.clock.enabled(TimerId::Tim_zhandou_Boss))
-        return;
+    if (SpecialFightRunning(game)) return;
     if (k < 0 || k >= kMapCount) return;
     GameState& s = game.state;
     const MapInfo& map = kMaps[static_cast<size_t>(k)];
@@ -108,6 +108,12 @@ void SelectMap(Game& game, int k) {
     }
     if (s.ditu_mingcheng == map.name) return;
     s.ditu_mingcheng = std::string(map.name);
+    s.touch(dirty::kMaps);
+}
+
+void UnlockNextMap(GameState& s, int k) {
+    if (k < 0 || k + 1 >= kMapCount) return;
+    s.ditu_jiesuo[static_cast<size_t>(k + 1)] = true;
     s.touch(dirty::kMaps);
 }
 

@@ -46,6 +46,10 @@ std::string DropListCaption(const GameState& s);
 /// Ignored while a dungeon or boss fight runs. The next wave comes from the new map.
 void SelectMap(Game& game, int k);
 
+/// The boss of map k is beaten: the next map of the chain opens (`ditu_jiesuo[k + 1]`) and its button
+/// shows. The last map opens nothing.
+void UnlockNextMap(GameState& s, int k);
+
 /// After a load: the map buttons follow `ditu_jiesuo` (the window re-reads `MapButtonVisible`).
 void ShowUnlockedMaps(GameState& s);
 

@@ -152,20 +152,6 @@ TEST_F(HpPotionTest, ThresholdTextDecides) {
     }
 }
 
-TEST_F(IdleTest, AutomaticChallengesPayNoFeeWhenNothingStarts) {
-    // The entry actions of dungeons and bosses refuse in this build: no fee may be taken for them.
-    SelectMap(game, 0);
-    SetIdleCheck(game, IdleCheck::Boss, true);
-    SetIdleCheck(game, IdleCheck::Fuben, true);
-    s.dengji = 12;
-    s.jinbi = 120000;
-    ASSERT_TRUE(FindStack(s, "BOSS挑战卷"));
-    ASSERT_TRUE(FindStack(s, "副本挑战卷"));
-    IdlePotionAndChallengeTick(game);
-    EXPECT_EQ(s.jinbi, 120000);
-    EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
-}
-
 class LootTest : public IdleTest {
   protected:
     LootTest() { ClearBackpackSlot(s, 0); }  // the starter weapon is 神话

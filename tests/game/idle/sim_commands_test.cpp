@@ -171,7 +171,8 @@ TEST_F(SimCommandsTest, FortyMinutesOn尚武村GiveThePinnedResult) {
     ASSERT_EQ(o.exit_code, 0) << o.err;
     const nlohmann::json j = o.json();
     EXPECT_EQ(j["summary"], nlohmann::json::parse(R"({
-        "seconds": 2400, "victories": 455, "defeats": 262,
+        "seconds": 2400, "victories": 455, "defeats": 262, "dungeons_won": 0, "bosses_won": 0,
+        "maps_unlocked": [], "enhancements": {"successes": 0, "failures": 0},
         "experience_gained": 2669.0468805893943, "gold_from_victories": 13357.999389648438,
         "gold_gained": 16808.9375,
         "equipment_dropped": {"普通": 186, "优秀": 113, "精良": 49, "天赐": 31, "完美": 11, "传说": 0,

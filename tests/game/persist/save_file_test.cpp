@@ -449,6 +449,7 @@ TEST_F(SaveFileTest, LoadRestartsTheCooldownCountdownsAndLeavesEveryFight) {
                                  TimerId::Tim_zhongzhi2, TimerId::Tim_siyang0})
             g->clock.start(id);
         g->state.guaiwu_count = 3;
+        g->state.fuben_boshu = 12;  // a dungeon run was going on
         g->state.shuaguai = 2;
         g->state.guaji_zhong = true;
         g->state.guaiwu[2].shengming_now = 50;
@@ -466,6 +467,7 @@ TEST_F(SaveFileTest, LoadRestartsTheCooldownCountdownsAndLeavesEveryFight) {
         EXPECT_EQ(g->state.fuben_ready, !c.tim_fuben);
         EXPECT_EQ(g->state.boss_ready, !c.tim_boss);
         EXPECT_EQ(g->state.guaiwu_count, 1);
+        EXPECT_EQ(g->state.fuben_boshu, 0) << "the next run starts at wave 1";
         EXPECT_EQ(g->state.shuaguai, 0);
         EXPECT_FALSE(g->state.guaji_zhong) << "the idle button reads 开始挂机";
         for (const MonsterRecord& m : g->state.guaiwu) EXPECT_EQ(m, MonsterRecord{});

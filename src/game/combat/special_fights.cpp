@@ -1,0 +1,78 @@
+#include "combat/special_fights.h"
+
+#include "combat/defeat.h"
+#include "combat/victory.h"
+#include "core/battle_log.h"
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "world/maps.h"
+#include "world/monster_waves.h"
+
+namespace mochuan {
+namespace {
+
+// Counters that grow by a step such as 1.0000001: added in double and stored as a Single, as the victory
+// counter is.
+void Grow(float& counter, double step) {
+    counter = static_cast<float>(static_cast<double>(counter) + step);
+}
+
+// What a dungeon and a boss victory pay before their drops: the victory counter and the mode's own,
+// experience, gold, and reputation with its running total.
+void PayModeVictory(Game& game, float GameState::*won, uint64_t FightTally::*tallied, float reputation,
+                    double reputation_total) {
+    GameState& s = game.state;
+    CountVictory(s);
+    Grow(s.*won, 1.0000001);
+    ++(s.tally.*tallied);
+    PayExperience(game);
+    PayGold(s);
+    s.shengwang += reputation;
+    Grow(s.shengwang_leiji, reputation_total);
+    s.touch(dirty::kStats | dirty::kAchievements);
+}
+
+}  // namespace
+
+const FightRules kDungeonFight = {FightMode::Dungeon, SpawnDungeonWave, ResolveDungeonVictory, nullptr};
+const FightRules kBossFight = {FightMode::Boss, SpawnBoss, ResolveBossVictory, HandleBossFailure};
+
+void DungeonBattleTick(Game& game) {
+    RunBattleTick(game, kDungeonFight);
+}
+
+void BossBattleTick(Game& game) {
+    RunBattleTick(game, kBossFight);
+}
+
+void RollDropGroups(Game& game, std::span<const DropGroup> groups) {
+    for (const DropGroup& group : groups) {
+        for (int t = 0; t < group.times; ++t) {
+            for (size_t k = 0; k < group.count; ++k) RollStackableDrop(game, group.rolls[k]);
+        }
+    }
+}
+
+void ResolveDungeonVictory(Game& game) {
+    GameState& s = game.state;
+    PayModeVictory(game, &GameState::fuben_cishu, &FightTally::dungeon_victories, 11, 11.0000001);
+    if (s.fuben_boshu == 20) RollDropGroups(game, kDungeonStackDrops);
+    if (const auto map = MapIndex(s.ditu_mingcheng)) {
+        RollEquipmentDrop(game, 60, 10000, *map == 0 ? kDungeonQualityBandsShangwucun : kDungeonQualityBands);
+    }
+}
+
+void ResolveBossVictory(Game& game) {
+    GameState& s = game.state;
+    PayModeVictory(game, &GameState::boss_cishu, &FightTally::boss_victories, 50, 50.0000001);
+    RollDropGroups(game, kBossStackDrops);
+    RollEquipmentDrop(game, 100, 100, kBossQualityBands);
+
+    if (const auto map = MapIndex(s.ditu_mingcheng)) UnlockNextMap(s, *map);
+    LogSystemNotice(s.battle_log, "恭喜您挑战Boss成功！");
+    s.touch(dirty::kLog);
+    EndBossChallenge(game);
+    StartIdling(game);
+}
+
+}  // namespace mochuan
