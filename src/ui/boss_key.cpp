@@ -1,6 +1,9 @@
 #include "boss_key.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
@@ -126,12 +129,25 @@ std::unique_ptr<BossKey> BossKey::Install(QWidget* window, std::function<void()>
 }
 
 void ToggleMainWindow(QWidget* window) {
+    // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back.
+    static QHash<QWidget*, QList<QPointer<QWidget>>> hidden;
     if (window->isVisible()) {
+        QList<QPointer<QWidget>>& gone = hidden[window];
+        gone.clear();
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isWindow() || !w->isVisible()) continue;
+            w->hide();
+            const Qt::WindowType type = w->windowType();
+            if (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) gone << w;
+        }
         window->hide();
     } else {
         window->showNormal();
         window->raise();
         window->activateWindow();
+        for (const QPointer<QWidget>& w : hidden.take(window)) {
+            if (w) w->show();
+        }
     }
 }
 

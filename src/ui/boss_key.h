@@ -30,7 +30,8 @@ class BossKey : public QObject {
     QString note_;
 };
 
-/// Hides a shown window, shows a hidden one. Hiding stops nothing: the game's timers go on.
+/// Hides a shown window with the windows it opened, shows a hidden one with those that stay open (not the
+/// cards). Hiding stops nothing: the game's timers go on.
 void ToggleMainWindow(QWidget* window);
 
 }  // namespace mochuan
