@@ -34,8 +34,10 @@ bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) 
             out.data_dir = args[++i];
         } else if (a.startsWith("--data-dir=")) {
             out.data_dir = a.mid(11);
+        } else if (a == "--tongji") {
+            out.tongji = true;
         } else {
-            error = "unknown or incomplete argument: " + a + "\nusage: mochuan [--data-dir DIR]";
+            error = "unknown or incomplete argument: " + a + "\nusage: mochuan [--data-dir DIR] [--tongji]";
             return false;
         }
     }
@@ -146,6 +148,7 @@ int AppShell::openMain(bool load, int gongfa) {
     main_->refresh();
     main_->show();
     if (options_.realtime) main_->startClock();
+    if (options_.tongji) main_->showStatistics();
     emit mainWindowShown();
     return -1;
 }

@@ -24,6 +24,7 @@ class AppShell : public QObject {
         QString pic_root;      // folder that may hold pic/; empty = the program's folder
         bool realtime = true;  // follow real time (tests advance the game by hand)
         bool boss_key = true;
+        bool tongji = false;  // --tongji: open the designers' window 统计 beside the main window
     };
 
     /// Reads the command line; false with `error` set for an unknown or incomplete argument.

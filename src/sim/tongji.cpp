@@ -39,10 +39,10 @@ void AddTongjiCommand(CLI::App& app, int& exit_code) {
                                        "No save is read or written.");
     cmd->add_option("--dengji", o->dengji, "人物等级: the character's level")
         ->required()
-        ->check(CLI::Range(1, 140));
+        ->check(CLI::Range(1, kStatisticsMaxLevel));
     cmd->add_option("--dengji2", o->dengji2, "怪物等级: the monster's and the equipment's level")
         ->required()
-        ->check(CLI::Range(1, 255));
+        ->check(CLI::Range(1, kStatisticsMaxLevel2));
     cmd->add_option("--gongfa", o->gongfa, "the character's martial path: 1 普功, 2 外功, 3 内功, 4 内外兼修")
         ->check(CLI::Range(1, 4));
     cmd->add_option("--seed", o->seed, "seed of the calculator's random draws");

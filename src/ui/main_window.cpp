@@ -40,6 +40,7 @@
 #include "skill_card_window.h"
 #include "skill_page.h"
 #include "skills/skills.h"
+#include "statistics_window.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
 
@@ -81,11 +82,13 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_item_ = new ItemCardWindow(ItemCardWindow::Kind::Item, this);
     card_skill_ = new SkillCardWindow(this);
     idle_settings_ = new IdleSettingsWindow(this);
+    statistics_ = new StatisticsWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
     binding_->bind(dialog_);
     binding_->bind(idle_settings_);
+    binding_->bind(statistics_);
     binding_->alsoShow("lab_shengming", character_->bar("shengming"));
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
@@ -398,8 +401,15 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     hideCards();
     dialog_->hide();
     idle_settings_->hide();
+    statistics_->hide();
     boss_key_.reset();
     e->accept();
+}
+
+void MainWindow::showStatistics() {
+    statistics_->move(frameGeometry().topRight() + QPoint(8, 0));
+    statistics_->show();
+    statistics_->raise();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

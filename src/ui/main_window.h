@@ -28,6 +28,7 @@ class SkillCardWindow;
 class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
+class StatisticsWindow;
 class GameDriver;
 class BossKey;
 class ControlBinding;
@@ -70,6 +71,9 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* comparisonCard() const { return card_compare_; }
     ItemCardWindow* itemCard() const { return card_item_; }
     IdleSettingsWindow* idleSettings() const { return idle_settings_; }
+    StatisticsWindow* statisticsWindow() const { return statistics_; }
+    /// Opens the designers' window 统计 beside this one, without blocking it.
+    void showStatistics();
     QTabWidget* tabs(int k) const;
     BossKey* bossKey() const { return boss_key_.get(); }
     GameDriver* driver() const { return driver_; }
@@ -119,6 +123,7 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* card_item_ = nullptr;
     SkillCardWindow* card_skill_ = nullptr;
     IdleSettingsWindow* idle_settings_ = nullptr;
+    StatisticsWindow* statistics_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     int hovered_worn_ = -1;
 };

@@ -28,15 +28,16 @@ inline QString U(const char* s) {
 
 // A shell on its own data folder that follows no real time; messages that would end the start are kept.
 struct Shell {
-    explicit Shell(const QString& dir) : shell(Options(dir)) {
+    explicit Shell(const QString& dir, bool tongji = false) : shell(Options(dir, tongji)) {
         shell.tell = [this](const QString& title, const QString& text) { told << title + "|" + text; };
         shell.ask_backup = [this](const QString& problem) {
             asked << problem;
             return accept_backup;
         };
     }
-    static AppShell::Options Options(const QString& dir) {
+    static AppShell::Options Options(const QString& dir, bool tongji = false) {
         AppShell::Options o;
+        o.tongji = tongji;
         o.data_dir = dir;
         o.pic_root = dir + "/no-pictures-here";
         o.realtime = false;

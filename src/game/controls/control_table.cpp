@@ -87,6 +87,8 @@ std::vector<ControlRow> BuildTable() {
     }));
     t.push_back(Row("退出", "menu 系统 > 退出 (Ctrl+X): save and end the game")
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ExitGame(g); }));
+
+    AddStatisticsRows(t);
     return t;
 }
 

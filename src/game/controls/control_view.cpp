@@ -109,6 +109,7 @@ constexpr Section kSections[] = {
     {dirty::kIdlePotions, IdlePotions},
     {dirty::kIdleSettings, IdleSettingsWindow},
     {dirty::kDialog, Dialog},
+    {dirty::kStatistics, StatisticsView},
     {0, FixedTexts},
 };
 

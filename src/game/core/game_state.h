@@ -44,8 +44,17 @@ inline constexpr uint32_t kProduction = 1u << 11;
 inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
 inline constexpr uint32_t kWorkbench = 1u << 13;     // the enhancement, smelting and crafting slots
 inline constexpr uint32_t kShops = 1u << 14;         // the shops' quantity and description boxes
+inline constexpr uint32_t kStatistics = 1u << 15;    // the designers' window 统计
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
+
+/// The designers' window Frm_tongji (统计) as state. Never saved; its calculators work on copies of the game.
+struct StatisticsPanel {
+    std::string dengji_text = "1";       // T_dengji 人物等级
+    std::string dengji2_text = "1";      // T_dengji2 怪物等级: the monster's and the equipment's level
+    std::array<double, 13> character{};  // T_shengming … T_jianshang, each box an accumulator
+    std::array<double, 13> monster{};    // T_shengming2 … T_jianshang2
+};
 
 /// What the battle frame shows for one monster slot (Lab_guaiwu, Img_guaiwu, Lab_guaiwu_now).
 struct MonsterDisplay {
@@ -164,6 +173,7 @@ struct GameState {
     std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
     BattleLog battle_log;  // txt_zhandou
     IdleSettings guaji_shezhi{};
+    StatisticsPanel tongji{};
     FightTally tally{};
 
     // Production plots.

@@ -1,9 +1,13 @@
 #include "world/statistics.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "core/kinds.h"
 #include "core/stats.h"
+#include "engine/game.h"
 #include "inventory/backpack.h"
 #include "world/equipment_generator.h"
 
@@ -89,6 +93,49 @@ StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const Statis
         for (size_t k = 0; k < totals.size(); ++k) totals[k] += sample[k];
     }
     return Average(totals);
+}
+
+namespace {
+
+// The level in a box, within 1..`most`; none for an empty box.
+std::optional<float> LevelIn(const std::string& text, int most) {
+    int level = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
+    return static_cast<float>(std::clamp(level, 1, most));
+}
+
+// A generator of the calculator's own, so that a run does not shift the draws of the fights.
+SeededRandom CalculatorRandom(Game& g) {
+    return SeededRandom(static_cast<uint64_t>(g.filler_rng().next() * 0x1.0p53));
+}
+
+}  // namespace
+
+void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster) {
+    std::string& box = monster ? s.tongji.dengji2_text : s.tongji.dengji_text;
+    const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits && text.size() <= 3) box = std::string(text);
+    s.touch(dirty::kStatistics);
+}
+
+void RunCharacterStatistics(Game& g) {
+    StatisticsPanel& w = g.state.tongji;
+    const auto level = LevelIn(w.dengji_text, kStatisticsMaxLevel);
+    const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
+    if (!level || !level2) return;
+    SeededRandom rng = CalculatorRandom(g);
+    w.character = CharacterStatistics(g.state, rng, *level, *level2, w.character);
+    g.state.touch(dirty::kStatistics);
+}
+
+void RunMonsterStatistics(Game& g) {
+    StatisticsPanel& w = g.state.tongji;
+    const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
+    if (!level2) return;
+    SeededRandom rng = CalculatorRandom(g);
+    w.monster = MonsterStatistics(rng, *level2, w.monster);
+    g.state.touch(dirty::kStatistics);
 }
 
 }  // namespace mochuan

@@ -10,8 +10,13 @@
 
 namespace mochuan {
 
+class Game;
+
 /// Samples of one run.
 inline constexpr int kStatisticsSamples = 2000;
+/// The highest levels the calculators take: the character's table ends at 140, the monsters' at 255.
+inline constexpr int kStatisticsMaxLevel = 140;
+inline constexpr int kStatisticsMaxLevel2 = 255;
 
 /// The thirteen result boxes of a calculator, in the window's order: 生命 (`shengming_max`), then 普攻, 外攻,
 /// 内攻, 命中, 暴击, 暴伤, 普防, 外防, 内防, 闪避, 抗暴, 减伤. A run adds its samples to what a box holds
@@ -28,5 +33,14 @@ StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level
 
 /// 怪物统计: the model monster of `monster_level`, one draw for each of its twelve combat values a sample.
 StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const StatisticsBoxes& boxes = {});
+
+/// The window's level boxes take whole numbers of up to three digits, or nothing while the player types.
+void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster);
+
+/// 人物统计 and 怪物统计 of the window 统计 with the levels in its boxes (raised to 1 and lowered to the
+/// highest level; an empty box runs nothing). The draws come from a generator seeded off the filler source,
+/// so the fights' draws and the player's game stay as they were.
+void RunCharacterStatistics(Game& g);
+void RunMonsterStatistics(Game& g);
 
 }  // namespace mochuan

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <vector>
 
+#include "../combat/fight_fixture.h"
+#include "controls/control_table.h"
+#include "controls/control_view.h"
 #include "engine/random.h"
 #include "world/statistics.h"
 
@@ -39,6 +42,44 @@ TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched
     EXPECT_EQ(s.dengji, before.dengji);
     EXPECT_EQ(s.zhuangbei[0].mingzi, "心爱的剑");
     EXPECT_EQ(s.zhaojia, before.zhaojia);
+}
+
+// The window 统计 played through its controls: its own draws, the boxes as accumulators, and a player's
+// game left exactly as it was (the game's source of chance here holds no draws at all).
+class StatisticsWindowTest : public testing::FightTest {};
+
+TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGameAlone) {
+    NewCharacter(1);
+    const GameState before = s;
+    auto play = [&](std::string_view name, ControlEvent e, std::string_view text = {}) {
+        const auto problem = SendControl(game, name, e, -1, text);
+        ASSERT_FALSE(problem) << *problem;
+    };
+    auto box = [&](std::string_view name) { return ViewControl(s, name).value().caption.value_or("?"); };
+
+    play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "50");
+    play("Frm_tongji.T_dengji2", ControlEvent::TextChanged, "4x");  // not a level: the box keeps "1"
+    EXPECT_EQ(box("Frm_tongji.T_dengji2"), "1");
+    play("Frm_tongji.Command2", ControlEvent::Click);
+    EXPECT_EQ(box("Frm_tongji.T_shengming2"), "15000");
+    play("Frm_tongji.Command1", ControlEvent::Click);
+    const double pugong = std::stod(box("Frm_tongji.T_pugong"));
+    EXPECT_GT(pugong, 0);
+
+    // An empty box runs nothing; a level beyond the table is read as its last.
+    play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "");
+    play("Frm_tongji.Command1", ControlEvent::Click);
+    EXPECT_EQ(std::stod(box("Frm_tongji.T_pugong")), pugong);
+    play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "999");
+    play("Frm_tongji.Command1", ControlEvent::Click);
+    EXPECT_GT(std::stod(box("Frm_tongji.T_pugong")), pugong);
+
+    EXPECT_EQ(s.dengji, before.dengji);
+    EXPECT_EQ(s.zhaojia, before.zhaojia);
+    EXPECT_EQ(s.yuanbao, before.yuanbao);
+    for (size_t w = 0; w < s.zhuangbei.size(); ++w)
+        EXPECT_EQ(s.zhuangbei[w].mingzi, before.zhuangbei[w].mingzi);
+    EXPECT_EQ(game.rng().draws(), 0u);
 }
 
 }  // namespace

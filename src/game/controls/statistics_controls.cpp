@@ -1,0 +1,35 @@
+// The rows and the view of the designers' window 统计 (Frm_tongji). Its controls carry the window's name,
+// since the main window has a Command1 of its own.
+#include "controls/row_builder.h"
+#include "controls/view_out.h"
+#include "world/statistics.h"
+
+namespace mochuan {
+
+void AddStatisticsRows(std::vector<ControlRow>& t) {
+    t.push_back(Row("Frm_tongji.T_dengji", "人物等级: the level of the calculator's character")
+                    .On(E::TextChanged, [](Game& g, int, const ControlInput& in) {
+                        TypeStatisticsLevel(g.state, in.text, false);
+                    }));
+    t.push_back(Row("Frm_tongji.T_dengji2", "怪物等级: the level of the model monster and of the equipment")
+                    .On(E::TextChanged, [](Game& g, int, const ControlInput& in) {
+                        TypeStatisticsLevel(g.state, in.text, true);
+                    }));
+    t.push_back(Row("Frm_tongji.Command1", "人物统计: averages a character in eight 神话 pieces, on a copy")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { RunCharacterStatistics(g); }));
+    t.push_back(Row("Frm_tongji.Command2", "怪物统计: averages the model monster")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { RunMonsterStatistics(g); }));
+}
+
+void StatisticsView(const GameState& s, ViewOut& out) {
+    const StatisticsPanel& w = s.tongji;
+    out.Caption("Frm_tongji.T_dengji", w.dengji_text);
+    out.Caption("Frm_tongji.T_dengji2", w.dengji2_text);
+    for (size_t k = 0; k < kStatisticsBoxNames.size(); ++k) {
+        const std::string box = "Frm_tongji." + std::string(kStatisticsBoxNames[k]);
+        out.Caption(box, WholeText(w.character[k]));
+        out.Caption(box + "2", WholeText(w.monster[k]));
+    }
+}
+
+}  // namespace mochuan

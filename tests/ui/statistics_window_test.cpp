@@ -1,0 +1,67 @@
+// The designers' window 统计: opened by --tongji beside the main window, its calculators fill the boxes and
+// leave the player's character as it was.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "boss_key.h"
+#include "idle_settings_window.h"
+#include "main_window.h"
+#include "statistics_window.h"
+#include "window_fixture.h"
+
+using namespace mochuan;
+
+using mochuan::testing::Shell;
+using mochuan::testing::U;
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void optionOpensTheWindowAndItsCalculatorsLeaveTheCharacterAlone();
+};
+
+void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacterAlone() {
+    QString error;
+    AppShell::Options parsed;
+    QVERIFY(AppShell::ParseArgs({"mochuan", "--tongji"}, parsed, error));
+    QVERIFY(parsed.tongji);
+
+    QTemporaryDir dir;
+    Shell s(dir.path(), true);
+    MainWindow* w = mochuan::testing::Create(s, 1);
+    QVERIFY(w != nullptr);
+    StatisticsWindow* stats = w->statisticsWindow();
+    QVERIFY(stats->isVisible());
+    const GameState before = s.shell.game()->state;
+
+    QLineEdit* level = stats->levelBox(false);
+    level->selectAll();
+    QTest::keyClicks(level, "60");
+    QCOMPARE(s.shell.game()->state.tongji.dengji_text, std::string("60"));
+    QTest::keyClicks(stats->levelBox(true), "a");  // not a number: the box keeps its level
+    QCOMPARE(stats->levelBox(true)->text(), U("1"));
+    QTest::mouseClick(stats->runButton(false), Qt::LeftButton);
+    QTest::mouseClick(stats->runButton(true), Qt::LeftButton);
+    auto box = [&](const char* name) { return stats->findChild<QLineEdit*>(U(name))->text(); };
+    QVERIFY(box("Frm_tongji.T_pugong").toDouble() > 0);
+    QCOMPARE(box("Frm_tongji.T_shengming2"), U("15000"));
+
+    const GameState& after = s.shell.game()->state;
+    QCOMPARE(after.dengji, before.dengji);
+    QCOMPARE(after.yuanbao, before.yuanbao);
+    QCOMPARE(after.zhuangbei[0].mingzi, before.zhuangbei[0].mingzi);
+
+    // The boss key hides it with the main window, and the settings too; both come back with it.
+    QTest::mouseClick(w->findChild<QPushButton*>(U("Cmd_guajishezhi")), Qt::LeftButton);
+    QVERIFY(w->idleSettings()->isVisible());
+    ToggleMainWindow(w);
+    QVERIFY(!stats->isVisible());
+    QVERIFY(!w->idleSettings()->isVisible());
+    ToggleMainWindow(w);
+    QVERIFY(stats->isVisible());
+    QVERIFY(w->idleSettings()->isVisible());
+}
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "statistics_window_test.moc"
