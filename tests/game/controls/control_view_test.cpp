@@ -7,6 +7,7 @@
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "core/item_picture.h"
+#include "crafting/enhancement.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 #include "world/maps.h"
