@@ -177,6 +177,10 @@ void ControlBinding::apply(QWidget* w, const ControlValue& v) {
                 QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; }")
                     .arg(back.name(), dark ? "white" : "black", dark ? "bold" : "normal");
             if (button->styleSheet() != style) button->setStyleSheet(style);
+        } else if (auto* label = qobject_cast<QLabel*>(w)) {
+            const QString style =
+                QStringLiteral("QLabel { color: %1; }").arg(QColor::fromRgb(*v.colour).name());
+            if (label->styleSheet() != style) label->setStyleSheet(style);
         }
     }
     if (v.visible && !w->isWindow()) {

@@ -21,6 +21,7 @@
 #include "core/kinds.h"
 #include "crafting_page.h"
 #include "engine/game.h"
+#include "enhancement_page.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
 #include "hp_bar.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         binding_->alsoShow(U(ControlName("Lab_zhizhuang", j)), crafting_->equipInput(j));
     }
     binding_->alsoShow("Lab_chengyao", crafting_->potionResult());
+    binding_->alsoShow("Lab_xingyunshi", enhancement_->luckySlot());
     binding_->onValue("Line_chiyao", [this](const ControlValue& v) {
         const double part = v.full > 0 ? static_cast<double>(v.width.value_or(0)) / v.full : 0.0;
         for (BackpackPage* page : {backpack1_, backpack2_})
@@ -132,10 +134,12 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
     connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
-    connect(crafting_, &CraftingPage::slotReleased, this,
-            [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
-                showReleasedCard(item, CardPlace::Warehouse, b, g);
-            });
+    // A left click on a working slot shows what it holds; the right click is the game's.
+    const auto working_slot = [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
+        showReleasedCard(item, CardPlace::Warehouse, b, g);
+    };
+    connect(crafting_, &CraftingPage::slotReleased, this, working_slot);
+    connect(enhancement_, &EnhancementPage::slotReleased, this, working_slot);
     // After the game has seen the hover (the effect texts are rebuilt then); a click on a skill hides the
     // cards.
     for (int i = 0; i < kSkillCount; ++i) {
@@ -214,14 +218,8 @@ QWidget* MainWindow::buildCentre() {
     tab2_->addTab(Scrolling(shops_), U("商店"));
     crafting_ = new CraftingPage(art_, game_.state);
     tab2_->addTab(Scrolling(crafting_), U("制作"));
-    auto* enhancement = new QWidget;
-    auto* enhancement_layout = new QVBoxLayout(enhancement);
-    enhancement_help_ = new QLabel(enhancement);
-    enhancement_help_->setObjectName("Label1(46)");
-    enhancement_help_->setWordWrap(true);
-    enhancement_help_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    enhancement_layout->addWidget(enhancement_help_);
-    tab2_->addTab(enhancement, U("强化"));
+    enhancement_ = new EnhancementPage(art_, game_.state);
+    tab2_->addTab(Scrolling(enhancement_), U("强化"));
     middle->addWidget(tab1_, 3);
     middle->addWidget(tab2_, 2);
     layout->addLayout(middle, 5);
@@ -259,6 +257,7 @@ void MainWindow::refresh() {
     backpack2_->refresh(s, areas);
     warehouse_->refresh(s, areas);
     crafting_->refresh(s, areas);
+    enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
     binding_->show(s, areas);

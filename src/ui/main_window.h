@@ -21,6 +21,7 @@ class MapPage;
 class BackpackPage;
 class WarehousePage;
 class CraftingPage;
+class EnhancementPage;
 class ItemMenu;
 class SkillPage;
 class ShopPage;
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
     WarehousePage* warehousePage() const { return warehouse_; }
     CraftingPage* craftingPage() const { return crafting_; }
+    EnhancementPage* enhancementPage() const { return enhancement_; }
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
@@ -110,13 +112,13 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpack2_ = nullptr;
     WarehousePage* warehouse_ = nullptr;
     CraftingPage* crafting_ = nullptr;
+    EnhancementPage* enhancement_ = nullptr;
     ItemMenu* item_menu_ = nullptr;
     SkillPage* skills_ = nullptr;
     ShopPage* shops_ = nullptr;
     QTabWidget* tab1_ = nullptr;
     QTabWidget* tab2_ = nullptr;
     QTabWidget* tab3_ = nullptr;
-    QLabel* enhancement_help_ = nullptr;
     MessageDialog* dialog_ = nullptr;
     ItemCardWindow* card_equip_ = nullptr;
     ItemCardWindow* card_compare_ = nullptr;

@@ -1,6 +1,6 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card. Run under Xvfb (scripts/screenshots.sh).
+// skill card, and the page 强化 after an attempt. Run under Xvfb (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -19,6 +19,7 @@
 #include "creation_window.h"
 #include "engine/game.h"
 #include "engine/random.h"
+#include "enhancement_page.h"
 #include "idle_settings_window.h"
 #include "item_card_window.h"
 #include "item_menu.h"
@@ -27,6 +28,7 @@
 #include "map_page.h"
 #include "message_dialog.h"
 #include "shop_page.h"
+#include "shops/item_catalogue.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
 #include "warehouse_page.h"
@@ -161,6 +163,34 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w), out + "/11-shop-gold.png");
     shop->tabs()->setCurrentIndex(2);
     ok &= Save(Shot(w), out + "/12-shop-ingots.png");
+
+    // The page 强化: a level-40 sword and lucky stones put in through the item menu, enhanced twice with
+    // draws that succeed, the result shown on the first tick of its blink.
+    ItemRecord sword;
+    sword.leixing = "武器";
+    sword.is_equipment = true;
+    sword.mingzi = "青锋剑";
+    sword.pinzhi = "传说";
+    sword.dengji = 40;
+    sword.pugong = 180;
+    sword.zhaojia = 12;
+    st.beibao[30] = sword;
+    st.beibao_count[30] = 1;
+    st.beibao[31] = BuildItemRecord("低级强化石");  // the starter stack went to the warehouse
+    st.beibao_count[31] = 20;
+    st.touch(dirty::kBackpack);
+    w->refresh();
+    w->tabs(3)->setCurrentIndex(0);
+    for (int i : {30, 4}) {
+        QTest::mouseClick(page->slot(i), Qt::RightButton);
+        QTest::mouseClick(w->itemMenu()->button("Cmd_shiyong"), Qt::LeftButton);
+    }
+    w->tabs(2)->setCurrentIndex(4);
+    shell.game()->set_rng(std::make_unique<ScriptedRandom>(std::vector<double>{0.0, 0.0}));
+    for (int k = 0; k < 2; ++k) QTest::mouseClick(w->enhancementPage()->enhanceButton(), Qt::LeftButton);
+    w->advanceGame(80);
+    ok &= Save(Shot(w), out + "/13-enhancement.png");
+    shell.game()->set_rng(std::make_unique<SeededRandom>(7));
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);

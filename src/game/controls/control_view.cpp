@@ -7,23 +7,13 @@
 #include "core/kinds.h"
 #include "core/number_text.h"
 #include "core/stats.h"
+#include "crafting/enhancement.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "world/maps.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {
-
-const char* const kEnhancementHelp =
-    "强化说明：\n"
-    "1、当装备等级≥35级时才可以强化。\n"
-    "2、强化有一定的成功率；0-2级：35%，3-5级：12%，6-8级：3%"
-    "。只有强化等级为3星、6星、9星时，强化失败不会降级，"
-    "其他情况会掉级。\n"
-    "3、不同部位的装备强化成长率不一样。\n"
-    "4、不论强化成功还是失败都会消耗一颗强化石。\n"
-    "5、强化完成后，右键可取出装备。\n"
-    "6、放入幸运石可增加强化成功率。";
 
 namespace {
 
@@ -105,6 +95,7 @@ constexpr Section kSections[] = {
     {dirty::kWarehouse, WarehouseView},
     {dirty::kShops, ShopView},
     {dirty::kWorkbench, WorkbenchView},
+    {dirty::kEnhanceResult, EnhanceResultView},
     {dirty::kAchievements | dirty::kStats, AchievementView},
     {dirty::kIdlePotions, IdlePotions},
     {dirty::kIdleSettings, IdleSettingsWindow},

@@ -20,7 +20,7 @@ struct ControlValue {
     int full = 0;                        // ... out of this width when full
     std::optional<bool> visible;
     std::optional<bool> value;           // a check box or option button is ticked
-    std::optional<uint32_t> colour;      // the back colour as 0xRRGGBB
+    std::optional<uint32_t> colour;      // 0xRRGGBB: a button's back colour, a label's text colour
     std::optional<std::string> picture;  // the picture's path as the game names it
 
     bool operator==(const ControlValue&) const = default;
@@ -29,9 +29,6 @@ struct ControlValue {
 /// Full width of the battle frame's HP bar in twips (the character panel's bars are `kPanelBarTwips`
 /// wide, a monster's `kMonsterBarFull`).
 inline constexpr int kHeroBarFull = 1175;
-
-/// The help text of the enhancement page, `Label1(46)`.
-extern const char* const kEnhancementHelp;
 
 /// The controls of the given dirty areas (`dirty::kAll` for every control, the fixed texts included), in
 /// the order of the window's areas.

@@ -9,10 +9,6 @@
 
 namespace mochuan {
 
-// The enhancement, smelting and crafting pages are not in the window yet: the menu offers nothing that
-// would move an item there.
-constexpr bool kWorkbenchPagesShown = false;
-
 void AddInventoryRows(std::vector<ControlRow>& t) {
     // The warehouse: a left release shows the item's card, a right release the take-out buttons.
     t.push_back(
@@ -71,7 +67,8 @@ void BackpackView(const GameState& s, ViewOut& out) {
     out.Add("Fram_youjian").visible = s.youjian_visible;
     ControlValue& use = out.Add("Cmd_shiyong");
     use.caption = UseButtonCaption(s);
-    use.visible = kWorkbenchPagesShown || !UseNeedsWorkbench(s.youjian_item);
+    // Every item has a page to go to: both buttons are always offered.
+    use.visible = true;
     out.Add("Command1").visible = true;
     // The cooldown line under the slot drunk from shortens each second.
     ControlValue& line = out.Add("Line_chiyao");

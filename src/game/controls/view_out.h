@@ -41,12 +41,13 @@ inline std::string CountText(float value) {
 
 /// The controls of each area (controls/*_view.cpp), each run when its dirty area changed.
 void BackpackView(const GameState& s, ViewOut& out);  // dirty::kBackpack: counts, the menu, the cooldown line
-void WarehouseView(const GameState& s, ViewOut& out);    // dirty::kWarehouse
-void ShopView(const GameState& s, ViewOut& out);         // dirty::kShops
-void SkillView(const GameState& s, ViewOut& out);        // dirty::kSkills
-void WorkbenchView(const GameState& s, ViewOut& out);    // dirty::kWorkbench
-void AchievementView(const GameState& s, ViewOut& out);  // dirty::kAchievements and kStats (the counters)
-void MapView(const GameState& s, ViewOut& out);          // dirty::kMaps: maps, entry buttons, idle button
-void StatisticsView(const GameState& s, ViewOut& out);   // dirty::kStatistics: the window 统计
+void WarehouseView(const GameState& s, ViewOut& out);      // dirty::kWarehouse
+void ShopView(const GameState& s, ViewOut& out);           // dirty::kShops
+void SkillView(const GameState& s, ViewOut& out);          // dirty::kSkills
+void WorkbenchView(const GameState& s, ViewOut& out);      // dirty::kWorkbench
+void EnhanceResultView(const GameState& s, ViewOut& out);  // dirty::kEnhanceResult: Label1(41), blinking
+void AchievementView(const GameState& s, ViewOut& out);    // dirty::kAchievements and kStats (the counters)
+void MapView(const GameState& s, ViewOut& out);            // dirty::kMaps: maps, entry buttons, idle button
+void StatisticsView(const GameState& s, ViewOut& out);     // dirty::kStatistics: the window 统计
 
 }  // namespace mochuan

@@ -4,6 +4,7 @@
 #include "controls/view_out.h"
 #include "core/item_picture.h"
 #include "crafting/crafting.h"
+#include "crafting/enhancement.h"
 #include "crafting/smelting.h"
 #include "crafting/working_slots.h"
 #include "engine/game.h"
@@ -28,6 +29,10 @@ void StackSlot(ViewOut& out, std::string_view picture, std::string_view label, i
 }  // namespace
 
 void AddWorkbenchRows(std::vector<ControlRow>& t) {
+    // The enhancement page's button is the only one of its array on the main window.
+    t.push_back(Row("Command2", "装备强化 (index 1): one attempt on the piece in the enhancement slot")
+                    .Indexed(1, 1)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { EnhanceEquipment(g); }));
     t.push_back(
         Row("Pic_qianghua", "the enhancement slot: RightClick takes the piece back")
             .On(E::RightClick, [](Game& g, int, const ControlInput&) { TakeBackEnhanceItem(g.state); }));
@@ -77,6 +82,14 @@ void WorkbenchView(const GameState& s, ViewOut& out) {
     StackSlot(out, "Pic_chengyao", "Lab_chengyao", -1, s.chengyao, s.chengyao_count);
     out.Caption("Txt_zhiyao", s.zhiyao_text);
     out.Add("Pic_chengzhuang").picture = PictureOf(s.chengzhuang);
+}
+
+void EnhanceResultView(const GameState& s, ViewOut& out) {
+    ControlValue& result = out.Add("Label1(41)");
+    result.caption = s.qianghua_jieguo;
+    result.visible = s.qianghua_jieguo_visible;
+    if (s.qianghua_jieguo == kEnhanceSuccess) result.colour = kEnhanceSuccessColour;
+    if (s.qianghua_jieguo == kEnhanceFailure) result.colour = kEnhanceFailureColour;
 }
 
 }  // namespace mochuan

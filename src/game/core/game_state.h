@@ -41,10 +41,11 @@ inline constexpr uint32_t kMaps = 1u << 8;  // map buttons, current map, fight-m
 inline constexpr uint32_t kSkills = 1u << 9;
 inline constexpr uint32_t kAchievements = 1u << 10;
 inline constexpr uint32_t kProduction = 1u << 11;
-inline constexpr uint32_t kIdleSettings = 1u << 12;  // the idle-settings window and the wave-size choice
-inline constexpr uint32_t kWorkbench = 1u << 13;     // the enhancement, smelting and crafting slots
-inline constexpr uint32_t kShops = 1u << 14;         // the shops' quantity and description boxes
-inline constexpr uint32_t kStatistics = 1u << 15;    // the designers' window 统计
+inline constexpr uint32_t kIdleSettings = 1u << 12;   // the idle-settings window and the wave-size choice
+inline constexpr uint32_t kWorkbench = 1u << 13;      // the enhancement, smelting and crafting slots
+inline constexpr uint32_t kShops = 1u << 14;          // the shops' quantity and description boxes
+inline constexpr uint32_t kEnhanceResult = 1u << 15;  // the enhancement result label, blinking
+inline constexpr uint32_t kStatistics = 1u << 16;     // the designers' window 统计
 inline constexpr uint32_t kAll = 0xFFFFFFFFu;
 }  // namespace dirty
 
@@ -224,6 +225,11 @@ struct GameState {
     ItemRecord qianghua_zhuangbei{};
     ItemRecord xingyunshi{};
     float xingyunshi_count = 0;
+    // Label1(41): the last attempt's result ("强化成功" or "强化失败"), shown while Tim_qianghua blinks it.
+    std::string qianghua_jieguo;
+    bool qianghua_jieguo_visible = false;
+    uint8_t shanshuo_ticks = 0;  // ticks of the blink so far; a new attempt goes on counting
+    bool shanshuo = false;       // toggled by every tick
     ItemRecord ronglian_wupin{};
     std::array<ItemRecord, 3> zhiyao{};
     std::array<float, 3> zhiyao_count{};

@@ -2,6 +2,7 @@
 
 #include "combat/battle_tick.h"
 #include "combat/special_fights.h"
+#include "crafting/enhancement.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
@@ -25,6 +26,7 @@ constexpr TimerRow kTimerRows[] = {
     {TimerId::Tim_guaji2, IdleLootTick},
     {TimerId::Tim_fuben, DungeonCountdownTick},
     {TimerId::Tim_Boss, BossCountdownTick},
+    {TimerId::Tim_qianghua, EnhanceBlinkTick},
 };
 
 constexpr TimerTable Compose() {

@@ -134,11 +134,6 @@ void PutIntoLuckySlot(GameState& s, int i) {
 
 }  // namespace
 
-bool UseNeedsWorkbench(const ItemRecord& item) {
-    return item.is_equipment || OneOf(kPlants, item.mingzi) || OneOf(kOresAndAnimals, item.mingzi) ||
-           OneOf(kLuckyStones, item.mingzi);
-}
-
 void UseSelectedItem(GameState& s) {
     const auto selected = TakeMenuSlot(s);
     if (!selected) return;

@@ -7,6 +7,7 @@
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "core/item_picture.h"
+#include "crafting/enhancement.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 #include "world/maps.h"
@@ -88,8 +89,8 @@ TEST_F(ControlViewTest, TheItemMenuTheTakeOutButtonsAndTheWorkingSlots) {
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 0));  // the starter weapon
     EXPECT_EQ(View("Fram_youjian").visible, true);
     EXPECT_EQ(View("Cmd_shiyong").caption, "强化");
-    // The enhancement page is not in the window yet: 强化 is not offered; 熔炼 is.
-    EXPECT_EQ(View("Cmd_shiyong").visible, false);
+    // Every page the menu sends items to is in the window: 强化 and 熔炼 are offered.
+    EXPECT_EQ(View("Cmd_shiyong").visible, true);
     EXPECT_EQ(View("Command1").visible, true);
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::RightClick, 8));  // 副本挑战卷 × 10
     EXPECT_EQ(View("Cmd_shiyong").caption, "使用");
