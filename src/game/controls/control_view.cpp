@@ -105,6 +105,7 @@ constexpr Section kSections[] = {
     {dirty::kWarehouse, WarehouseView},
     {dirty::kShops, ShopView},
     {dirty::kWorkbench, WorkbenchView},
+    {dirty::kProduction, ProductionView},
     {dirty::kAchievements | dirty::kStats, AchievementView},
     {dirty::kIdlePotions, IdlePotions},
     {dirty::kIdleSettings, IdleSettingsWindow},

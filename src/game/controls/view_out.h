@@ -47,5 +47,6 @@ void SkillView(const GameState& s, ViewOut& out);        // dirty::kSkills
 void WorkbenchView(const GameState& s, ViewOut& out);    // dirty::kWorkbench
 void AchievementView(const GameState& s, ViewOut& out);  // dirty::kAchievements and kStats (the counters)
 void MapView(const GameState& s, ViewOut& out);          // dirty::kMaps: maps, entry buttons, idle button
+void ProductionView(const GameState& s, ViewOut& out);   // dirty::kProduction: the twelve plots
 
 }  // namespace mochuan
