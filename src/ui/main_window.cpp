@@ -35,6 +35,7 @@
 #include "message_dialog.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
+#include "production_page.h"
 #include "qt_text.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
@@ -101,6 +102,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         binding_->alsoShow(U(ControlName("Lab_zhizhuang", j)), crafting_->equipInput(j));
     }
     binding_->alsoShow("Lab_chengyao", crafting_->potionResult());
+    // The plots' pictures are the game's paths; the page draws them.
+    for (int k = 0; k < kProducerCount; ++k) {
+        for (int i = 0; i < kPlotCount; ++i) {
+            const auto p = static_cast<Producer>(k);
+            binding_->onValue(ProductionPage::pictureControl(p, i), [this, p, i](const ControlValue& v) {
+                production_->showPicture(p, i, v.picture.value_or(""));
+            });
+        }
+    }
     binding_->onValue("Line_chiyao", [this](const ControlValue& v) {
         const double part = v.full > 0 ? static_cast<double>(v.width.value_or(0)) / v.full : 0.0;
         for (BackpackPage* page : {backpack1_, backpack2_})
@@ -229,7 +239,8 @@ QWidget* MainWindow::buildCentre() {
     backpack2_ = new BackpackPage(art_, BackpackPage::kSlotsPerPage);
     tab3_->addTab(backpack1_, U("背包1"));
     tab3_->addTab(backpack2_, U("背包2"));
-    tab3_->addTab(new QWidget, U("生产"));
+    production_ = new ProductionPage(art_);
+    tab3_->addTab(Scrolling(production_), U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
     return centre;

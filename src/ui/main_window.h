@@ -21,6 +21,7 @@ class MapPage;
 class BackpackPage;
 class WarehousePage;
 class CraftingPage;
+class ProductionPage;
 class ItemMenu;
 class SkillPage;
 class ShopPage;
@@ -61,6 +62,7 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpackPage(int k) const { return k == 0 ? backpack1_ : backpack2_; }
     WarehousePage* warehousePage() const { return warehouse_; }
     CraftingPage* craftingPage() const { return crafting_; }
+    ProductionPage* productionPage() const { return production_; }
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
@@ -106,6 +108,7 @@ class MainWindow : public QMainWindow {
     BackpackPage* backpack2_ = nullptr;
     WarehousePage* warehouse_ = nullptr;
     CraftingPage* crafting_ = nullptr;
+    ProductionPage* production_ = nullptr;
     ItemMenu* item_menu_ = nullptr;
     SkillPage* skills_ = nullptr;
     ShopPage* shops_ = nullptr;
