@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "main_window.h"
@@ -18,6 +19,7 @@ class ProductionPageTest : public QObject {
     Q_OBJECT
   private slots:
     void aPlantedPlotShowsItsCountdown();
+    void aRunningPlotRunsOnAfterTheWindowClosesAndOpens();
 };
 
 void ProductionPageTest::aPlantedPlotShowsItsCountdown() {
@@ -47,6 +49,31 @@ void ProductionPageTest::aPlantedPlotShowsItsCountdown() {
     QTest::mouseClick(harvest, Qt::LeftButton);  // 加速: five minutes for five ingots
     QCOMPARE(page->countdown(Producer::Farm, 0)->text(), U("00:04:59"));
     QCOMPARE(g.window->findChild<QLabel*>(U("Lab_yuanbao(0)"))->text(), U("4995"));
+}
+
+void ProductionPageTest::aRunningPlotRunsOnAfterTheWindowClosesAndOpens() {
+    QTemporaryDir dir;
+    {
+        mochuan::testing::Shell first(dir.path());
+        MainWindow* w = mochuan::testing::Create(first, 1);
+        QVERIFY(w != nullptr);
+        first.shell.game()->state.dengji = 15;
+        QPushButton* action = w->productionPage()->actionButton(Producer::Farm, 0);
+        QTest::mouseClick(action, Qt::LeftButton);
+        QTest::mouseClick(action, Qt::LeftButton);
+        w->advanceGame(2000);
+        QCOMPARE(w->productionPage()->countdown(Producer::Farm, 0)->text(), U("00:09:58"));
+        w->close();
+    }
+    mochuan::testing::Shell second(dir.path());
+    QCOMPARE(second.shell.start(), -1);
+    MainWindow* w = second.shell.mainWindow();
+    QVERIFY(w != nullptr);
+    ProductionPage* page = w->productionPage();
+    QCOMPARE(page->countdown(Producer::Farm, 0)->text(), U("00:09:58"));
+    QCOMPARE(page->harvestButton(Producer::Farm, 0)->text(), U("加速"));
+    w->advanceGame(1000);
+    QCOMPARE(page->countdown(Producer::Farm, 0)->text(), U("00:09:57"));
 }
 
 QTEST_MAIN(ProductionPageTest)

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "../../helpers/persist_states.h"
 #include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "helpers/persist_states.h"
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"
 #include "production/plots.h"
