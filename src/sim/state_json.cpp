@@ -9,6 +9,7 @@
 #include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
+#include "production/plots.h"
 
 namespace mochuan {
 
@@ -171,6 +172,25 @@ json StateToJson(const Game& game) {
     j["tiandi_kaihuang"] = Plain(s.tiandi_kaihuang);
     j["kuangshan_kaishan"] = Plain(s.kuangshan_kaishan);
     j["siyang_kaiquan"] = Plain(s.siyang_kaiquan);
+    // Each plot's waiting product, countdown, "加速" caption and timer (not in the save file).
+    const std::pair<const char*, Producer> producers[] = {
+        {"tiandi", Producer::Farm}, {"kuangshan", Producer::Mine}, {"siyang", Producer::Ranch}};
+    const char* const timers[] = {"tim_zhongzhi", "tim_caikuang", "tim_siyang"};
+    for (const auto& [word, p] : producers) {
+        const PlotFields& fields = FieldsOf(p);
+        const std::string w = word;
+        json ready = json::array(), running = json::array();
+        for (int i = 0; i < kPlotCount; ++i) {
+            ready.push_back((s.*fields.ready)[static_cast<size_t>(i)] != 0);
+            running.push_back(PlotRunning(game, p, i));
+        }
+        j[w + "_zhuangtai"] = ready;
+        j[w + "_shi"] = Plain(s.*fields.shi);
+        j[w + "_fen"] = Plain(s.*fields.fen);
+        j[w + "_miao"] = Plain(s.*fields.miao);
+        j[w + "_jiasu"] = Plain(s.*fields.jiasu);
+        j[timers[static_cast<size_t>(p)]] = running;
+    }
 
     j["chengjiu_jieduan"] = Plain(s.chengjiu_jieduan, 1);
     json lingqu = json::array();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <functional>
 
 #include "core/game_state.h"
@@ -75,6 +76,139 @@ void DrawFigure(QPainter& p, QRectF box, const QColor& colour) {
 // Tile colours of the martial paths.
 constexpr QRgb kPathColours[5] = {0x707070, 0x8a6d3b, 0x9b2d20, 0x2b5d8a, 0x5b3f8a};
 constexpr const char* kPathGlyphs[5] = {"", "普", "外", "内", "兼"};
+
+// The scenes of the production plots, drawn where their pictures are missing.
+enum class PlotScene : uint8_t { WildLand, Ploughed, ClosedMine, Mine, Fence, Ranch };
+
+void DrawSky(QPainter& p, QSizeF s, const QColor& top, const QColor& bottom) {
+    QLinearGradient g(0, 0, 0, s.height());
+    g.setColorAt(0, top);
+    g.setColorAt(1, bottom);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawRect(QRectF(QPointF(0, 0), s));
+}
+
+void DrawGround(QPainter& p, QSizeF s, qreal from, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRect(QRectF(0, s.height() * from, s.width(), s.height() * (1 - from)));
+}
+
+void DrawFenceRow(QPainter& p, QSizeF s, qreal y) {
+    const qreal w = s.width(), h = s.height();
+    p.setPen(QPen(QColor(0x8a, 0x5a, 0x2a), std::max(1.0, w / 40)));
+    p.drawLine(QPointF(0, y - h * 0.12), QPointF(w, y - h * 0.12));
+    p.drawLine(QPointF(0, y - h * 0.04), QPointF(w, y - h * 0.04));
+    for (qreal x = w * 0.08; x < w; x += w / 6) p.drawLine(QPointF(x, y - h * 0.2), QPointF(x, y + h * 0.02));
+}
+
+void DrawMountain(QPainter& p, QSizeF s) {
+    const qreal w = s.width(), h = s.height();
+    QPainterPath hill;
+    hill.moveTo(0, h * 0.9);
+    hill.lineTo(w * 0.3, h * 0.22);
+    hill.lineTo(w * 0.5, h * 0.4);
+    hill.lineTo(w * 0.72, h * 0.12);
+    hill.lineTo(w, h * 0.9);
+    hill.closeSubpath();
+    QLinearGradient g(0, h * 0.1, 0, h);
+    g.setColorAt(0, QColor(0x9a, 0x94, 0x8c));
+    g.setColorAt(1, QColor(0x5a, 0x52, 0x4a));
+    p.setPen(QPen(QColor(0x40, 0x3a, 0x34), 1));
+    p.setBrush(g);
+    p.drawPath(hill);
+}
+
+void DrawPlotScene(QPainter& p, QSize size, PlotScene scene, int plot) {
+    const QSizeF s(size);
+    const qreal w = s.width(), h = s.height();
+    switch (scene) {
+        case PlotScene::WildLand:
+        case PlotScene::Ploughed: {
+            DrawSky(p, s, QColor(0xbf, 0xe0, 0xf0), QColor(0xe8, 0xf2, 0xe0));
+            const bool wild = scene == PlotScene::WildLand;
+            DrawGround(p, s, 0.35, wild ? QColor(0x8c, 0x7a, 0x52) : QColor(0x7a, 0x4e, 0x2a));
+            if (wild) {
+                p.setPen(QPen(QColor(0x5a, 0x7a, 0x2a), std::max(1.0, w / 45)));
+                for (int k = 0; k < 7; ++k) {
+                    const QPointF at(w * (0.1 + 0.13 * k), h * (0.55 + 0.12 * ((k * 3) % 4)));
+                    p.drawLine(at, at + QPointF(-w * 0.03, -h * 0.09));
+                    p.drawLine(at, at + QPointF(w * 0.02, -h * 0.1));
+                }
+            } else {
+                p.setPen(QPen(QColor(0x4e, 0x2e, 0x14), std::max(1.0, w / 36)));
+                for (int k = 0; k < 5; ++k) {
+                    const qreal y = h * (0.45 + 0.12 * k);
+                    p.drawLine(QPointF(w * 0.06, y), QPointF(w * 0.94, y));
+                }
+            }
+            break;
+        }
+        case PlotScene::ClosedMine:
+        case PlotScene::Mine: {
+            DrawSky(p, s, QColor(0xc8, 0xd8, 0xe8), QColor(0xe8, 0xe4, 0xd8));
+            DrawMountain(p, s);
+            const QRectF door(w * 0.36, h * 0.55, w * 0.28, h * 0.35);
+            QPainterPath arch;
+            arch.moveTo(door.bottomLeft());
+            arch.lineTo(door.left(), door.top() + door.height() * 0.35);
+            arch.quadTo(door.center().x(), door.top() - door.height() * 0.2, door.right(),
+                        door.top() + door.height() * 0.35);
+            arch.lineTo(door.bottomRight());
+            arch.closeSubpath();
+            p.setPen(QPen(QColor(0x6a, 0x44, 0x20), std::max(1.5, w / 30)));
+            p.setBrush(QColor(0x1e, 0x18, 0x14));
+            p.drawPath(arch);
+            if (scene == PlotScene::ClosedMine) {
+                // Boards across the entrance.
+                p.setPen(QPen(QColor(0xa0, 0x70, 0x38), std::max(2.0, w / 16)));
+                p.drawLine(QPointF(door.left(), door.top() + door.height() * 0.4),
+                           QPointF(door.right(), door.bottom() - door.height() * 0.2));
+                p.drawLine(QPointF(door.right(), door.top() + door.height() * 0.4),
+                           QPointF(door.left(), door.bottom() - door.height() * 0.2));
+            } else {
+                // Veins of ore, richer and brighter on the higher plots.
+                constexpr QRgb kOre[4] = {0xb0b8c0, 0xd8b830, 0x40c0a0, 0xf0d060};
+                p.setPen(QPen(QColor(0x30, 0x28, 0x20), 0.8));
+                p.setBrush(QColor::fromRgb(kOre[std::clamp(plot, 0, 3)]));
+                const QPointF spots[] = {{0.2, 0.62}, {0.78, 0.58}, {0.55, 0.32}, {0.28, 0.42}, {0.84, 0.78}};
+                for (int k = 0; k < 2 + std::clamp(plot, 0, 3); ++k) {
+                    const QPointF c(w * spots[k].x(), h * spots[k].y());
+                    p.drawEllipse(c, w * 0.05, h * 0.05);
+                }
+            }
+            break;
+        }
+        case PlotScene::Fence:
+        case PlotScene::Ranch: {
+            DrawSky(p, s, QColor(0xb8, 0xdc, 0xf4), QColor(0xe0, 0xf0, 0xe8));
+            DrawGround(p, s, 0.45, QColor(0x6c, 0xb0, 0x4c));
+            if (scene == PlotScene::Ranch) {
+                // A small barn behind the fence.
+                const QRectF barn(w * 0.54, h * 0.3, w * 0.34, h * 0.32);
+                p.setPen(QPen(QColor(0x5a, 0x20, 0x10), 1));
+                p.setBrush(QColor(0xb8, 0x3a, 0x2a));
+                p.drawRect(barn);
+                QPainterPath roof;
+                roof.moveTo(barn.left() - w * 0.04, barn.top());
+                roof.lineTo(barn.center().x(), barn.top() - h * 0.16);
+                roof.lineTo(barn.right() + w * 0.04, barn.top());
+                roof.closeSubpath();
+                p.setBrush(QColor(0x6a, 0x3a, 0x24));
+                p.drawPath(roof);
+                p.setBrush(QColor(0xf0, 0xe8, 0xd8));
+                p.drawEllipse(QPointF(w * 0.24, h * 0.66), w * 0.1, h * 0.06);  // a sheep grazing
+                p.drawEllipse(QPointF(w * 0.33, h * 0.63), w * 0.04, h * 0.04);
+            }
+            DrawFenceRow(p, s, h * 0.88);
+            break;
+        }
+    }
+    p.setPen(QPen(QColor(0x50, 0x40, 0x30), 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+}
 
 }  // namespace
 
@@ -190,6 +324,26 @@ QPixmap ItemArt::skill(int index, QSize size, qreal dpr) {
         DrawTile(p, s, bg);
         DrawInitials(p, QRectF(2, 2, s.width() - 4, s.height() - 4), name, TextOn(bg));
     });
+}
+
+QPixmap ItemArt::plot(std::string_view game_path, QSize size, qreal dpr) {
+    const QString name = Utf8(game_path);
+    PlotScene scene = PlotScene::Ploughed;
+    int plot = 0;
+    if (name.contains(QString::fromUtf8("菜地"))) {
+        scene = PlotScene::WildLand;
+    } else if (name.contains(QString::fromUtf8("采矿"))) {
+        scene = PlotScene::ClosedMine;
+    } else if (const qsizetype at = name.indexOf(QString::fromUtf8("矿")); at >= 0 && at + 1 < name.size()) {
+        scene = PlotScene::Mine;
+        plot = name[at + 1].digitValue();
+    } else if (name.contains(QString::fromUtf8("围栏"))) {
+        scene = PlotScene::Fence;
+    } else if (name.contains(QString::fromUtf8("牧场"))) {
+        scene = PlotScene::Ranch;
+    }
+    return fromFileOr("plot|" + name, game_path, size, dpr,
+                      [&](QPainter& p, QSize s) { DrawPlotScene(p, s, scene, plot); });
 }
 
 QPixmap ItemArt::lock(QSize size, qreal dpr) {

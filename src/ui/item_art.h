@@ -34,6 +34,9 @@ class ItemArt {
     QPixmap lock(QSize size, qreal dpr = 1.0);
     /// The icon of skill `index` 0..15: its picture, or a tile in its path's colour with its name.
     QPixmap skill(int index, QSize size, qreal dpr = 1.0);
+    /// The picture of a production plot from its game path ("\pic\produce\空地.jpg"), or a drawn scene:
+    /// wild or ploughed land, a closed or worked mine, an empty or stocked ranch.
+    QPixmap plot(std::string_view game_path, QSize size, qreal dpr = 1.0);
 
     /// Whether the last picture asked for came from a file (tests and the screenshots use this).
     [[nodiscard]] bool last_from_file() const { return last_from_file_; }

@@ -36,6 +36,7 @@
 #include "message_dialog.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
+#include "production_page.h"
 #include "qt_text.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
@@ -106,6 +107,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     }
     binding_->alsoShow("Lab_chengyao", crafting_->potionResult());
     binding_->alsoShow("Lab_xingyunshi", enhancement_->luckySlot());
+    // The plots' pictures are the game's paths; the page draws them.
+    for (int k = 0; k < kProducerCount; ++k) {
+        for (int i = 0; i < kPlotCount; ++i) {
+            const auto p = static_cast<Producer>(k);
+            binding_->onValue(ProductionPage::pictureControl(p, i), [this, p, i](const ControlValue& v) {
+                production_->showPicture(p, i, v.picture.value_or(""));
+            });
+        }
+    }
     binding_->onValue("Line_chiyao", [this](const ControlValue& v) {
         const double part = v.full > 0 ? static_cast<double>(v.width.value_or(0)) / v.full : 0.0;
         for (BackpackPage* page : {backpack1_, backpack2_})
@@ -230,7 +240,8 @@ QWidget* MainWindow::buildCentre() {
     backpack2_ = new BackpackPage(art_, BackpackPage::kSlotsPerPage);
     tab3_->addTab(backpack1_, U("背包1"));
     tab3_->addTab(backpack2_, U("背包2"));
-    tab3_->addTab(new QWidget, U("生产"));
+    production_ = new ProductionPage(art_);
+    tab3_->addTab(Scrolling(production_), U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
     return centre;

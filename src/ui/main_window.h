@@ -22,6 +22,7 @@ class BackpackPage;
 class WarehousePage;
 class CraftingPage;
 class EnhancementPage;
+class ProductionPage;
 class ItemMenu;
 class SkillPage;
 class ShopPage;
@@ -64,6 +65,7 @@ class MainWindow : public QMainWindow {
     WarehousePage* warehousePage() const { return warehouse_; }
     CraftingPage* craftingPage() const { return crafting_; }
     EnhancementPage* enhancementPage() const { return enhancement_; }
+    ProductionPage* productionPage() const { return production_; }
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
@@ -113,6 +115,7 @@ class MainWindow : public QMainWindow {
     WarehousePage* warehouse_ = nullptr;
     CraftingPage* crafting_ = nullptr;
     EnhancementPage* enhancement_ = nullptr;
+    ProductionPage* production_ = nullptr;
     ItemMenu* item_menu_ = nullptr;
     SkillPage* skills_ = nullptr;
     ShopPage* shops_ = nullptr;

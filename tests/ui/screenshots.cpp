@@ -1,6 +1,6 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card, and the page 强化 after an attempt. Run under Xvfb (scripts/screenshots.sh).
+// skill card, the page 强化 after an attempt and the page 生产. Run under Xvfb (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -27,6 +27,8 @@
 #include "main_window.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "production/plots.h"
+#include "production_page.h"
 #include "shop_page.h"
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
@@ -191,6 +193,23 @@ int main(int argc, char** argv) {
     w->advanceGame(80);
     ok &= Save(Shot(w), out + "/13-enhancement.png");
     shell.game()->set_rng(std::make_unique<SeededRandom>(7));
+    // The page 生产 of a level-60 character: farm plot 0 planted and grown a minute, farm plot 1 and mine
+    // plot 0 opened, the product of ranch plot 0 waiting.
+    st.dengji = 60;
+    st.yuanbao = 20000;
+    st.guaji_shezhi.visible = false;
+    st.touch(dirty::kAll);
+    w->refresh();
+    w->tabs(3)->setCurrentIndex(2);
+    ProductionPage* plots = w->productionPage();
+    for (const auto& [producer, plot] : {std::pair{Producer::Farm, 0}, std::pair{Producer::Farm, 0},
+                                         std::pair{Producer::Farm, 1}, std::pair{Producer::Mine, 0}})
+        QTest::mouseClick(plots->actionButton(producer, plot), Qt::LeftButton);
+    st.siyang_kaiquan[0] = true;
+    st.siyang_zhuangtai[0] = -1;
+    st.touch(dirty::kProduction);
+    w->advanceGame(61 * 1000);
+    ok &= Save(Shot(w), out + "/14-production.png");
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);

@@ -51,6 +51,7 @@ std::vector<ControlRow> BuildTable() {
     AddInventoryRows(t);
     AddShopRows(t);
     AddWorkbenchRows(t);
+    AddProductionRows(t);
 
     // The window 挂机设置.
     for (const IdleCheckInfo& box : kIdleChecks) {

@@ -96,6 +96,7 @@ constexpr Section kSections[] = {
     {dirty::kShops, ShopView},
     {dirty::kWorkbench, WorkbenchView},
     {dirty::kEnhanceResult, EnhanceResultView},
+    {dirty::kProduction, ProductionView},
     {dirty::kAchievements | dirty::kStats, AchievementView},
     {dirty::kIdlePotions, IdlePotions},
     {dirty::kIdleSettings, IdleSettingsWindow},

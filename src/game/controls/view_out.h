@@ -49,5 +49,6 @@ void EnhanceResultView(const GameState& s, ViewOut& out);  // dirty::kEnhanceRes
 void AchievementView(const GameState& s, ViewOut& out);    // dirty::kAchievements and kStats (the counters)
 void MapView(const GameState& s, ViewOut& out);            // dirty::kMaps: maps, entry buttons, idle button
 void StatisticsView(const GameState& s, ViewOut& out);     // dirty::kStatistics: the window 统计
+void ProductionView(const GameState& s, ViewOut& out);     // dirty::kProduction: the twelve plots
 
 }  // namespace mochuan

@@ -181,12 +181,15 @@ struct GameState {
     std::array<bool, kPlotCount> tiandi_kaihuang{};
     std::array<bool, kPlotCount> kuangshan_kaishan{};
     std::array<bool, kPlotCount> siyang_kaiquan{};
+    // Not saved: a product waits (True = -1), and each plot's countdown.
     std::array<int16_t, kPlotCount> tiandi_zhuangtai{};
     std::array<int16_t, kPlotCount> kuangshan_zhuangtai{};
     std::array<int16_t, kPlotCount> siyang_zhuangtai{};
     std::array<int16_t, kPlotCount> tiandi_shi{}, tiandi_fen{}, tiandi_miao{};
     std::array<int16_t, kPlotCount> kuangshan_shi{}, kuangshan_fen{}, kuangshan_miao{};
     std::array<int16_t, kPlotCount> siyang_shi{}, siyang_fen{}, siyang_miao{};
+    // The harvest buttons Cmd_shouhuo(i), Cmd_shoukuang(i), Cmd_chulan(i) read "加速"; not saved.
+    std::array<bool, kPlotCount> tiandi_jiasu{}, kuangshan_jiasu{}, siyang_jiasu{};
 
     // Shops, rebuilt at every start.
     std::vector<ItemRecord> jinbi_shangdian;

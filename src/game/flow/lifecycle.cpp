@@ -10,6 +10,7 @@
 #include "inventory/warehouse.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
+#include "production/plot_file.h"
 #include "production/plots.h"
 #include "shops/item_catalogue.h"
 #include "shops/shops.h"
@@ -106,6 +107,8 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
     const PersistResult read = ReadSaveFile(game, path);
     if (!read) return read;
     RebuildAfterLoad(game);
+    // The plots that ran or waited when this save was written, from its side file.
+    if (!read.file_missing) RestorePlotsFromFile(game, read.fingerprint);
     StartUp(game);
     return read;
 }

@@ -29,7 +29,9 @@ void RebuildAfterLoad(Game& game);
 /// `StartUp`. The game is set up even when a file cannot be written; the result says so.
 PersistResult NewGame(Game& game, uint8_t gongfa);
 
-/// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad` and `StartUp`. A file that cannot
+/// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad`, the plots' side file written
+/// with that save (running plots and waiting products; without it every plot stays idle), and `StartUp`.
+/// A file that cannot
 /// be read leaves the game as it was; a missing one reads nothing, rebuilds, and says `file_missing`.
 PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
 

@@ -7,6 +7,7 @@
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
 #include "persist/one_second_tick.h"
+#include "production/plots.h"
 
 namespace mochuan {
 namespace {
@@ -27,6 +28,18 @@ constexpr TimerRow kTimerRows[] = {
     {TimerId::Tim_fuben, DungeonCountdownTick},
     {TimerId::Tim_Boss, BossCountdownTick},
     {TimerId::Tim_qianghua, EnhanceBlinkTick},
+    {TimerId::Tim_zhongzhi0, PlotTimerTick<Producer::Farm, 0>},
+    {TimerId::Tim_zhongzhi1, PlotTimerTick<Producer::Farm, 1>},
+    {TimerId::Tim_zhongzhi2, PlotTimerTick<Producer::Farm, 2>},
+    {TimerId::Tim_zhongzhi3, PlotTimerTick<Producer::Farm, 3>},
+    {TimerId::Tim_caikuang0, PlotTimerTick<Producer::Mine, 0>},
+    {TimerId::Tim_caikuang1, PlotTimerTick<Producer::Mine, 1>},
+    {TimerId::Tim_caikuang2, PlotTimerTick<Producer::Mine, 2>},
+    {TimerId::Tim_caikuang3, PlotTimerTick<Producer::Mine, 3>},
+    {TimerId::Tim_siyang0, PlotTimerTick<Producer::Ranch, 0>},
+    {TimerId::Tim_siyang1, PlotTimerTick<Producer::Ranch, 1>},
+    {TimerId::Tim_siyang2, PlotTimerTick<Producer::Ranch, 2>},
+    {TimerId::Tim_siyang3, PlotTimerTick<Producer::Ranch, 3>},
 };
 
 constexpr TimerTable Compose() {

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "core/dialog.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
 #include "persist/rc4.h"
 #include "persist/save_text.h"
+#include "production/plot_file.h"
 
 namespace mochuan {
 namespace {
@@ -85,7 +87,14 @@ PersistResult SaveGame(Game& game) {
     if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
         return encoded;
     if (PersistResult dir = EnsureDirectory(game.save_dir()); !dir) return dir;
-    return WriteFileAtomically(SaveFilePath(game), bytes);
+    PersistResult written = WriteFileAtomically(SaveFilePath(game), bytes);
+    if (!written) return written;
+    written.fingerprint = SaveFingerprint(bytes);
+    // The plots' countdowns go beside the save. Should that fail, the old side file names an older save and
+    // is not taken at the next load: the plots come back idle, and the save itself stands.
+    if (const PersistResult plots = WritePlotFile(game, written.fingerprint); !plots)
+        NoteToPlayer(game.state, "生产计时未能保存：" + plots.error);
+    return written;
 }
 
 PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
@@ -105,7 +114,9 @@ PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
         return PersistResult::Fail("存档文件 " + FileName(path) + " 已损坏：" + read.error);
     }
     game.state = std::move(loaded);
-    return PersistResult::Ok();
+    PersistResult read = PersistResult::Ok();
+    read.fingerprint = SaveFingerprint(file.bytes);
+    return read;
 }
 
 PersistResult BackupSaveFile(Game& game) {

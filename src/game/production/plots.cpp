@@ -1,19 +1,364 @@
 #include "production/plots.h"
 
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/dialog.h"
 #include "engine/game.h"
+#include "inventory/backpack.h"
+#include "shops/item_catalogue.h"
 
 namespace mochuan {
+namespace {
+
+constexpr int16_t kTrue = -1;
+
+// What a harvest may add beside the main yield.
+enum class Bonus : uint8_t { Fruit, Stones, Rat };
+
+// Everything that tells one producer from another; every step reads its producer's row.
+struct ProducerRow {
+    PlotFields fields;
+    std::array<TimerId, kPlotCount> timers;
+    std::string_view closed_caption;
+    std::string_view opened_caption;
+    std::string_view harvest_caption;
+    std::string_view closed_picture;
+    std::array<std::string_view, kPlotCount> opened_picture;
+    std::array<int, kPlotCount> level;
+    std::array<std::string_view, kPlotCount> level_message;
+    std::string_view gold_message;
+    std::string_view waiting_message;
+    std::string_view running_message;
+    std::string_view harvested_message;
+    int units;
+    std::array<std::array<std::string_view, 3>, kPlotCount> kinds;
+    std::array<int, kPlotCount> bonus_odds;  // the bonus comes when r × odds < 1
+    Bonus bonus;
+};
+
+// clang-format off
+constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
+    {{&GameState::tiandi_kaihuang, &GameState::tiandi_zhuangtai, &GameState::tiandi_shi, &GameState::tiandi_fen,
+      &GameState::tiandi_miao, &GameState::tiandi_jiasu},
+     {TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2, TimerId::Tim_zhongzhi3},
+     "开荒", "种植", "收获",
+     "\\pic\\produce\\菜地.jpg",
+     {"\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg"},
+     {15, 30, 45, 60},
+     {"未达到15级", "未达到30级", "未达到45级", "未达到60级！"},
+     "金币不足100000!",  // the farm's own narrow "!"
+     "你有未收获的产品！", "有作物在生长！", "产品已放入背包",
+     151,
+     {{{"小麦", "生姜", "土豆"}, {"桃子", "苹果", "西瓜"}, {"芒果", "香蕉", "葡萄"}, {"哈密瓜", "猕猴桃", "松子"}}},
+     {800, 700, 600, 500},
+     Bonus::Fruit},
+    {{&GameState::kuangshan_kaishan, &GameState::kuangshan_zhuangtai, &GameState::kuangshan_shi,
+      &GameState::kuangshan_fen, &GameState::kuangshan_miao, &GameState::kuangshan_jiasu},
+     {TimerId::Tim_caikuang0, TimerId::Tim_caikuang1, TimerId::Tim_caikuang2, TimerId::Tim_caikuang3},
+     "开山", "采矿", "收矿",
+     "\\pic\\produce\\采矿.jpg",
+     {"\\pic\\produce\\矿0.jpg", "\\pic\\produce\\矿1.jpg", "\\pic\\produce\\矿2.jpg", "\\pic\\produce\\矿3.jpg"},
+     {30, 50, 70, 90},
+     {"未达到30级", "未达到50级", "未达到70级", "未达到90级！"},
+     "金币不足100000！",
+     "你有未收获的矿产！", "正在采矿！", "矿石已放入背包",
+     10,
+     {{{"精铁矿", "铅锡矿", "精金矿"}, {"水银矿", "黄晶矿", "紫晶矿"}, {"翡翠矿", "蓝宝石", "琥珀矿"},
+       {"天外石", "空晶石", "孔雀石"}}},
+     {20, 15, 10, 5},
+     Bonus::Stones},
+    {{&GameState::siyang_kaiquan, &GameState::siyang_zhuangtai, &GameState::siyang_shi, &GameState::siyang_fen,
+      &GameState::siyang_miao, &GameState::siyang_jiasu},
+     {TimerId::Tim_siyang0, TimerId::Tim_siyang1, TimerId::Tim_siyang2, TimerId::Tim_siyang3},
+     "开圈", "饲养", "出栏",
+     "\\pic\\produce\\围栏.jpg",
+     {"\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg"},
+     {30, 50, 70, 90},
+     {"未达到30级", "未达到50级", "未达到70级", "未达到90级！"},
+     "金币不足100000！",
+     "你有未收获的动物！", "正在饲养！", "动物已放入背包",
+     10,
+     {{{"鸡", "牛", "羊"}, {"乌龟", "穿山甲", "大象"}, {"犀牛", "鹿", "棕熊"}, {"羊驼", "独角兽", "麒麟"}}},
+     {20, 15, 10, 5},
+     Bonus::Rat},
+}};
+// clang-format on
+
+// What the same plot index costs and runs on every producer.
+struct PlotTerms {
+    bool gold;  // priced in gold, else in ingots
+    float price;
+    std::string_view money_message;  // ingot plots; gold is the producer's own message
+    float stamina;
+    std::string_view stamina_message;
+    int16_t minutes;
+};
+
+constexpr std::array<PlotTerms, kPlotCount> kTerms = {{
+    {true, 100000, "", 1, "体力不足1！", 10},
+    {false, 5000, "元宝不足5000！", 2, "体力不足2！", 20},
+    {false, 10000, "元宝不足10000！", 4, "体力不足4！", 30},
+    {false, 20000, "元宝不足20000！", 8, "体力不足8！", 40},
+}};
+
+constexpr std::array<std::string_view, 4> kFruits = {"敏捷果实", "招架果实", "内力果实", "体质果实"};
+constexpr std::array<std::string_view, 3> kStones = {"低级强化石", "中级强化石", "高级强化石"};
+
+constexpr float kSpeedUpIngots = 5;
+constexpr int kFreeSlotsForHarvest = 4;
+
+const ProducerRow& RowOf(Producer p) {
+    return kProducers[static_cast<size_t>(p)];
+}
+
+size_t At(int i) {
+    return static_cast<size_t>(i);
+}
+
+// One plot's fields, by reference.
+struct Plot {
+    bool& opened;
+    int16_t& ready;
+    int16_t& shi;
+    int16_t& fen;
+    int16_t& miao;
+    bool& jiasu;
+};
+
+Plot PlotOf(GameState& s, const ProducerRow& row, int i) {
+    const PlotFields& f = row.fields;
+    return Plot{(s.*f.opened)[At(i)], (s.*f.ready)[At(i)], (s.*f.shi)[At(i)],
+                (s.*f.fen)[At(i)],    (s.*f.miao)[At(i)],  (s.*f.jiasu)[At(i)]};
+}
+
+bool CountdownAboveZero(const Plot& plot) {
+    return plot.shi > 0 || plot.fen > 0 || plot.miao > 0;
+}
+
+int Draw(Game& game, int k) {
+    return static_cast<int>(std::floor(game.rng().next() * k));
+}
+
+int FreeSlots(const GameState& s) {
+    int free = 0;
+    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) free += s.beibao[At(j)].empty() ? 1 : 0;
+    return free;
+}
+
+// The mine's stones go in together: onto a stack that stays below 100000 with them, else a new stack.
+void PlaceStones(GameState& s, std::string_view name, int n) {
+    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
+        if (!s.beibao[At(j)].empty() && s.beibao[At(j)].mingzi == name &&
+            s.beibao_count[At(j)] < 100000.0f - static_cast<float>(n)) {
+            s.beibao_count[At(j)] += static_cast<float>(n);
+            s.touch(dirty::kBackpack);
+            return;
+        }
+    }
+    if (const std::optional<int> e = FindEmptySlot(s)) {
+        s.beibao[At(*e)] = BuildItemRecord(name);
+        s.beibao_count[At(*e)] = static_cast<float>(n);
+        s.touch(dirty::kBackpack);
+    }
+}
+
+void AddBonus(Game& game, const ProducerRow& row, int i) {
+    GameState& s = game.state;
+    switch (row.bonus) {
+        case Bonus::Fruit:
+            PlaceUnit(s, BuildItemRecord(kFruits[At(Draw(game, 4))]));
+            break;
+        case Bonus::Stones: {
+            const int n = Draw(game, 3) + 2;
+            std::string_view stone = kStones[0];
+            if (i == 1) stone = kStones[1];
+            if (i == 2) stone = kStones[At(Draw(game, 2) + 1)];
+            if (i == 3) stone = kStones[2];
+            PlaceStones(s, stone, n);
+            break;
+        }
+        case Bonus::Rat:
+            PlaceUnit(s, BuildItemRecord("偷金鼠"));
+            break;
+    }
+}
+
+void Harvest(Game& game, const ProducerRow& row, int i, Plot& plot) {
+    GameState& s = game.state;
+    if (FreeSlots(s) < kFreeSlotsForHarvest) {
+        ShowMessage(s, "请保证背包有4个空格！");
+        return;
+    }
+    const double r = game.rng().next();
+    if (r * row.bonus_odds[At(i)] < 1) AddBonus(game, row, i);
+    for (int u = 0; u < row.units; ++u) PlaceUnit(s, BuildItemRecord(row.kinds[At(i)][At(Draw(game, 3))]));
+    ShowMessage(s, std::string(row.harvested_message));
+    plot.ready = 0;
+    s.touch(dirty::kProduction | dirty::kBackpack);
+}
+
+// Two digits a part, joined by ":".
+std::string ClockText(int h, int m, int sec) {
+    std::string out;
+    for (int part : {h, m, sec}) {
+        if (!out.empty()) out += ':';
+        if (part >= 0 && part < 10) out += '0';
+        out += std::to_string(part);
+    }
+    return out;
+}
+
+}  // namespace
+
+const PlotFields& FieldsOf(Producer p) {
+    return RowOf(p).fields;
+}
+
+TimerId PlotTimer(Producer p, int i) {
+    return RowOf(p).timers[At(i)];
+}
+
+bool PlotRunning(const Game& game, Producer p, int i) {
+    return game.clock.enabled(PlotTimer(p, i));
+}
+
+void PressPlotAction(Game& game, Producer p, int i) {
+    if ((game.state.*RowOf(p).fields.opened)[At(i)]) {
+        StartProduction(game, p, i);
+    } else {
+        OpenPlot(game, p, i);
+    }
+}
+
+void OpenPlot(Game& game, Producer p, int i) {
+    GameState& s = game.state;
+    const ProducerRow& row = RowOf(p);
+    const PlotTerms& terms = kTerms[At(i)];
+    if (s.dengji < static_cast<float>(row.level[At(i)])) {
+        ShowMessage(s, std::string(row.level_message[At(i)]));
+        return;
+    }
+    float& money = terms.gold ? s.jinbi : s.yuanbao;
+    if (money < terms.price) {
+        ShowMessage(s, std::string(terms.gold ? row.gold_message : terms.money_message));
+        return;
+    }
+    PlotOf(s, row, i).opened = true;
+    money -= terms.price;
+    s.touch(dirty::kProduction | dirty::kStats);
+}
+
+void StartProduction(Game& game, Producer p, int i) {
+    GameState& s = game.state;
+    const ProducerRow& row = RowOf(p);
+    const PlotTerms& terms = kTerms[At(i)];
+    Plot plot = PlotOf(s, row, i);
+    if (plot.ready != 0) {
+        ShowMessage(s, std::string(row.waiting_message));
+        return;
+    }
+    // The timer, not the harvest button's caption: a speed-up to the last seconds shows the harvest caption
+    // while the plot still runs, and starting it again would throw its product away.
+    if (PlotRunning(game, p, i)) {
+        ShowMessage(s, std::string(row.running_message));
+        return;
+    }
+    if (s.tili_now - terms.stamina < 0) {
+        ShowMessage(s, std::string(terms.stamina_message));
+        return;
+    }
+    s.tili_now -= terms.stamina;
+    plot.shi = 0;
+    plot.fen = terms.minutes;
+    plot.miao = 0;
+    game.clock.start(row.timers[At(i)]);
+    plot.jiasu = true;
+    s.touch(dirty::kProduction | dirty::kStats);
+}
+
+void ProductionTick(Game& game, Producer p, int i) {
+    GameState& s = game.state;
+    const ProducerRow& row = RowOf(p);
+    Plot plot = PlotOf(s, row, i);
+    s.touch(dirty::kProduction);
+    if (CountdownAboveZero(plot)) {
+        if (plot.miao > 0) {
+            --plot.miao;
+        } else {
+            plot.miao = 59;
+            if (plot.fen > 0) {
+                --plot.fen;
+            } else {
+                plot.fen = 59;
+                --plot.shi;
+            }
+        }
+        return;
+    }
+    plot.ready = kTrue;
+    game.clock.stop(row.timers[At(i)]);
+    plot.jiasu = false;
+}
+
+void SpeedUpOrHarvest(Game& game, Producer p, int i) {
+    GameState& s = game.state;
+    const ProducerRow& row = RowOf(p);
+    Plot plot = PlotOf(s, row, i);
+    if (plot.jiasu) {
+        if (s.yuanbao < kSpeedUpIngots) {
+            ShowMessage(s, "元宝不足！");
+        } else {
+            if (CountdownAboveZero(plot)) {
+                if (plot.fen >= 5) {
+                    plot.fen = static_cast<int16_t>(plot.fen - 5);
+                } else {
+                    plot.fen = 0;
+                    plot.miao = 0;
+                    plot.jiasu = false;  // the next tick makes the plot ready
+                }
+            } else {
+                plot.ready = kTrue;
+                game.clock.stop(row.timers[At(i)]);
+                plot.jiasu = false;
+            }
+            s.yuanbao -= kSpeedUpIngots;
+            s.touch(dirty::kStats);
+        }
+        s.touch(dirty::kProduction);
+    }
+    if (plot.ready != 0) Harvest(game, row, i, plot);
+}
+
+std::string PlotActionCaption(const GameState& s, Producer p, int i) {
+    const ProducerRow& row = RowOf(p);
+    return std::string((s.*row.fields.opened)[At(i)] ? row.opened_caption : row.closed_caption);
+}
+
+std::string PlotHarvestCaption(const GameState& s, Producer p, int i) {
+    const ProducerRow& row = RowOf(p);
+    return (s.*row.fields.jiasu)[At(i)] ? "加速" : std::string(row.harvest_caption);
+}
+
+std::string PlotCountdownText(const GameState& s, Producer p, int i) {
+    const PlotFields& f = RowOf(p).fields;
+    return ClockText((s.*f.shi)[At(i)], (s.*f.fen)[At(i)], (s.*f.miao)[At(i)]);
+}
+
+std::string PlotPicture(const GameState& s, Producer p, int i) {
+    const ProducerRow& row = RowOf(p);
+    return std::string((s.*row.fields.opened)[At(i)] ? row.opened_picture[At(i)] : row.closed_picture);
+}
 
 void SetAllPlotsIdle(Game& game) {
-    constexpr TimerId kPlotTimers[] = {TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2,
-                                       TimerId::Tim_zhongzhi3, TimerId::Tim_caikuang0, TimerId::Tim_caikuang1,
-                                       TimerId::Tim_caikuang2, TimerId::Tim_caikuang3, TimerId::Tim_siyang0,
-                                       TimerId::Tim_siyang1,   TimerId::Tim_siyang2,   TimerId::Tim_siyang3};
-    for (const TimerId id : kPlotTimers) game.clock.stop(id);
     GameState& s = game.state;
-    s.tiandi_zhuangtai.fill(0);
-    s.kuangshan_zhuangtai.fill(0);
-    s.siyang_zhuangtai.fill(0);
+    for (const ProducerRow& row : kProducers) {
+        for (const TimerId id : row.timers) game.clock.stop(id);
+        const PlotFields& f = row.fields;
+        for (auto part : {f.ready, f.shi, f.fen, f.miao}) (s.*part).fill(0);
+        (s.*f.jiasu).fill(false);
+    }
     s.touch(dirty::kProduction);
 }
 
