@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "achievement_page.h"
 #include "backpack_page.h"
@@ -417,7 +418,16 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::showStatistics() {
-    statistics_->move(frameGeometry().topRight() + QPoint(8, 0));
+    // Beside the main window where the screen has room, else over its right edge.
+    statistics_->adjustSize();
+    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() - statistics_->frameGeometry().width())));
+        at.setY(
+            std::max(room.top(), std::min(at.y(), room.bottom() - statistics_->frameGeometry().height())));
+    }
+    statistics_->move(at);
     statistics_->show();
     statistics_->raise();
 }

@@ -1,6 +1,7 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card, the page 强化 after an attempt and the page 生产. Run under Xvfb (scripts/screenshots.sh).
+// skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, and the window 统计. Run
+// under Xvfb (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -16,10 +17,12 @@
 #include "app_shell.h"
 #include "backpack_page.h"
 #include "character_page.h"
+#include "crafting_page.h"
 #include "creation_window.h"
 #include "engine/game.h"
 #include "engine/random.h"
 #include "enhancement_page.h"
+#include "idle/entry_actions.h"
 #include "idle_settings_window.h"
 #include "item_card_window.h"
 #include "item_menu.h"
@@ -33,6 +36,7 @@
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
+#include "statistics_window.h"
 #include "warehouse_page.h"
 
 using namespace mochuan;
@@ -210,6 +214,49 @@ int main(int argc, char** argv) {
     st.touch(dirty::kProduction);
     w->advanceGame(61 * 1000);
     ok &= Save(Shot(w), out + "/14-production.png");
+
+    // The page 制作: three plants in the potion inputs with a quantity typed, and smelting points to spend.
+    const char* plants[] = {"小麦", "生姜", "土豆"};
+    for (int j = 0; j < 3; ++j) {
+        st.beibao[static_cast<size_t>(40 + j)] = BuildItemRecord(plants[j]);
+        st.beibao_count[static_cast<size_t>(40 + j)] = 50;
+    }
+    st.ronglianzhi = 12500;
+    st.touch(dirty::kBackpack | dirty::kWorkbench);
+    w->refresh();
+    w->tabs(3)->setCurrentIndex(0);
+    for (int i = 40; i < 43; ++i) {
+        QTest::mouseClick(page->slot(i), Qt::RightButton);
+        QTest::mouseClick(w->itemMenu()->button("Cmd_shiyong"), Qt::LeftButton);
+    }
+    w->tabs(2)->setCurrentIndex(3);
+    w->craftingPage()->potionQuantity()->selectAll();
+    QTest::keyClicks(w->craftingPage()->potionQuantity(), "10");
+    ok &= Save(Shot(w), out + "/15-crafting.png");
+
+    // The page 成就1 with a few counters grown.
+    st.shengli_cishu = 1234;
+    st.touch(dirty::kAchievements);
+    w->refresh();
+    w->tabs(1)->setCurrentIndex(3);
+    ok &= Save(Shot(w), out + "/16-achievements.png");
+
+    // The page 地图 with a dungeon entered: its countdown on the button, the waves in the log.
+    st.beibao[44] = BuildItemRecord(kDungeonTicket);
+    st.beibao_count[44] = 1;
+    st.touch(dirty::kBackpack);
+    w->tabs(2)->setCurrentIndex(0);
+    QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
+    QTest::mouseClick(w->mapPage()->dungeonButton(), Qt::LeftButton);
+    w->advanceGame(3000);
+    ok &= Save(Shot(w), out + "/17-map-dungeon.png");
+
+    // The designers' window 统计 after both calculators ran.
+    w->showStatistics();
+    QTest::mouseClick(w->statisticsWindow()->runButton(false), Qt::LeftButton);
+    QTest::mouseClick(w->statisticsWindow()->runButton(true), Qt::LeftButton);
+    ok &= Save(Shot(w->statisticsWindow()), out + "/18-statistics.png");
+    w->statisticsWindow()->hide();
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);
