@@ -34,4 +34,14 @@ std::optional<double> QuantityOf(std::string_view text) {
     return value;
 }
 
+std::string ClockText(int h, int m, int sec) {
+    std::string out;
+    for (int part : {h, m, sec}) {
+        if (!out.empty()) out += ':';
+        if (part >= 0 && part < 10) out += '0';
+        out += std::to_string(part);
+    }
+    return out;
+}
+
 }  // namespace mochuan

@@ -11,6 +11,9 @@ namespace mochuan {
 /// `value` rounded to a whole number, plain digits and a '-', as "%.0f" writes it in the C locale.
 std::string WholeText(double value);
 
+/// A countdown as hh:mm:ss, two digits a part ("00:09:59").
+std::string ClockText(int h, int m, int sec);
+
 /// `value` with up to `digits` significant digits and no trailing zeros, as "%.*g" writes it in the C locale.
 std::string SignificantText(double value, int digits);
 

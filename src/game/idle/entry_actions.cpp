@@ -1,5 +1,6 @@
 #include "idle/entry_actions.h"
 
+#include "core/number_text.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
@@ -135,17 +136,6 @@ void CountDown(Game& game, const EntryMode& mode) {
         --sec;
     }
     s.*mode.ready = false;
-}
-
-// Two digits a part, joined by ":".
-std::string ClockText(int h, int m, int sec) {
-    std::string out;
-    for (int part : {h, m, sec}) {
-        if (!out.empty()) out += ':';
-        if (part >= 0 && part < 10) out += '0';
-        out += std::to_string(part);
-    }
-    return out;
 }
 
 std::string ButtonCaption(const GameState& s, const EntryMode& mode) {

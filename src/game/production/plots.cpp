@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/dialog.h"
+#include "core/number_text.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
@@ -197,17 +198,6 @@ void Harvest(Game& game, const ProducerRow& row, int i, Plot& plot) {
     ShowMessage(s, std::string(row.harvested_message));
     plot.ready = 0;
     s.touch(dirty::kProduction | dirty::kBackpack);
-}
-
-// Two digits a part, joined by ":".
-std::string ClockText(int h, int m, int sec) {
-    std::string out;
-    for (int part : {h, m, sec}) {
-        if (!out.empty()) out += ':';
-        if (part >= 0 && part < 10) out += '0';
-        out += std::to_string(part);
-    }
-    return out;
 }
 
 }  // namespace
