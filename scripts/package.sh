@@ -8,5 +8,5 @@ export CCACHE_BASEDIR=$PWD
 cmake --preset release >/dev/null
 cmake --build --preset release --target mochuan mochuan-sim mochuan_icons -j"$(nproc)"
 rm -f build/release/mochuan_*.deb
-(cd build/release && cpack -G DEB >/dev/null)
+(cd build/release && cpack -G DEB)
 ls build/release/mochuan_*.deb
