@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb-keysyms1-dev
   fonts-wqy-microhei locales-all
   xvfb xauth xdotool imagemagick
+  dpkg-dev librsvg2-bin desktop-file-utils appstream
 )
 
 missing=()

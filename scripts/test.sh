@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, then builds and runs every test: under AddressSanitizer and UndefinedBehaviorSanitizer
 # (clang, debug code with the game's libraries at -O1, a build that holds the fuzz target too), a bounded fuzz
-# run of the loader beside the rest, and the release build with warnings as errors and the same tests. The
-# benchmarks and tools are not built here.
+# run of the loader beside the rest, the release build with warnings as errors and the same tests, and its
+# Debian package, unpacked and started. The benchmarks and tools are not built here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -28,6 +28,10 @@ echo "== release build and tests"
 cmake --preset release >/dev/null
 cmake --build --preset release --target mochuan_test_programs -j"$jobs"
 ctest --preset release -j"$jobs"
+
+echo "== package"
+scripts/package.sh
+scripts/check_package.sh
 
 echo "== fuzzing the save loader"
 if ! wait "$fuzz_pid"; then

@@ -1,5 +1,5 @@
-// Where the game keeps its `save` folder: beside the program, or where --data-dir says, or, when the
-// program's folder cannot be written (an installed copy), in the player's own data folder.
+// Where the game keeps its `save` folder: beside the program, or where --data-dir says, or, for an installed
+// copy or when the program's folder cannot be written, in the player's own data folder.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,13 @@ struct DataDirChoice {
 };
 
 /// Picks the data folder. `override_dir` is the --data-dir argument (empty when absent); `program_dir`
-/// the program's folder; `user_dir` the per-user data folder used when the program's folder is read-only.
+/// the program's folder; `user_dir` the per-user data folder used for an installed copy or when the
+/// program's folder is read-only.
 DataDirChoice ChooseDataDir(const QString& override_dir, const QString& program_dir, const QString& user_dir);
+
+/// The desktop entry that `cmake --install` and the package put beside the program's bin folder: where it
+/// exists, the program is an installed copy.
+QString InstalledEntryPath(const QString& program_dir);
 
 /// Whether `dir/save` exists or can be made, and a file can be written in it.
 bool SaveFolderWritable(const QString& dir);

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("mochuan");
     QApplication::setOrganizationName("mochuan");
+    // Lets Wayland match the window with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(MOCHUAN_APP_ID);
     mochuan::AppShell::Options options;
     QString error;
     if (!mochuan::AppShell::ParseArgs(QApplication::arguments(), options, error)) {

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,7 @@ class MainWindowTest : public QObject {
     void closingSavesTheGame();
     void menuExitClosesAndSavesThroughTheControlTable();
     void dataFolderFallsBackToTheUserFolder();
+    void installedCopyKeepsItsFilesInTheUserFolder();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
 };
 
@@ -385,6 +388,32 @@ void MainWindowTest::dataFolderFallsBackToTheUserFolder() {
     QVERIFY(o.note.isEmpty());
     const DataDirChoice bad = ChooseDataDir(program, dir.path(), dir.path() + "/user");
     QVERIFY(bad.error.contains(U("无法写入数据目录")));
+}
+
+void MainWindowTest::installedCopyKeepsItsFilesInTheUserFolder() {
+    // An installed tree whose bin folder can be written (a prefix in the home folder, or root under /usr).
+    QTemporaryDir dir;
+    const QString bin = dir.path() + "/prefix/bin";
+    QVERIFY(QDir().mkpath(bin));
+    const QString user = dir.path() + "/user";
+    const DataDirChoice uninstalled = ChooseDataDir({}, bin, user);
+    QCOMPARE(uninstalled.path, bin);
+    QVERIFY(QDir(bin + "/save").removeRecursively());
+
+    const QString entry = InstalledEntryPath(bin);
+    QCOMPARE(entry, dir.path() + "/prefix/share/applications/org.mochuan.mochuan.desktop");
+    QVERIFY(QDir().mkpath(QFileInfo(entry).path()));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const DataDirChoice installed = ChooseDataDir({}, bin, user);
+    QCOMPARE(installed.path, user);
+    QCOMPARE(installed.note, U("存档保存在：") + QDir::toNativeSeparators(user + "/save"));
+    QVERIFY(installed.error.isEmpty());
+    QVERIFY(QFileInfo(user + "/save").isDir());
+    QVERIFY(!QFileInfo::exists(bin + "/save"));
+    // --data-dir still wins.
+    QCOMPARE(ChooseDataDir(dir.path() + "/chosen", bin, user).path, dir.path() + "/chosen");
 }
 
 void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
