@@ -29,6 +29,7 @@
 #include "message_dialog.h"
 #include "production/plots.h"
 #include "production_page.h"
+#include "progress_chart_window.h"
 #include "shop_page.h"
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
@@ -214,5 +215,10 @@ int main(int argc, char** argv) {
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);
     ok &= Save(Shot(w), out + "/5-small-window.png");
+
+    // The chart 进度图表 after a day and a half of game time.
+    w->advanceGame(36LL * 3600 * 1000);
+    w->showProgressChart();
+    ok &= Save(Shot(w->progressChart()), out + "/15-progress-chart.png");
     return ok ? 0 : 1;
 }
