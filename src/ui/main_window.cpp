@@ -195,11 +195,12 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::showProgressChart() {
-    chart_->showLog(game_.state.jindu);
+    // Shown first: the charts lay out their axes for the size they have.
     if (!chart_->isVisible()) {
         chart_->move(frameGeometry().topLeft() + QPoint(40, 40));
         chart_->show();
     }
+    chart_->showLog(game_.state.jindu);
     chart_->raise();
 }
 

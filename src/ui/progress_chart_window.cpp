@@ -54,14 +54,17 @@ ProgressChartWindow::ProgressChartWindow(QWidget* owner) : QFrame(owner, Qt::Too
             x->setLabelFormat("%.0f");
             x->setTitleText(U("小时前"));
             auto* y = new QValueAxis(chart);
-            y->setLabelFormat("%.0f");
+            y->setLabelFormat("%.12g");
+            // The labels' room is measured before the samples arrive: never cut them to "…".
+            y->setTruncateLabels(false);
+            x->setTruncateLabels(false);
             chart->addAxis(x, Qt::AlignBottom);
             chart->addAxis(y, Qt::AlignLeft);
             line->attachAxis(x);
             line->attachAxis(y);
             auto* view = new QChartView(chart, page);
             view->setRenderHint(QPainter::Antialiasing);
-            view->setMinimumSize(520, 150);
+            view->setMinimumSize(560, 190);
             column->addWidget(view);
             series_[static_cast<size_t>(span)][static_cast<size_t>(figure)] = line;
             y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)] = y;
@@ -93,7 +96,9 @@ void ProgressChartWindow::showLog(const ProgressLog& log) {
             }
             series_[static_cast<size_t>(span)][static_cast<size_t>(figure)]->replace(points);
             if (high <= low) high = low + 1;
-            y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)]->setRange(low, high);
+            QValueAxis* y = y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)];
+            y->setRange(low, high);
+            y->applyNiceNumbers();
         }
     }
 }
