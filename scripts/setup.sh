@@ -7,7 +7,7 @@ packages=(
   libicu-dev libcli11-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format ccache
-  qt6-base-dev libgl-dev libxcb-keysyms1-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb-keysyms1-dev
   fonts-wqy-microhei locales-all
   xvfb xauth xdotool imagemagick
   dpkg-dev librsvg2-bin desktop-file-utils appstream

@@ -1,16 +1,20 @@
 #include "app_shell.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include "core/dialog.h"
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
 #include "engine/random.h"
 #include "flow/lifecycle.h"
+#include "flow/offline_play.h"
 #include "flow/timers.h"
 #include "fonts.h"
 #include "item_art.h"
@@ -71,6 +75,7 @@ int AppShell::start() {
     GameSettings settings;
     settings.data_dir = dir.path.toStdString();
     settings.filler_seed = SystemSeed();
+    if (options_.wall_clock) settings.wall_clock = options_.wall_clock;
     game_ = MakeGame(std::make_unique<SeededRandom>(SystemSeed()), settings);
 
     // Two copies on one save folder would overwrite each other's progress.
@@ -108,7 +113,10 @@ int AppShell::start() {
 
 bool AppShell::loadOrOfferBackup() {
     const PersistResult r = ContinueGame(*game_);
-    if (r.ok && !r.file_missing) return true;
+    if (r.ok && !r.file_missing) {
+        loaded_fingerprint_ = r.fingerprint;
+        return true;
+    }
     const QString problem =
         r.file_missing ? U("找不到存档文件 save/save.sv。") : QString::fromStdString(r.error);
     if (!QFile::exists(QString::fromStdString(BackupFilePath(*game_).string()))) {
@@ -121,6 +129,7 @@ bool AppShell::loadOrOfferBackup() {
         tell(U("提示"), U("备份存档也无法读取：") + QString::fromStdString(b.error));
         return false;
     }
+    loaded_fingerprint_ = b.fingerprint;
     // The unreadable file is kept aside before the next autosave replaces it.
     const QString broken = QString::fromStdString(SaveFilePath(*game_).string());
     if (QFile::exists(broken)) {
@@ -132,10 +141,31 @@ bool AppShell::loadOrOfferBackup() {
     return true;
 }
 
+void AppShell::playOffline() {
+    QElapsedTimer started;
+    started.start();
+    std::unique_ptr<QProgressDialog> bar;
+    const OfflineOutcome outcome =
+        PlayOfflineProgress(*game_, loaded_fingerprint_, [&](int64_t done, int64_t total) {
+            if (!bar && started.elapsed() > 500) {
+                bar = std::make_unique<QProgressDialog>(U("离线挂机中……"), QString(), 0, 1000);
+                bar->setWindowTitle(U("离线挂机"));
+                bar->setMinimumDuration(0);
+                bar->show();
+            }
+            if (bar) {
+                bar->setValue(static_cast<int>(done * 1000 / total));
+                QCoreApplication::processEvents();
+            }
+        });
+    if (outcome.seconds > 0) ShowMessage(game_->state, OfflineReport(*game_, outcome));
+}
+
 int AppShell::openMain(bool load, int gongfa) {
     QString persist_note;
     if (load) {
         if (!loadOrOfferBackup()) return 1;
+        playOffline();
     } else {
         const PersistResult r = NewGame(*game_, static_cast<uint8_t>(gongfa));
         if (!r) persist_note = U("新人物未能存档：") + QString::fromStdString(r.error);

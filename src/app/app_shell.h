@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,7 @@ class AppShell : public QObject {
         bool realtime = true;  // follow real time (tests advance the game by hand)
         bool boss_key = true;
         bool tongji = false;  // --tongji: open the designers' window 统计 beside the main window
+        std::function<int64_t()> wall_clock;  // the computer's clock for offline play; empty = the system's
     };
 
     /// Reads the command line; false with `error` set for an unknown or incomplete argument.
@@ -54,9 +56,13 @@ class AppShell : public QObject {
     /// Opens the main window after a load (`load`) or for the new character of `gongfa`.
     int openMain(bool load, int gongfa);
     bool loadOrOfferBackup();
+    /// Plays the time the game was closed when offline play is on, with a progress bar should it take more
+    /// than half a second, and tells what happened in the game's dialog.
+    void playOffline();
 
     Options options_;
     QString data_note_;
+    uint64_t loaded_fingerprint_ = 0;  // the save the start read
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ItemArt> art_;

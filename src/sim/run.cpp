@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/control_table.h"
 #include "core/kinds.h"
+#include "flow/idle_run.h"
 #include "idle/idle_loop.h"
+#include "progress/progress_log.h"
 #include "sim_game.h"
 #include "state_json.h"
 #include "world/maps.h"
@@ -32,7 +33,7 @@ struct RunOptions {
 };
 
 // The quality boxes named by quality words: 普通..天赐 sell, 完美..神话 smelt.
-std::optional<std::string> TickQualities(Game& game, const std::vector<std::string>& words, bool smelt) {
+std::optional<std::string> TickQualities(IdleSettings& g, const std::vector<std::string>& words, bool smelt) {
     for (const std::string& word : words) {
         const auto q = QualityFromWord(word);
         const bool smeltable = q && *q >= Quality::Wanmei;
@@ -40,56 +41,33 @@ std::optional<std::string> TickQualities(Game& game, const std::vector<std::stri
             return "--auto-" + std::string(smelt ? "smelt" : "sell") + ": " + word + " is not one of " +
                    (smelt ? "完美, 传说, 神话" : "普通, 优秀, 精良, 天赐");
         }
-        const auto box = static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + static_cast<int>(*q));
-        if (!IdleCheckOn(game.state, box)) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+        SetIdleCheck(g, static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + static_cast<int>(*q)),
+                     true);
     }
     return std::nullopt;
 }
 
-// The idle settings as the player sets them in 挂机设置.
-std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
-    bool any = false;
-    auto tick = [&](IdleCheck box, bool on) {
-        if (!on) return;
-        if (!IdleCheckOn(game.state, box)) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
-        any = true;
-    };
+// The options as the plan of where and how to idle; the idle settings start from those the game holds.
+std::optional<std::string> PlanOf(const Game& game, const RunOptions& o, IdlePlan& plan) {
+    plan.map = o.map;
+    plan.wave_size = o.wave_size;
+    IdleSettings& g = plan.settings;
+    g = game.state.guaji_shezhi;
     if (o.hp_threshold) {
-        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, *o.hp_threshold);
-        if (game.state.guaji_shezhi.shengming_text != *o.hp_threshold) {
-            return "--hp-threshold: " + *o.hp_threshold + " is not a number of at most two characters";
-        }
-        tick(IdleCheck::Shengming, true);
+        g.shengming_text = *o.hp_threshold;
+        g.shengming = true;
     }
-    tick(IdleCheck::Gongjiyao, o.attack_potion);
-    tick(IdleCheck::Fangyuyao, o.defence_potion);
-    tick(IdleCheck::Jingyanyao, o.exp_potion);
-    tick(IdleCheck::Fuben, o.auto_dungeon);
-    tick(IdleCheck::Boss, o.auto_boss);
-    if (auto e = TickQualities(game, o.sell, false)) return e;
-    if (auto e = TickQualities(game, o.smelt, true)) return e;
-    if (any || !o.sell.empty() || !o.smelt.empty()) ClickControl(game, "Cmd_guajibaocun");
-    return std::nullopt;
-}
-
-// Chooses the wave size and the map and starts idling as the player would; an error when the game refuses.
-std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o) {
-    const auto map = MapIndex(o.map);
-    if (!map) return "--map: " + o.map + " is not a map";
-    ClickControl(game, "Opt_shuaguai", o.wave_size - 1);
-    ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
-    if (game.state.ditu_mingcheng != o.map) return "--map: " + game.state.dialog.text;
-    ClickControl(game, "Cmd_kaishiguaji");
+    g.gongjiyao = g.gongjiyao || o.attack_potion;
+    g.fangyuyao = g.fangyuyao || o.defence_potion;
+    g.jingyanyao = g.jingyanyao || o.exp_potion;
+    g.fuben = g.fuben || o.auto_dungeon;
+    g.boss = g.boss || o.auto_boss;
+    if (auto e = TickQualities(g, o.sell, false)) return e;
+    if (auto e = TickQualities(g, o.smelt, true)) return e;
     return std::nullopt;
 }
 
 }  // namespace
-
-RunStart RunStartOf(const Game& game) {
-    const GameState& s = game.state;
-    return RunStart{
-        s.dengji, s.jinbi, s.tally, s.ditu_jiesuo, s.qianghua_chenggong_cishu, s.qianghua_shibai_cishu};
-}
 
 nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds) {
     const GameState& s = game.state;
@@ -106,6 +84,7 @@ nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t secon
     auto growth = [](float now, float before) {
         return static_cast<int64_t>(std::floor(static_cast<double>(now) - static_cast<double>(before) + 0.5));
     };
+    const ProgressRates rates = RatesOf(s);
     return nlohmann::json{
         {"seconds", seconds},
         {"victories", t.victories - start.tally.victories},
@@ -124,6 +103,11 @@ nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t secon
         {"drops_lost_to_full_backpack", t.lost - start.tally.lost},
         {"level_start", static_cast<int>(start.dengji)},
         {"level_reached", static_cast<int>(s.dengji)},
+        // The battle frame's figures at the end: the last ten minutes of game time.
+        {"experience_per_hour", rates.jingyan_per_hour},
+        {"gold_per_hour", rates.jinbi_per_hour},
+        {"hours_to_next_level",
+         rates.hours_to_next_level ? nlohmann::json(*rates.hours_to_next_level) : nlohmann::json(nullptr)},
     };
 }
 
@@ -156,11 +140,11 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         };
         auto game = MakeSimGame(o->data_dir, o->seed);
         if (auto problem = LoadForPlay(*game)) return fail(*problem);
-        if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
-        if (auto problem = ChooseMapAndIdle(*game, *o)) return fail(*problem);
+        IdlePlan plan;
+        if (auto problem = PlanOf(*game, *o, plan)) return fail(*problem);
+        if (auto problem = BeginIdling(*game, plan)) return fail(*problem);
         const RunStart start = RunStartOf(*game);
-        game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
-        game->advance(o->seconds * 1000);
+        PlayIdleTime(*game, o->seconds);  // the autosave keeps its rhythm but not its disk writes
         nlohmann::json out = StateToJson(*game);
         out["summary"] = RunSummary(*game, start, o->seconds);
         if (auto problem = SaveAfterPlay(*game)) return fail(*problem);

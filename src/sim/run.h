@@ -5,25 +5,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/game.h"
+#include "flow/idle_run.h"
 
 namespace CLI {
 class App;
 }  // namespace CLI
 
 namespace mochuan::sim {
-
-/// What a run achieved: fights, experience, gold, drops and levels between `start` and now.
-struct RunStart {
-    float dengji = 0;
-    float jinbi = 0;
-    FightTally tally{};
-    std::array<bool, kMapCount> ditu_jiesuo{};
-    float qianghua_chenggong_cishu = 0;
-    float qianghua_shibai_cishu = 0;
-};
-
-/// What a run starts from in `game`.
-RunStart RunStartOf(const Game& game);
 
 /// The summary of a run: victories, defeats, dungeon waves and bosses won, maps opened, experience and
 /// gold gained, items dropped by quality, enhancements, levels.

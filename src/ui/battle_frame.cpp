@@ -61,10 +61,15 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     auto* map_row = new QHBoxLayout;
     map_row->addWidget(map_caption);
     map_row->addWidget(map_, 1);
-    hero->addWidget(portrait_, 0, 0, 3, 1);
+    hero->addWidget(portrait_, 0, 0, 4, 1);
     hero->addWidget(path_, 0, 1);
     hero->addWidget(hero_bar_, 1, 1);
     hero->addLayout(map_row, 2, 1);
+    // One quiet line of figures: experience and gold an hour, time to the next level.
+    auto* figures = new QLabel(this);
+    figures->setObjectName("Lab_jindu");
+    figures->setStyleSheet("QLabel { color: #7a6a55; font-size: 11px; }");
+    hero->addWidget(figures, 3, 1);
     hero->setColumnStretch(1, 1);
     layout->addLayout(hero);
 

@@ -68,6 +68,11 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     }
     layout->addWidget(sell);
     layout->addWidget(smelt);
+    // Opt-in: the next start plays the time the game was closed.
+    auto* offline = new QCheckBox(U("离线挂机"), this);
+    offline->setObjectName("Chk_lixian");
+    offline->setToolTip(U("下次启动时补上关闭期间的挂机"));
+    layout->addWidget(offline);
 
     save_ = new QPushButton(U("保存设置"), this);
     save_->setObjectName("Cmd_guajibaocun");

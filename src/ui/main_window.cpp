@@ -38,6 +38,7 @@
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "production_page.h"
+#include "progress_chart_window.h"
 #include "qt_text.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_skill_ = new SkillCardWindow(this);
     idle_settings_ = new IdleSettingsWindow(this);
     statistics_ = new StatisticsWindow(this);
+    chart_ = new ProgressChartWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
@@ -186,6 +188,21 @@ void MainWindow::buildMenu() {
         a->setShortcutContext(Qt::ApplicationShortcut);
         binding_->bind(a);
     }
+    // Only shows what the game recorded: no command of the game's table.
+    QAction* chart = new QAction(U("进度图表"), system);
+    chart->setObjectName(chart->text());
+    system->insertAction(quit, chart);
+    connect(chart, &QAction::triggered, this, &MainWindow::showProgressChart);
+}
+
+void MainWindow::showProgressChart() {
+    // Shown first: the charts lay out their axes for the size they have.
+    if (!chart_->isVisible()) {
+        chart_->move(frameGeometry().topLeft() + QPoint(40, 40));
+        chart_->show();
+    }
+    chart_->showLog(game_.state.jindu);
+    chart_->raise();
 }
 
 QWidget* MainWindow::buildCentre() {
@@ -272,6 +289,7 @@ void MainWindow::refresh() {
     enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
+    if ((areas & dirty::kStats) && chart_->isVisible()) chart_->showLog(s.jindu);
     binding_->show(s, areas);
 }
 

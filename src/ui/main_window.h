@@ -30,6 +30,7 @@ class SkillCardWindow;
 class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
+class ProgressChartWindow;
 class StatisticsWindow;
 class GameDriver;
 class BossKey;
@@ -78,6 +79,9 @@ class MainWindow : public QMainWindow {
     StatisticsWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
     void showStatistics();
+    ProgressChartWindow* progressChart() const { return chart_; }
+    /// The menu 系统 > 进度图表: opens the chart of the character's growth, drawn from the progress log.
+    void showProgressChart();
     QTabWidget* tabs(int k) const;
     BossKey* bossKey() const { return boss_key_.get(); }
     GameDriver* driver() const { return driver_; }
@@ -129,6 +133,7 @@ class MainWindow : public QMainWindow {
     SkillCardWindow* card_skill_ = nullptr;
     IdleSettingsWindow* idle_settings_ = nullptr;
     StatisticsWindow* statistics_ = nullptr;
+    ProgressChartWindow* chart_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     int hovered_worn_ = -1;
 };

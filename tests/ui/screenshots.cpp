@@ -17,13 +17,17 @@
 #include "app_shell.h"
 #include "backpack_page.h"
 #include "character_page.h"
+#include "controls/control_table.h"
 #include "crafting_page.h"
 #include "creation_window.h"
 #include "engine/game.h"
 #include "engine/random.h"
 #include "enhancement_page.h"
+#include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "idle/entry_actions.h"
 #include "idle_settings_window.h"
+#include "item_art.h"
 #include "item_card_window.h"
 #include "item_menu.h"
 #include "item_slot.h"
@@ -32,6 +36,7 @@
 #include "message_dialog.h"
 #include "production/plots.h"
 #include "production_page.h"
+#include "progress_chart_window.h"
 #include "shop_page.h"
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
@@ -261,5 +266,24 @@ int main(int argc, char** argv) {
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);
     ok &= Save(Shot(w), out + "/5-small-window.png");
+
+    // The chart 进度图表 of a new character after a day and a half idling on 尚武村, one a wave.
+    {
+        QTemporaryDir chart_dir;
+        GameSettings settings;
+        settings.data_dir = chart_dir.path().toStdString();
+        auto game = MakeGame(std::make_unique<SeededRandom>(7), settings);
+        NewGame(*game, 1);
+        game->settings.write_files = false;
+        ClickControl(*game, "Cmd_shangwucun");
+        ClickControl(*game, "Cmd_kaishiguaji");
+        ItemArt chart_art(chart_dir.path());
+        MainWindow grown(*game, chart_art);
+        grown.move(10, 10);
+        grown.show();
+        grown.advanceGame(36LL * 3600 * 1000);
+        grown.showProgressChart();
+        ok &= Save(Shot(grown.progressChart()), out + "/19-progress-chart.png");
+    }
     return ok ? 0 : 1;
 }

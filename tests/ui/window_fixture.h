@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app_shell.h"
@@ -28,15 +29,18 @@ inline QString U(const char* s) {
 
 // A shell on its own data folder that follows no real time; messages that would end the start are kept.
 struct Shell {
-    explicit Shell(const QString& dir, bool tongji = false) : shell(Options(dir, tongji)) {
+    explicit Shell(const QString& dir, bool tongji = false, std::function<int64_t()> wall_clock = {})
+        : shell(Options(dir, tongji, std::move(wall_clock))) {
         shell.tell = [this](const QString& title, const QString& text) { told << title + "|" + text; };
         shell.ask_backup = [this](const QString& problem) {
             asked << problem;
             return accept_backup;
         };
     }
-    static AppShell::Options Options(const QString& dir, bool tongji = false) {
+    static AppShell::Options Options(const QString& dir, bool tongji = false,
+                                     std::function<int64_t()> wall_clock = {}) {
         AppShell::Options o;
+        o.wall_clock = std::move(wall_clock);
         o.tongji = tongji;
         o.data_dir = dir;
         o.pic_root = dir + "/no-pictures-here";

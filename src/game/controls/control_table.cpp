@@ -11,6 +11,7 @@
 #include "inventory/equipment_slots.h"
 #include "inventory/item_card.h"
 #include "inventory/warehouse.h"
+#include "offline/settings_file.h"
 #include "world/maps.h"
 
 namespace mochuan {
@@ -62,6 +63,8 @@ std::vector<ControlRow> BuildTable() {
                             SetIdleCheck(g, id, !IdleCheckOn(g.state, id));
                         }));
     }
+    t.push_back(Row("Chk_lixian", "离线挂机: at the next start, play the time the game was closed")
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { ToggleOfflinePlay(g.state); }));
     t.push_back(Row("Txt_shengming", "the HP threshold of 当生命< __ %时用生命药剂")
                     .On(E::TextChanged,
                         [](Game& g, int, const ControlInput& in) { SetHpThresholdText(g, in.text); }));

@@ -10,6 +10,7 @@
 #include "crafting/enhancement.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
+#include "progress/progress_log.h"
 #include "world/maps.h"
 #include "world/monster_waves.h"
 
@@ -42,6 +43,8 @@ void Character(const GameState& s, ViewOut& out) {
     }
     out.Bar("Lab_zhujue_now", BarWidth(s.shengming_now, s.shengming_max, kHeroBarFull), kHeroBarFull);
     out.Caption("Label1(35)", std::string(GongfaOf(s.gongfa).label));
+    // The battle frame's figures over the last ten minutes of game time.
+    out.Caption("Lab_jindu", RatesLine(RatesOf(s)));
     out.Add("Img_zhujue").picture =
         s.gongfa >= 1 && s.gongfa <= 4 ? "\\pic\\touxiang\\" + std::string(GongfaOf(s.gongfa).portrait) : "";
 }
@@ -67,6 +70,7 @@ void IdlePotions(const GameState& s, ViewOut& out) {
 void IdleSettingsWindow(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.shuaguai == k;
     for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
+    out.Add("Chk_lixian").value = s.lixian.lixian_guaji;
     out.Caption("Txt_shengming", s.guaji_shezhi.shengming_text);
     out.Add("Frm_guajishezhi").visible = s.guaji_shezhi.visible;
 }

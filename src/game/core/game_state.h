@@ -92,6 +92,31 @@ struct FightTally {
     uint64_t lost = 0;                    // drops lost to a full backpack
 };
 
+/// Offline play, opt-in: at the next start the game plays the time it was closed, up to a cap. Kept in the
+/// settings file beside the save, never in the save.
+struct OfflineOptions {
+    bool lixian_guaji = false;   // Chk_lixian "离线挂机"
+    int shangxian_xiaoshi = 12;  // the most hours one start plays
+};
+
+/// One sample of the character's growth, taken each minute of game time.
+struct ProgressSample {
+    int64_t minute = 0;  // game minutes played with this character, across starts
+    float dengji = 0;
+    double jingyan = 0;  // experience won by victories, across starts
+    double jinbi = 0;    // gold held
+};
+
+/// The character's growth over game time: the battle frame's figures and the chart 进度图表 read it. Not in
+/// the save: a side file beside it keeps the samples.
+struct ProgressLog {
+    int64_t minute = 0;                   // game minutes played before the current one
+    int seconds = 0;                      // seconds of the current minute
+    double jingyan_before = 0;            // experience won before this game object began to count
+    std::vector<ProgressSample> minutes;  // one a minute, the last 24 hours, oldest first
+    std::vector<ProgressSample> hours;    // one an hour before that, up to 30 days, oldest first
+};
+
 /// Every variable of the game. Values start at zero/empty/false; a new game or a load fills them.
 struct GameState {
     // Character.
@@ -176,6 +201,8 @@ struct GameState {
     IdleSettings guaji_shezhi{};
     StatisticsPanel tongji{};
     FightTally tally{};
+    OfflineOptions lixian{};
+    ProgressLog jindu{};
 
     // Production plots.
     std::array<bool, kPlotCount> tiandi_kaihuang{};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "engine/random.h"
 
 namespace mochuan {
+
+/// Seconds since the epoch by the system clock.
+int64_t SystemWallClock();
 
 /// Settings of a running game that are not part of the game state.
 struct GameSettings {
@@ -24,6 +28,9 @@ struct GameSettings {
     bool write_files = true;
     /// Seed of the filler values' generator; the program passes a fresh one, the simulator its --seed.
     uint64_t filler_seed = 0x6d6f636875616eULL;
+    /// Seconds since the epoch by the computer's clock: offline play measures the time the game was closed
+    /// with it. Tests set their own.
+    std::function<int64_t()> wall_clock = SystemWallClock;
 };
 
 class Game;

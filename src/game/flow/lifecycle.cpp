@@ -8,10 +8,12 @@
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
+#include "offline/settings_file.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "production/plot_file.h"
 #include "production/plots.h"
+#include "progress/progress_log.h"
 #include "shops/item_catalogue.h"
 #include "shops/shops.h"
 #include "world/equipment_generator.h"
@@ -95,6 +97,8 @@ void RebuildAfterLoad(Game& game) {
 
 PersistResult NewGame(Game& game, uint8_t gongfa) {
     SetUpNewCharacter(game.state, game.rng(), gongfa);
+    game.state.jindu = ProgressLog{};
+    TakeProgressSample(game.state);
     // The save exists from the first moment; the flag comes second so it never names a game that was not
     // saved.
     PersistResult result = SaveGame(game);
@@ -119,7 +123,13 @@ PersistResult LoadGame(Game& game) {
 
 PersistResult ContinueGame(Game& game) {
     game.state.game_started = ReadFlagFile(game.save_dir());
-    return LoadGame(game);
+    const PersistResult loaded = LoadGame(game);
+    // The options stand by themselves; the rest of the settings file is for offline play.
+    if (loaded) {
+        if (const auto settings = ReadSettingsFile(game)) game.state.lixian = settings->options;
+        RestoreProgress(game);
+    }
+    return loaded;
 }
 
 void SaveByHand(Game& game) {

@@ -26,7 +26,8 @@ void StartUp(Game& game);
 void RebuildAfterLoad(Game& game);
 
 /// A new game of the chosen `gongfa`: the new character, the save at once, the flag file after it, then
-/// `StartUp`. The game is set up even when a file cannot be written; the result says so.
+/// `StartUp`, with a new progress log. The game is set up even when a file cannot be written; the result says
+/// so.
 PersistResult NewGame(Game& game, uint8_t gongfa);
 
 /// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad`, the plots' side file written
@@ -38,7 +39,8 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
 /// `LoadGameFrom` on save.sv.
 PersistResult LoadGame(Game& game);
 
-/// The start of a saved game: the flag file into `game_started`, then `LoadGame`.
+/// The start of a saved game: the flag file into `game_started`, then `LoadGame`, then the offline-play
+/// options of the settings file (`settings.json`) when it reads, and the progress log of its side file.
 PersistResult ContinueGame(Game& game);
 
 /// The menu 存档: refused while a save or load runs; a failed save shows its reason in the dialog.

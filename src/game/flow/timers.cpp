@@ -8,9 +8,16 @@
 #include "idle/idle_loot.h"
 #include "persist/one_second_tick.h"
 #include "production/plots.h"
+#include "progress/progress_log.h"
 
 namespace mochuan {
 namespace {
+
+// The one-second tick also counts the minutes of the progress figures.
+void OneSecondWithProgress(Game& game) {
+    OneSecondTick(game);
+    ProgressSecondTick(game);
+}
 
 struct TimerRow {
     TimerId id;
@@ -19,7 +26,7 @@ struct TimerRow {
 
 // One row a timer; each handler lives in its subsystem's folder.
 constexpr TimerRow kTimerRows[] = {
-    {TimerId::Timer1, OneSecondTick},
+    {TimerId::Timer1, OneSecondWithProgress},
     {TimerId::Tim_zhandou, NormalBattleTick},
     {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
     {TimerId::Tim_zhandou_Boss, BossBattleTick},

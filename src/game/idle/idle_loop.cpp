@@ -169,6 +169,14 @@ bool IdleCheckOn(const GameState& s, IdleCheck box) {
     return *CheckField(s.guaji_shezhi, box);
 }
 
+bool IdleCheckOn(const IdleSettings& g, IdleCheck box) {
+    return *CheckField(g, box);
+}
+
+void SetIdleCheck(IdleSettings& g, IdleCheck box, bool on) {
+    *CheckField(g, box) = on;
+}
+
 std::string_view SetHpThresholdText(Game& game, std::string_view text) {
     std::string& box = game.state.guaji_shezhi.shengming_text;
     const std::string_view kept = FirstCharacters(text, 2);

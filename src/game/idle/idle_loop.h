@@ -84,6 +84,10 @@ void SetIdleCheck(Game& game, IdleCheck box, bool on);
 
 /// Whether a box is ticked.
 bool IdleCheckOn(const GameState& s, IdleCheck box);
+bool IdleCheckOn(const IdleSettings& g, IdleCheck box);
+
+/// Ticks or clears a box of a set of idle settings kept aside (the settings file's).
+void SetIdleCheck(IdleSettings& g, IdleCheck box, bool on);
 
 /// The threshold box "当生命< __ %时用生命药剂" edited to `text`: it keeps at most two characters, and a
 /// text that is not a number is wiped. Returns the text the box holds afterwards.

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "core/dialog.h"
+#include "offline/settings_file.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
 #include "persist/rc4.h"
 #include "persist/save_text.h"
 #include "production/plot_file.h"
+#include "progress/progress_log.h"
 
 namespace mochuan {
 namespace {
@@ -94,6 +96,11 @@ PersistResult SaveGame(Game& game) {
     // is not taken at the next load: the plots come back idle, and the save itself stands.
     if (const PersistResult plots = WritePlotFile(game, written.fingerprint); !plots)
         NoteToPlayer(game.state, "生产计时未能保存：" + plots.error);
+    // Likewise the settings file: an older one names an older save, and offline play does not trust it.
+    if (const PersistResult settings = WriteSettingsFile(game, written.fingerprint); !settings)
+        NoteToPlayer(game.state, "设置未能保存：" + settings.error);
+    if (const PersistResult progress = WriteProgressFile(game); !progress)
+        NoteToPlayer(game.state, "进度记录未能保存：" + progress.error);
     return written;
 }
 

@@ -178,7 +178,9 @@ TEST_F(SimCommandsTest, FortyMinutesOn尚武村GiveThePinnedResult) {
         "equipment_dropped": {"普通": 186, "优秀": 113, "精良": 49, "天赐": 31, "完美": 11, "传说": 0,
                               "神话": 1},
         "stackables_dropped": 323, "drops_lost_to_full_backpack": 0,
-        "level_start": 1, "level_reached": 6})"))
+        "level_start": 1, "level_reached": 6,
+        "experience_per_hour": 5671.171874999999, "gold_per_hour": 37819.5,
+        "hours_to_next_level": 0.2439578210453087})"))
         << j["summary"].dump();
 
     EXPECT_EQ(j["dengji"], 6.000101);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <string>
@@ -212,7 +213,9 @@ TEST_F(SaveFileTest, NoPlainTextOrTemporaryFileIsLeft) {
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(game->save_dir()))
         names.push_back(e.path().filename());
-    EXPECT_EQ(names, std::vector<std::string>{"save.sv"});
+    std::sort(names.begin(), names.end());
+    // Only the save and its side files of settings and progress.
+    EXPECT_EQ(names, (std::vector<std::string>{"progress.txt", "save.sv", "settings.json"}));
     EXPECT_FALSE(std::filesystem::exists("/tmp/temp.tm"));
 }
 

@@ -1,0 +1,97 @@
+#include "offline/settings_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "persist/atomic_file.h"
+#include "world/maps.h"
+
+namespace mochuan {
+
+using nlohmann::json;
+
+std::filesystem::path SettingsFilePath(const std::filesystem::path& save_dir) {
+    return save_dir / "settings.json";
+}
+
+SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t save_fingerprint) {
+    const GameState& s = game.state;
+    SettingsRecord r;
+    r.options = s.lixian;
+    r.saved_at = saved_at;
+    r.save_fingerprint = save_fingerprint;
+    r.guaji_zhong = s.guaji_zhong;
+    r.ditu_mingcheng = s.ditu_mingcheng;
+    r.wave_size = s.shuaguai + 1;
+    r.guaji_shezhi = s.guaji_shezhi;
+    r.guaji_shezhi.visible = false;
+    return r;
+}
+
+std::string SettingsText(const SettingsRecord& r) {
+    json checks = json::object();
+    for (const IdleCheckInfo& box : kIdleChecks)
+        checks[std::string(box.control)] = IdleCheckOn(r.guaji_shezhi, box.id);
+    const json j{
+        {"lixian_guaji", r.options.lixian_guaji},
+        {"shangxian_xiaoshi", r.options.shangxian_xiaoshi},
+        {"saved_at", r.saved_at},
+        {"save_fingerprint", r.save_fingerprint},
+        {"guaji_zhong", r.guaji_zhong},
+        {"ditu_mingcheng", r.ditu_mingcheng},
+        {"wave_size", r.wave_size},
+        {"checks", checks},
+        {"shengming_text", r.guaji_shezhi.shengming_text},
+    };
+    return j.dump(2) + "\n";
+}
+
+std::optional<SettingsRecord> ParseSettings(std::string_view text) {
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    SettingsRecord r;
+    try {
+        r.options.lixian_guaji = j.at("lixian_guaji").get<bool>();
+        r.options.shangxian_xiaoshi = j.at("shangxian_xiaoshi").get<int>();
+        r.saved_at = j.at("saved_at").get<int64_t>();
+        r.save_fingerprint = j.at("save_fingerprint").get<uint64_t>();
+        r.guaji_zhong = j.at("guaji_zhong").get<bool>();
+        r.ditu_mingcheng = j.at("ditu_mingcheng").get<std::string>();
+        r.wave_size = j.at("wave_size").get<int>();
+        const json& checks = j.at("checks");
+        for (const IdleCheckInfo& box : kIdleChecks)
+            SetIdleCheck(r.guaji_shezhi, box.id, checks.at(std::string(box.control)).get<bool>());
+        r.guaji_shezhi.shengming_text = j.at("shengming_text").get<std::string>();
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    // A hand-edited file may ask for anything; only what the game itself could have written is taken.
+    const bool sane = r.options.shangxian_xiaoshi >= 0 && r.options.shangxian_xiaoshi <= 24 * 365 &&
+                      r.wave_size >= 1 && r.wave_size <= kMonsterSlots &&
+                      r.guaji_shezhi.shengming_text.size() <= 2 &&
+                      (r.ditu_mingcheng.empty() || MapIndex(r.ditu_mingcheng).has_value());
+    if (!sane) return std::nullopt;
+    return r;
+}
+
+PersistResult WriteSettingsFile(const Game& game, uint64_t save_fingerprint) {
+    const std::string text =
+        SettingsText(SettingsRecordOf(game, game.settings.wall_clock(), save_fingerprint));
+    return WriteFileAtomically(SettingsFilePath(game.save_dir()),
+                               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
+    const FileBytes file = ReadWholeFile(SettingsFilePath(game.save_dir()));
+    if (!file.ok) return std::nullopt;
+    return ParseSettings(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+
+void ToggleOfflinePlay(GameState& s) {
+    s.lixian.lixian_guaji = !s.lixian.lixian_guaji;
+    s.touch(dirty::kIdleSettings);
+}
+
+}  // namespace mochuan

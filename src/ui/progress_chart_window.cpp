@@ -1,0 +1,106 @@
+#include "progress_chart_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "qt_text.h"
+
+namespace mochuan {
+namespace {
+
+constexpr const char* kFigureTitles[] = {"等级", "经验", "金币"};
+constexpr const char* kSpanTitles[] = {"最近24小时", "最近30天"};
+constexpr double kSpanHours[] = {24, 30 * 24};
+
+double Value(const ProgressSample& p, int figure) {
+    switch (figure) {
+        case ProgressChartWindow::Level:
+            return std::floor(static_cast<double>(p.dengji));
+        case ProgressChartWindow::Experience:
+            return p.jingyan;
+        default:
+            return p.jinbi;
+    }
+}
+
+}  // namespace
+
+ProgressChartWindow::ProgressChartWindow(QWidget* owner) : QFrame(owner, Qt::Tool) {
+    setObjectName("Frm_jindu");
+    setWindowTitle(U("进度图表"));
+    auto* layout = new QVBoxLayout(this);
+    tabs_ = new QTabWidget(this);
+    layout->addWidget(tabs_);
+    for (int span = 0; span < 2; ++span) {
+        auto* page = new QWidget(tabs_);
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        for (int figure = 0; figure < 3; ++figure) {
+            auto* chart = new QChart;
+            chart->setTitle(U(kFigureTitles[figure]));
+            chart->legend()->hide();
+            chart->setMargins(QMargins(4, 2, 4, 2));
+            auto* line = new QLineSeries(chart);
+            chart->addSeries(line);
+            auto* x = new QValueAxis(chart);
+            x->setRange(-kSpanHours[span], 0);
+            x->setLabelFormat("%.0f");
+            x->setTitleText(U("小时前"));
+            auto* y = new QValueAxis(chart);
+            y->setLabelFormat("%.12g");
+            // The labels' room is measured before the samples arrive: never cut them to "…".
+            y->setTruncateLabels(false);
+            x->setTruncateLabels(false);
+            chart->addAxis(x, Qt::AlignBottom);
+            chart->addAxis(y, Qt::AlignLeft);
+            line->attachAxis(x);
+            line->attachAxis(y);
+            auto* view = new QChartView(chart, page);
+            view->setRenderHint(QPainter::Antialiasing);
+            view->setMinimumSize(560, 190);
+            column->addWidget(view);
+            series_[static_cast<size_t>(span)][static_cast<size_t>(figure)] = line;
+            y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)] = y;
+        }
+        tabs_->addTab(page, U(kSpanTitles[span]));
+    }
+}
+
+void ProgressChartWindow::showLog(const ProgressLog& log) {
+    // Hours before the latest minute; the month adds the hourly samples before the minutes of the day.
+    const int64_t now = log.minutes.empty() ? log.minute : log.minutes.back().minute;
+    for (int span = 0; span < 2; ++span) {
+        std::vector<const ProgressSample*> samples;
+        if (span == Month)
+            for (const ProgressSample& h : log.hours) samples.push_back(&h);
+        for (const ProgressSample& m : log.minutes) samples.push_back(&m);
+        for (int figure = 0; figure < 3; ++figure) {
+            QList<QPointF> points;
+            double low = 0, high = 1;
+            bool first = true;
+            for (const ProgressSample* p : samples) {
+                const double hours_ago = static_cast<double>(p->minute - now) / 60.0;
+                if (hours_ago < -kSpanHours[span]) continue;
+                const double v = Value(*p, figure);
+                points.append(QPointF(hours_ago, v));
+                low = first ? v : std::min(low, v);
+                high = first ? v : std::max(high, v);
+                first = false;
+            }
+            series_[static_cast<size_t>(span)][static_cast<size_t>(figure)]->replace(points);
+            if (high <= low) high = low + 1;
+            QValueAxis* y = y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)];
+            y->setRange(low, high);
+            y->applyNiceNumbers();
+        }
+    }
+}
+
+}  // namespace mochuan

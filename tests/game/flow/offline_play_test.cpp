@@ -1,0 +1,147 @@
+// Offline play replays the closed time exactly as `mochuan-sim run` plays it, and plays nothing without
+// cause.
+#include "flow/offline_play.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "controls/control_table.h"
+#include "flow/lifecycle.h"
+#include "game/idle/sim_fixture.h"
+#include "persist/save_file.h"
+#include "sim_game.h"
+#include "state_json.h"
+
+namespace mochuan {
+namespace {
+
+constexpr int64_t kSavedAt = 1'800'000'000;
+
+class OfflinePlayTest : public SimCommandsTest {
+  protected:
+    // The game of `data` left as a player closes it: idling by `plan`, offline play on with a cap of `cap`
+    // hours, saved when the wall clock read kSavedAt.
+    void CloseIdling(const std::string& data, const IdlePlan& plan, int cap) {
+        auto game = sim::MakeSimGame(data, 1);
+        game->settings.wall_clock = [] { return kSavedAt; };
+        ASSERT_TRUE(ContinueGame(*game));
+        ASSERT_FALSE(BeginIdling(*game, plan));
+        ClickControl(*game, "Chk_lixian");
+        game->state.lixian.shangxian_xiaoshi = cap;
+        game->advance(95'000);  // an autosave or two on the way: the last save is what counts
+        ASSERT_TRUE(CloseGame(*game));
+    }
+    // A start of the game of `data` with the wall clock at `now` and draws from `seed`.
+    std::unique_ptr<Game> Start(const std::string& data, int64_t now, uint64_t seed, uint64_t& fingerprint) {
+        auto game = sim::MakeSimGame(data, seed);
+        game->settings.wall_clock = [now] { return now; };
+        const PersistResult loaded = ContinueGame(*game);
+        EXPECT_TRUE(loaded) << loaded.error;
+        fingerprint = loaded.fingerprint;
+        return game;
+    }
+    fs::path SettingsFile(const std::string& data) { return SettingsFilePath(fs::path(data) / "save"); }
+};
+
+struct ReplayCase {
+    const char* name;
+    int wave_size;
+    std::function<void(IdleSettings&)> settings;
+    const char* run_flags;  // the same settings as options of `mochuan-sim run`
+    int64_t away;           // seconds the game was closed
+    int cap;                // hours
+    int64_t played;         // seconds offline play plays
+};
+
+TEST_F(OfflinePlayTest, TheClosedTimePlaysExactlyAsTheSimulatorRunsIt) {
+    const ReplayCase cases[] = {
+        {"two a wave, HP potions, selling", 2,
+         [](IdleSettings& g) {
+             g.shengming = true;
+             g.shengming_text = "50";
+             g.pinzhi[0] = g.pinzhi[1] = true;
+         },
+         "--hp-threshold 50 --auto-sell 普通,优秀", 5400, 12, 5400},
+        {"one a wave, dungeons and bosses, capped", 1,
+         [](IdleSettings& g) {
+             g.fuben = g.boss = true;
+             g.pinzhi[5] = true;
+         },
+         "--auto-dungeon --auto-boss --auto-smelt 传说", 9 * 3600, 2, 2 * 3600},
+    };
+    for (const ReplayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string data = NewGame(std::string("offline_") + std::to_string(c.wave_size));
+        IdlePlan plan{"尚武村", c.wave_size, {}};
+        c.settings(plan.settings);
+        CloseIdling(data, plan, c.cap);
+        const std::string twin = data + "_run";
+        fs::copy(data, twin, fs::copy_options::recursive);
+
+        uint64_t fingerprint = 0;
+        auto game = Start(data, kSavedAt + c.away, 5, fingerprint);
+        const OfflineOutcome outcome = PlayOfflineProgress(*game, fingerprint);
+        EXPECT_EQ(outcome.seconds, c.played);
+
+        const Outcome run =
+            Sim("run --data-dir " + twin + " --map 尚武村 --seed 5 --wave-size " +
+                std::to_string(c.wave_size) + " --seconds " + std::to_string(c.played) + " " + c.run_flags);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        nlohmann::json expected = run.json();
+        ASSERT_GT(expected["summary"]["victories"].get<int>(), 0);
+        expected.erase("summary");
+        const nlohmann::json played = StateToJson(*game);
+        EXPECT_EQ(played, expected) << nlohmann::json::diff(expected, played).dump(1);
+    }
+}
+
+struct NothingCase {
+    const char* name;
+    int64_t now;
+    std::function<void(const fs::path& settings_file)> change;  // what differs from a sound record
+};
+
+TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
+    auto edit = [](const std::function<void(SettingsRecord&)>& change) {
+        return [change](const fs::path& file) {
+            std::optional<SettingsRecord> r = ParseSettings(ReadFile(file));
+            ASSERT_TRUE(r);
+            change(*r);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << SettingsText(*r);
+        };
+    };
+    const NothingCase cases[] = {
+        {"the clock went backwards", kSavedAt - 3600, [](const fs::path&) {}},
+        {"no time passed", kSavedAt, [](const fs::path&) {}},
+        {"no settings file", kSavedAt + 3600, [](const fs::path& f) { fs::remove(f); }},
+        {"a damaged settings file", kSavedAt + 3600,
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << "{\"lixian_guaji\": tr";
+         }},
+        {"offline play off", kSavedAt + 3600,
+         edit([](SettingsRecord& r) { r.options.lixian_guaji = false; })},
+        {"idling was off", kSavedAt + 3600, edit([](SettingsRecord& r) { r.guaji_zhong = false; })},
+        {"the record of another save", kSavedAt + 3600,
+         edit([](SettingsRecord& r) { ++r.save_fingerprint; })},
+    };
+    const std::string data = NewGame("offline_nothing");
+    CloseIdling(data, IdlePlan{"尚武村", 2, {}}, 12);
+    const std::string sound = ReadFile(SettingsFile(data));
+    for (const NothingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(SettingsFile(data), std::ios::binary | std::ios::trunc) << sound;
+        c.change(SettingsFile(data));
+        uint64_t fingerprint = 0;
+        auto game = Start(data, c.now, 5, fingerprint);
+        const OfflineOutcome outcome = PlayOfflineProgress(*game, fingerprint);
+        EXPECT_EQ(outcome.seconds, 0);
+        EXPECT_EQ(game->clock.now(), 0);
+        EXPECT_EQ(game->state.tally.victories, 0u);
+        EXPECT_FALSE(game->state.guaji_zhong);
+    }
+}
+
+}  // namespace
+}  // namespace mochuan

@@ -1,0 +1,107 @@
+// Offline play at a start shows what it played; the chart 进度图表 draws the samples of a simulated day.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+#include "controls/control_table.h"
+#include "idle_settings_window.h"
+#include "main_window.h"
+#include "message_dialog.h"
+#include "progress/progress_log.h"
+#include "progress_chart_window.h"
+#include "window_fixture.h"
+
+using namespace mochuan;
+
+using mochuan::testing::PageGame;
+using mochuan::testing::U;
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void aStartWithOfflinePlayOnShowsWhatItPlayed();
+    void theChartDrawsTheSamplesOfTheLastDayAndMonth();
+};
+
+void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
+    constexpr int64_t kClosedAt = 1'800'000'000;
+    QTemporaryDir dir;
+    {
+        mochuan::testing::Shell first(dir.path(), false, [] { return kClosedAt; });
+        MainWindow* w = mochuan::testing::Create(first, 1);
+        QVERIFY(w != nullptr);
+        Game& game = *first.shell.game();
+        ClickControl(game, "Cmd_shangwucun");
+        ClickControl(game, "Opt_shuaguai", 1);
+        ClickControl(game, "Cmd_kaishiguaji");
+        ClickControl(game, "Cmd_guajishezhi");
+        w->refresh();
+        auto* offline = w->idleSettings()->findChild<QCheckBox*>("Chk_lixian");
+        QVERIFY(offline != nullptr);
+        QVERIFY(!offline->isChecked());
+        QTest::mouseClick(offline, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(game.state.lixian.lixian_guaji);
+        w->advanceGame(5000);
+        w->close();
+    }
+    // Two hours later by the computer's clock.
+    mochuan::testing::Shell second(dir.path(), false, [] { return kClosedAt + 7200; });
+    QCOMPARE(second.shell.start(), -1);
+    MainWindow* w = second.shell.mainWindow();
+    QVERIFY(w != nullptr);
+    const GameState& s = second.shell.game()->state;
+    QVERIFY(w->dialog()->isVisible());
+    const QString text = w->dialog()->text();
+    QVERIFY2(text.startsWith(U("离线挂机 2小时0分0秒")), qPrintable(text));
+    QVERIFY2(text.contains(U("胜利 %1 次").arg(s.tally.victories)), qPrintable(text));
+    QVERIFY(s.tally.victories > 0);
+    // The game idles on where it was left.
+    QVERIFY(s.guaji_zhong);
+    QCOMPARE(QString::fromStdString(s.ditu_mingcheng), U("尚武村"));
+    QCOMPARE(static_cast<int>(s.guaiwu_count), 2);
+}
+
+void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
+    PageGame g;
+    ClickControl(g.game, "Cmd_shangwucun");
+    ClickControl(g.game, "Cmd_kaishiguaji");
+    // Twenty minutes in, the character still levels: the battle frame's figures show when it will.
+    g.window->advanceGame(20 * 60'000);
+    const QString figures = g.Label("Lab_jindu")->text();
+    QVERIFY2(figures.startsWith(U("经验 ")) && figures.contains(U("/时  升级 ")) && figures.endsWith(U("分")),
+             qPrintable(figures));
+    constexpr int64_t kMinutes = 2 * 24 * 60;  // two days of game time: the first is thinned to hours
+    g.window->advanceGame((kMinutes - 20) * 60'000);
+
+    QAction* open = nullptr;
+    for (QAction* a : g.window->findChildren<QAction*>())
+        if (a->text() == U("进度图表")) open = a;
+    QVERIFY(open != nullptr);
+    open->trigger();
+    ProgressChartWindow* chart = g.window->progressChart();
+    QVERIFY(chart->isVisible());
+
+    // A sample a minute over the last day, both ends drawn.
+    const QLineSeries* day = chart->series(ProgressChartWindow::Day, ProgressChartWindow::Level);
+    QCOMPARE(day->count(), static_cast<int>(kMinuteSamples) + 1);
+    QCOMPARE(day->at(0).x(), -24.0);
+    QCOMPARE(day->at(day->count() - 1).x(), 0.0);
+    QCOMPARE(day->at(day->count() - 1).y(), std::floor(static_cast<double>(g.game.state.dengji)));
+    // The month: the first day an hour apart, then the minutes.
+    const QLineSeries* month = chart->series(ProgressChartWindow::Month, ProgressChartWindow::Gold);
+    QCOMPARE(month->count(), 24 + day->count());
+    QVERIFY(month->at(0).x() < -47.9);
+    QVERIFY(std::fabs(month->at(1).x() - month->at(0).x() - 1.0) < 1e-9);
+    QCOMPARE(month->at(month->count() - 1).y(), static_cast<double>(g.game.state.jinbi));
+    const QLineSeries* experience =
+        chart->series(ProgressChartWindow::Month, ProgressChartWindow::Experience);
+    QVERIFY(experience->at(experience->count() - 1).y() > experience->at(0).y());
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"
