@@ -1,6 +1,14 @@
 #include "engine/game.h"
 
+#include <chrono>
+
 namespace mochuan {
+
+int64_t SystemWallSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 Game::Game(std::unique_ptr<Random> rng, const TimerTable& timers, GameSettings s)
     : settings(std::move(s)),

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "engine/random.h"
 
 namespace mochuan {
+
+/// Seconds since the epoch by the system's clock.
+int64_t SystemWallSeconds();
 
 /// Settings of a running game that are not part of the game state.
 struct GameSettings {
@@ -24,6 +28,9 @@ struct GameSettings {
     bool write_files = true;
     /// Seed of the filler values' generator; the program passes a fresh one, the simulator its --seed.
     uint64_t filler_seed = 0x6d6f636875616eULL;
+    /// The wall clock in seconds since the epoch: the save history names and thins its copies by it.
+    /// Tests replace it to drive the history through days at once.
+    std::function<int64_t()> wall_clock = SystemWallSeconds;
 };
 
 class Game;
