@@ -6,11 +6,18 @@
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
+#include "notices/notices.h"
 #include "persist/one_second_tick.h"
 #include "production/plots.h"
 
 namespace mochuan {
 namespace {
+
+// Timer1's second: the rules' own tick, then the watch that lets a full backpack be told again.
+void EverySecond(Game& game) {
+    OneSecondTick(game);
+    WatchBackpackRoom(game.state);
+}
 
 struct TimerRow {
     TimerId id;
@@ -19,7 +26,7 @@ struct TimerRow {
 
 // One row a timer; each handler lives in its subsystem's folder.
 constexpr TimerRow kTimerRows[] = {
-    {TimerId::Timer1, OneSecondTick},
+    {TimerId::Timer1, EverySecond},
     {TimerId::Tim_zhandou, NormalBattleTick},
     {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
     {TimerId::Tim_zhandou_Boss, BossBattleTick},
