@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of the creation window, the main window during a fight (pages 人物 and 背包1), an open
 # item card, the idle settings, the item menu, the page 仓库, the slot purchase, the pages 技能 and 商店 with
-# the skill card, the page 强化, the page 生产 with a plot running, and a small window, into a folder
-# (default: screenshots/).
+# the skill card, the page 强化, the page 生产 with a plot running, the restore list 恢复存档, and a small
+# window, into a folder (default: screenshots/).
 # Usage: scripts/screenshots.sh [OUTDIR] [PIC_ROOT]   (PIC_ROOT: a folder holding pic/, to see real pictures)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card, the page 强化 after an attempt and the page 生产. Run under Xvfb (scripts/screenshots.sh).
+// skill card, the page 强化 after an attempt, the page 生产 and the window 恢复存档. Run under Xvfb
+// (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "engine/game.h"
 #include "engine/random.h"
 #include "enhancement_page.h"
+#include "flow/history_flow.h"
 #include "idle_settings_window.h"
 #include "item_card_window.h"
 #include "item_menu.h"
@@ -27,8 +29,10 @@
 #include "main_window.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "persist/save_history.h"
 #include "production/plots.h"
 #include "production_page.h"
+#include "restore_dialog.h"
 #include "shop_page.h"
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
     AppShell shell(o);
     if (shell.start() != -1 || shell.creationWindow() == nullptr) return 1;
     shell.game()->set_rng(std::make_unique<SeededRandom>(7));
+    // A fixed wall clock: the history's copies carry the same times in every run.
+    int64_t wall = *HistoryTime("20261213-024000.sv");
+    shell.game()->settings.wall_clock = [&wall] { return wall; };
     bool ok = true;
 
     CreationWindow* c = shell.creationWindow();
@@ -210,6 +217,19 @@ int main(int argc, char** argv) {
     st.touch(dirty::kProduction);
     w->advanceGame(61 * 1000);
     ok &= Save(Shot(w), out + "/14-production.png");
+
+    // The window 恢复存档 over three copies of the history made an hour apart, a level higher and a map
+    // further in each, above the copy the minute's backup made while the plots grew.
+    wall += 3600;
+    for (int k = 0; k < 3; ++k, wall += 3600) {
+        st.dengji = static_cast<float>(57 + k) + 0.000101f;
+        st.jinbi += 150000;
+        st.ditu_jiesuo[static_cast<size_t>(k + 4)] = true;
+        KeepCurrentGameInHistory(*shell.game());
+    }
+    w->showRestoreDialog();
+    ok &= Save(Shot(w->restoreDialog()), out + "/15-restore.png");
+    w->restoreDialog()->hide();
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);
