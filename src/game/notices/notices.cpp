@@ -5,11 +5,9 @@
 namespace mochuan {
 namespace {
 
-void Tell(GameState& s, const char* text) {
-    LogSystemNotice(s.battle_log, text);
+void Queue(GameState& s, const char* text) {
     if (s.pending_notices.size() >= kMaxPendingNotices) s.pending_notices.erase(s.pending_notices.begin());
     s.pending_notices.emplace_back(text);
-    s.touch(dirty::kLog);
 }
 
 }  // namespace
@@ -17,7 +15,7 @@ void Tell(GameState& s, const char* text) {
 void NoticeDropLost(GameState& s) {
     if (s.beibao_full_noticed) return;
     s.beibao_full_noticed = true;
-    Tell(s, kBackpackFullNotice);
+    Queue(s, kBackpackFullNotice);
 }
 
 void WatchBackpackRoom(GameState& s) {
@@ -33,7 +31,10 @@ void WatchBackpackRoom(GameState& s) {
 
 void NoticeCooldownEnded(GameState& s, bool boss) {
     if (boss ? s.guaji_shezhi.boss : s.guaji_shezhi.fuben) return;
-    Tell(s, boss ? kBossReadyNotice : kDungeonReadyNotice);
+    const char* text = boss ? kBossReadyNotice : kDungeonReadyNotice;
+    LogSystemNotice(s.battle_log, text);
+    s.touch(dirty::kLog);
+    Queue(s, text);
 }
 
 std::vector<std::string> TakePendingNotices(GameState& s) {

@@ -1,6 +1,7 @@
 // Notices that a player away from the window needs: drops lost to a full backpack, and a dungeon or boss
-// cooldown that ended while nothing enters by itself. Each is told once, in the battle log in the system's
-// colour, and queued for the window, which shows it as a desktop notification where there is a service.
+// cooldown that ended while nothing enters by itself. Each is told once and queued for the window, which
+// shows it as a desktop notification where there is a service. An ended cooldown is told in the battle log
+// too, in the system's colour; a lost drop already has its own system line there at every loss.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,8 @@ inline constexpr const char* kBackpackFullNotice = "背包已满，掉落正在�
 inline constexpr const char* kDungeonReadyNotice = "副本冷却结束，可以再次进入副本！";
 inline constexpr const char* kBossReadyNotice = "Boss冷却结束，可以再次挑战BOSS！";
 
-/// A drop was lost to a full backpack: the first loss since the backpack last had room tells the player.
+/// A drop was lost to a full backpack (its log line is written by the loss): the first loss since the
+/// backpack last had room is queued for the desktop.
 void NoticeDropLost(GameState& s);
 
 /// Once a second: when the backpack has an empty slot again, the next loss is told again.

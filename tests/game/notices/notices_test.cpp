@@ -1,5 +1,5 @@
-// The notices for a player away from the window: each told once, in the log and in the queue the window
-// takes for the desktop.
+// The notices for a player away from the window: each told once in the queue that the window takes for the
+// desktop, and an ended cooldown in the log too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,7 +42,8 @@ TEST_F(NoticesTest, AFullBackpackIsToldOnceUntilItHadRoomAgain) {
     LogBackpackFull(s);
     game.advance(3000);  // the seconds go by with the backpack still full
     LogBackpackFull(s);
-    EXPECT_EQ(LogLinesSaying(s, kBackpackFullNotice), 1);
+    // The log has the loss's own line each time; the desktop is told once.
+    EXPECT_EQ(LogLinesSaying(s, "你的背包满了，请清理！ "), 3);
     EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
     EXPECT_TRUE(TakePendingNotices(s).empty());
 
@@ -52,8 +53,7 @@ TEST_F(NoticesTest, AFullBackpackIsToldOnceUntilItHadRoomAgain) {
     game.advance(1000);
     FillBackpack();
     LogBackpackFull(s);
-    EXPECT_EQ(LogLinesSaying(s, kBackpackFullNotice), 2);
-    EXPECT_EQ(TakePendingNotices(s).size(), 1u);
+    EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
 }
 
 TEST_F(NoticesTest, AnEndedCooldownIsToldOnceWhenItsBoxIsOff) {
