@@ -1,6 +1,7 @@
 // The save history in the window: 恢复存档 lists the copies and restores one; the desktop notifications of
 // the game's notices, never while the boss key hides the window.
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -11,6 +12,7 @@
 #include "desktop_notifier.h"
 #include "engine/game.h"
 #include "main_window.h"
+#include "message_dialog.h"
 #include "notices/notices.h"
 #include "persist/save_history.h"
 #include "restore_dialog.h"
@@ -38,6 +40,7 @@ class HistoryWindowTest : public QObject {
   private slots:
     void restoresACopyFromTheMenuAndShowsItsLevel();
     void notifiesOnTheDesktopButNotWhileTheBossKeyHidesTheWindow();
+    void importRefusesABadFileAndTakesAnExportedGame();
 };
 
 void HistoryWindowTest::restoresACopyFromTheMenuAndShowsItsLevel() {
@@ -101,6 +104,38 @@ void HistoryWindowTest::notifiesOnTheDesktopButNotWhileTheBossKeyHidesTheWindow(
     const std::vector<std::string> lines = g.game.state.battle_log.lines();
     QVERIFY(std::find(lines.begin(), lines.end(), std::string("【系统】:") + kDungeonReadyNotice) !=
             lines.end());
+}
+
+void HistoryWindowTest::importRefusesABadFileAndTakesAnExportedGame() {
+    QTemporaryDir dir;
+    Shell s(dir.path() + "/here");
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    w->setConfirm([](const QString&) { return true; });
+    Game& game = w->game();
+
+    // The game exported at level 7, then played on to level 9.
+    game.state.dengji = 7.000101f;
+    const QString carried = dir.path() + "/carried.sv";
+    w->exportSaveTo(carried);
+    QVERIFY(QFile::exists(carried));
+    game.state.dengji = 9.000101f;
+
+    QFile bad(dir.path() + "/bad.sv");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("no save at all");
+    bad.close();
+    w->importSaveFrom(bad.fileName());
+    QVERIFY(w->dialog()->text().startsWith(U("导入存档失败")));
+    QCOMPARE(game.state.dengji, 9.000101f);
+    QVERIFY(ListHistoryNames(game).empty());
+
+    w->importSaveFrom(carried);
+    QCOMPARE(game.state.dengji, 7.000101f);
+    QCOMPARE(w->findChild<QLabel*>(U("Lab_dengji"))->text(), U("7"));
+    const std::vector<HistoryEntry> kept = ReadHistory(game);
+    QCOMPARE(kept.size(), size_t{1});
+    QCOMPARE(kept[0].dengji, 9.000101f);
 }
 
 QTEST_MAIN(HistoryWindowTest)
