@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.h"
+#include "history.h"
 #include "run.h"
 #include "script.h"
 #include "tongji.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     mochuan::sim::AddScriptCommand(app, exit_code);
     mochuan::sim::AddRunCommand(app, exit_code);
     mochuan::sim::AddTongjiCommand(app, exit_code);
+    mochuan::sim::AddHistoryCommand(app, exit_code);
+    mochuan::sim::AddRestoreCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

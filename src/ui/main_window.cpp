@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,8 +23,10 @@
 #include "control_binding.h"
 #include "core/kinds.h"
 #include "crafting_page.h"
+#include "desktop_notifier.h"
 #include "engine/game.h"
 #include "enhancement_page.h"
+#include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
 #include "hp_bar.h"
@@ -35,11 +39,13 @@
 #include "item_slot.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "notices/notices.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "production_page.h"
 #include "progress_chart_window.h"
 #include "qt_text.h"
+#include "restore_dialog.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
@@ -193,6 +199,30 @@ void MainWindow::buildMenu() {
     chart->setObjectName(chart->text());
     system->insertAction(quit, chart);
     connect(chart, &QAction::triggered, this, &MainWindow::showProgressChart);
+    // The save history and carrying a save to another computer: the window's own dialogs around the
+    // game's flows.
+    QAction* restore = new QAction(U("恢复存档…"), system);
+    QAction* export_save = new QAction(U("导出存档…"), system);
+    QAction* import_save = new QAction(U("导入存档…"), system);
+    system->insertActions(quit, {restore, export_save, import_save});
+    system->insertSeparator(quit);
+    for (QAction* a : {restore, export_save, import_save}) a->setObjectName(a->text());
+    connect(restore, &QAction::triggered, this, &MainWindow::showRestoreDialog);
+    connect(export_save, &QAction::triggered, this, [this] {
+        QString path = QFileDialog::getSaveFileName(
+            this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
+        if (path.isEmpty()) return;
+        if (!path.endsWith(QStringLiteral(".sv"), Qt::CaseInsensitive)) path += QStringLiteral(".sv");
+        exportSaveTo(path);
+    });
+    connect(import_save, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, U("导入存档"), QDir::homePath(),
+                                                          U("存档 (*.sv);;所有文件 (*)"));
+        if (!path.isEmpty()) importSaveFrom(path);
+    });
+    confirm_ = [this](const QString& question) {
+        return QMessageBox::question(this, U("提示"), question) == QMessageBox::Yes;
+    };
 }
 
 void MainWindow::showProgressChart() {
@@ -203,6 +233,66 @@ void MainWindow::showProgressChart() {
     }
     chart_->showLog(game_.state.jindu);
     chart_->raise();
+}
+
+void MainWindow::showRestoreDialog() {
+    if (restore_ == nullptr) {
+        restore_ = new RestoreDialog(this);
+        connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
+    }
+    restore_->fill(ReadHistory(game_));
+    restore_->show();
+    restore_->raise();
+}
+
+void MainWindow::restoreChosen(const QString& name) {
+    const QString time = restore_->chosenTime();
+    if (!confirm_(U("恢复 ") + time + U(" 的存档吗？\n当前的游戏先存入存档历史。"))) return;
+    const PersistResult r = RestoreFromHistory(game_, name.toStdString());
+    if (!r) {
+        ShowMessage(game_.state, r.error);
+    } else {
+        NoteToPlayer(game_.state,
+                     (U("已恢复 ") + time + U(" 的存档，恢复前的游戏已存入存档历史")).toStdString());
+        restore_->hide();
+    }
+    afterCommand();
+}
+
+void MainWindow::exportSaveTo(const QString& path) {
+    const PersistResult r = ExportSave(game_, path.toStdString());
+    if (!r) {
+        ShowMessage(game_.state, "导出存档失败：" + r.error);
+    } else {
+        NoteToPlayer(game_.state, (U("存档已导出到 ") + QDir::toNativeSeparators(path)).toStdString());
+    }
+    afterCommand();
+}
+
+void MainWindow::importSaveFrom(const QString& path) {
+    if (!confirm_(U("导入存档 ") + QDir::toNativeSeparators(path) + U(" 吗？\n当前的游戏先存入存档历史。")))
+        return;
+    const PersistResult r = ImportSave(game_, path.toStdString());
+    if (!r) {
+        ShowMessage(game_.state, "导入存档失败：" + r.error);
+    } else {
+        NoteToPlayer(game_.state,
+                     (U("已导入存档 ") + QDir::toNativeSeparators(path) + U("，导入前的游戏已存入存档历史"))
+                         .toStdString());
+    }
+    afterCommand();
+}
+
+void MainWindow::setNotifier(std::unique_ptr<DesktopNotifier> notifier) {
+    notifier_ = std::move(notifier);
+}
+
+void MainWindow::showNotices() {
+    const std::vector<std::string> notices = TakePendingNotices(game_.state);
+    // Hidden by the boss key: a notification would betray the game. The battle log keeps the notice.
+    if (notices.empty() || !isVisible()) return;
+    if (!notifier_) notifier_ = DesktopNotifier::ForThisDesktop();
+    for (const std::string& text : notices) notifier_->notify(U("墨川行"), U(text));
 }
 
 QWidget* MainWindow::buildCentre() {
@@ -278,6 +368,7 @@ void MainWindow::afterCommand() {
 
 void MainWindow::refresh() {
     const uint32_t areas = TakeDirtyAreas(game_.state);
+    if (!game_.state.pending_notices.empty()) showNotices();
     if (areas == 0) return;
     const GameState& s = game_.state;
     battle_->refresh(s, areas);
@@ -431,6 +522,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     dialog_->hide();
     idle_settings_->hide();
     statistics_->hide();
+    if (restore_ != nullptr) restore_->hide();
     boss_key_.reset();
     e->accept();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "inventory/item_card.h"
@@ -35,6 +36,8 @@ class StatisticsWindow;
 class GameDriver;
 class BossKey;
 class ControlBinding;
+class RestoreDialog;
+class DesktopNotifier;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -87,6 +90,18 @@ class MainWindow : public QMainWindow {
     GameDriver* driver() const { return driver_; }
     ControlBinding* binding() const { return binding_; }
 
+    /// 恢复存档…: the history's copies in the window "恢复存档", read afresh.
+    void showRestoreDialog();
+    RestoreDialog* restoreDialog() const { return restore_; }
+    /// 导出存档…, once the file is chosen: saves, then copies save.sv to `path`.
+    void exportSaveTo(const QString& path);
+    /// 导入存档…, once the file is chosen: keeps the current game in the history, then loads `path`.
+    void importSaveFrom(const QString& path);
+    /// Asks the player before a restore or an import replaces the game; a message box by default.
+    void setConfirm(std::function<bool(const QString&)> confirm) { confirm_ = std::move(confirm); }
+    /// Where the game's notices go on the desktop (tests pass their own).
+    void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -106,6 +121,9 @@ class MainWindow : public QMainWindow {
     void showReleasedCard(const ItemRecord* item, CardPlace place, Qt::MouseButton button, QPoint global);
     void onBackpackHovered(int i);
     void onSkillHovered(int i, QPoint global);
+    void restoreChosen(const QString& name);
+    /// Shows the notices the game queued on the desktop, unless the boss key hides the window.
+    void showNotices();
 
     Game& game_;
     ItemArt& art_;
@@ -135,6 +153,9 @@ class MainWindow : public QMainWindow {
     StatisticsWindow* statistics_ = nullptr;
     ProgressChartWindow* chart_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
+    RestoreDialog* restore_ = nullptr;
+    std::unique_ptr<DesktopNotifier> notifier_;
+    std::function<bool(const QString&)> confirm_;
     int hovered_worn_ = -1;
 };
 

@@ -1,7 +1,7 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, and the window 统计. Run
-// under Xvfb (scripts/screenshots.sh).
+// skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, the windows 统计 and
+// 恢复存档, and the chart. Run under Xvfb (scripts/screenshots.sh).
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -23,6 +23,7 @@
 #include "engine/game.h"
 #include "engine/random.h"
 #include "enhancement_page.h"
+#include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "idle/entry_actions.h"
@@ -34,9 +35,11 @@
 #include "main_window.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "persist/save_history.h"
 #include "production/plots.h"
 #include "production_page.h"
 #include "progress_chart_window.h"
+#include "restore_dialog.h"
 #include "shop_page.h"
 #include "shops/item_catalogue.h"
 #include "skill_card_window.h"
@@ -81,6 +84,9 @@ int main(int argc, char** argv) {
     AppShell shell(o);
     if (shell.start() != -1 || shell.creationWindow() == nullptr) return 1;
     shell.game()->set_rng(std::make_unique<SeededRandom>(7));
+    // A fixed wall clock: the history's copies carry the same times in every run.
+    int64_t wall = *HistoryTime("20261213-024000.sv");
+    shell.game()->settings.wall_clock = [&wall] { return wall; };
     bool ok = true;
 
     CreationWindow* c = shell.creationWindow();
@@ -262,6 +268,19 @@ int main(int argc, char** argv) {
     QTest::mouseClick(w->statisticsWindow()->runButton(true), Qt::LeftButton);
     ok &= Save(Shot(w->statisticsWindow()), out + "/18-statistics.png");
     w->statisticsWindow()->hide();
+
+    // The window 恢复存档 over three copies of the history made an hour apart, a level higher and a map
+    // further in each, above the copy the minute's backup made while the plots grew.
+    wall += 3600;
+    for (int k = 0; k < 3; ++k, wall += 3600) {
+        st.dengji = static_cast<float>(57 + k) + 0.000101f;
+        st.jinbi += 150000;
+        st.ditu_jiesuo[static_cast<size_t>(k + 4)] = true;
+        KeepCurrentGameInHistory(*shell.game());
+    }
+    w->showRestoreDialog();
+    ok &= Save(Shot(w->restoreDialog()), out + "/20-restore.png");
+    w->restoreDialog()->hide();
 
     // The small window still works: the backpack scrolls instead of overlapping.
     w->resize(900, 600);

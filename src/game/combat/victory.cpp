@@ -7,6 +7,7 @@
 #include "core/stats.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
+#include "notices/notices.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 #include "world/maps.h"
@@ -55,6 +56,7 @@ int DropBand(const GameState& s) {
 void LogBackpackFull(GameState& s) {
     LogSystemNotice(s.battle_log, "你的背包满了，请清理！ ");
     ++s.tally.lost;
+    NoticeDropLost(s);
     s.touch(dirty::kLog);
 }
 

@@ -250,6 +250,9 @@ struct GameState {
     std::array<float, kFillerCount> filler{};
     std::string persist_error;    // the latest failed autosave or backup, also noted in the battle log
     bool exit_requested = false;  // 退出 was chosen: the window closes (and saves) next
+    // Notices for a player away from the window; not saved.
+    bool beibao_full_noticed = false;          // this stretch of a full backpack has been told
+    std::vector<std::string> pending_notices;  // told in the log, not yet shown on the desktop
 
     // Working slots of crafting and enhancement; never saved.
     ItemRecord qianghua_zhuangbei{};

@@ -29,7 +29,7 @@ struct GameSettings {
     /// Seed of the filler values' generator; the program passes a fresh one, the simulator its --seed.
     uint64_t filler_seed = 0x6d6f636875616eULL;
     /// Seconds since the epoch by the computer's clock: offline play measures the time the game was closed
-    /// with it. Tests set their own.
+    /// with it, and the save history names and thins its copies by it. Tests set their own.
     std::function<int64_t()> wall_clock = SystemWallClock;
 };
 

@@ -6,6 +6,7 @@
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
+#include "notices/notices.h"
 #include "persist/one_second_tick.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
@@ -13,10 +14,12 @@
 namespace mochuan {
 namespace {
 
-// The one-second tick also counts the minutes of the progress figures.
-void OneSecondWithProgress(Game& game) {
+// Timer1's second: the rules' own tick, the minutes of the progress figures, and the watch that lets a
+// full backpack be told again.
+void EverySecond(Game& game) {
     OneSecondTick(game);
     ProgressSecondTick(game);
+    WatchBackpackRoom(game.state);
 }
 
 struct TimerRow {
@@ -26,7 +29,7 @@ struct TimerRow {
 
 // One row a timer; each handler lives in its subsystem's folder.
 constexpr TimerRow kTimerRows[] = {
-    {TimerId::Timer1, OneSecondWithProgress},
+    {TimerId::Timer1, EverySecond},
     {TimerId::Tim_zhandou, NormalBattleTick},
     {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
     {TimerId::Tim_zhandou_Boss, BossBattleTick},

@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
+#include "notices/notices.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {
@@ -122,6 +123,7 @@ void CountDown(Game& game, const EntryMode& mode) {
     if (h == 0 && m == 0 && sec == 0) {
         game.clock.stop(mode.countdown);
         s.*mode.ready = true;
+        NoticeCooldownEnded(s, &mode == &kBoss);
         return;
     }
     if (sec == 0) {

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "persist/save_file.h"
+#include "persist/save_history.h"
 
 namespace mochuan {
 namespace {
@@ -144,7 +145,12 @@ void OneSecondTick(Game& game) {
         Report(s, SaveGame(game), "自动存档失败：");
     ++s.autosave_ticks;
     if (s.autosave_ticks == kBackupTick) {
-        if (game.settings.write_files) Report(s, BackupSaveFile(game), "备份存档失败：");
+        if (game.settings.write_files) {
+            const PersistResult backup = BackupSaveFile(game);
+            Report(s, backup, "备份存档失败：");
+            // The history copies the same save.sv that the backup has just found sound.
+            if (backup) Report(s, KeepHistory(game), "存档历史未更新：");
+        }
         s.autosave_ticks = 0;
     }
 }

@@ -21,7 +21,8 @@ inline constexpr int16_t kPotionCooldownTicks = 3;
 /// The work of `Timer1`, once a second for the whole run, in this order: floors, filler refresh (71 draws of
 /// `filler_rng`), potion cooldown, autosave when `autosave_ticks` is 29 before its increment (ticks 30, 90,
 /// 150,
-/// ...), backup when it reaches 60 (ticks 60, 120, ...), then the count starts again. With
+/// ...), backup when it reaches 60 (ticks 60, 120, ...) and after a good backup the save history's care
+/// (`KeepHistory`), then the count starts again. With
 /// `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
 /// leaves the old files, keeps its message in `persist_error` and notes it in the battle log.
 void OneSecondTick(Game& game);

@@ -1,0 +1,67 @@
+#include "flow/history_flow.h"
+
+#include <memory>
+#include <vector>
+
+#include "flow/lifecycle.h"
+#include "persist/atomic_file.h"
+#include "persist/one_second_tick.h"
+#include "persist/save_file.h"
+#include "persist/save_history.h"
+
+namespace mochuan {
+namespace {
+
+// The file at `path` decodes as a whole game; the reason when it does not.
+PersistResult CheckSaveFile(const Game& game, const std::filesystem::path& path) {
+    const FileBytes file = ReadWholeFile(path);
+    if (!file.ok)
+        return PersistResult::Fail(file.missing ? "找不到文件 " + path.filename().string() : file.error);
+    if (file.bytes.empty()) return PersistResult::Fail("文件 " + path.filename().string() + " 是空的");
+    auto scratch = std::make_unique<GameState>();
+    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, *scratch); !read)
+        return PersistResult::Fail("文件 " + path.filename().string() + " 不是完整的存档：" + read.error);
+    return PersistResult::Ok();
+}
+
+// Keeps the current game in the history, then loads `path` through the load of every start.
+PersistResult KeepAndLoad(Game& game, const std::filesystem::path& path) {
+    if (PersistResult kept = KeepCurrentGameInHistory(game); !kept) {
+        kept.error = "当前游戏未能存入历史，未载入：" + kept.error;
+        return kept;
+    }
+    return LoadGameFrom(game, path);
+}
+
+}  // namespace
+
+PersistResult KeepCurrentGameInHistory(Game& game) {
+    std::vector<uint8_t> bytes;
+    if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
+        return encoded;
+    return AddToHistory(game, bytes);
+}
+
+PersistResult RestoreFromHistory(Game& game, std::string_view name) {
+    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    const std::optional<std::filesystem::path> path = HistoryCopyPath(game, name);
+    if (!path) return PersistResult::Fail("存档历史中没有 " + std::string(name));
+    if (PersistResult check = CheckSaveFile(game, *path); !check) return check;
+    return KeepAndLoad(game, *path);
+}
+
+PersistResult ExportSave(Game& game, const std::filesystem::path& target) {
+    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    if (PersistResult saved = SaveGame(game); !saved) return saved;
+    const FileBytes file = ReadWholeFile(SaveFilePath(game));
+    if (!file.ok) return PersistResult::Fail(file.error);
+    return WriteFileAtomically(target, file.bytes);
+}
+
+PersistResult ImportSave(Game& game, const std::filesystem::path& source) {
+    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    if (PersistResult check = CheckSaveFile(game, source); !check) return check;
+    return KeepAndLoad(game, source);
+}
+
+}  // namespace mochuan

@@ -1,0 +1,30 @@
+// The flows of the save history and of carrying a save to another computer: restoring a copy, exporting
+// the current game and importing a file. Each puts the current game into the history before it replaces
+// it, and loads through `LoadGameFrom`, so a restored game is rebuilt like any loaded one.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "engine/game.h"
+#include "persist/persist_result.h"
+
+namespace mochuan {
+
+/// Puts the game as it stands into the history (the bytes a save would write now).
+PersistResult KeepCurrentGameInHistory(Game& game);
+
+/// Restores the history's copy `name`: refused while a save or load runs, for a name that is not in the
+/// history and for a copy that does not decode, each leaving everything as it was; otherwise the current
+/// game goes into the history first, then the copy is loaded. The next save writes it to save.sv.
+PersistResult RestoreFromHistory(Game& game, std::string_view name);
+
+/// Saves the game, so that save.sv is current, and copies save.sv to `target` (atomically).
+PersistResult ExportSave(Game& game, const std::filesystem::path& target);
+
+/// Loads the save file `source` from another place: refused, changing nothing, while a save or load runs
+/// and for a file that does not decode as a whole game; otherwise the current game goes into the history
+/// first, then the file is loaded. The next save writes it to save.sv.
+PersistResult ImportSave(Game& game, const std::filesystem::path& source);
+
+}  // namespace mochuan

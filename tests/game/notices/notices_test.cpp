@@ -1,0 +1,88 @@
+// The notices for a player away from the window: each told once in the queue that the window takes for the
+// desktop, and an ended cooldown in the log too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../combat/fight_fixture.h"
+#include "combat/victory.h"
+#include "notices/notices.h"
+
+namespace mochuan {
+namespace {
+
+using testing::FightTest;
+
+int LogLinesSaying(const GameState& s, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : s.battle_log.lines()) n += line == "【系统】:" + text;
+    return n;
+}
+
+class NoticesTest : public FightTest {
+  protected:
+    NoticesTest() { game.settings.write_files = false; }
+
+    // Every unlocked backpack slot holds something.
+    void FillBackpack() {
+        for (int i = 0; i <= s.beibao_last; ++i) {
+            if (s.beibao[static_cast<size_t>(i)].empty()) {
+                s.beibao[static_cast<size_t>(i)].leixing = "杂物";
+                s.beibao_count[static_cast<size_t>(i)] = 1;
+            }
+        }
+    }
+};
+
+TEST_F(NoticesTest, AFullBackpackIsToldOnceUntilItHadRoomAgain) {
+    NewCharacter();
+    FillBackpack();
+    LogBackpackFull(s);
+    LogBackpackFull(s);
+    game.advance(3000);  // the seconds go by with the backpack still full
+    LogBackpackFull(s);
+    // The log has the loss's own line each time; the desktop is told once.
+    EXPECT_EQ(LogLinesSaying(s, "你的背包满了，请清理！ "), 3);
+    EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
+    EXPECT_TRUE(TakePendingNotices(s).empty());
+
+    // A slot sold empty: the next second sees the room, and the next loss is told again.
+    s.beibao[10] = ItemRecord{};
+    s.beibao_count[10] = 0;
+    game.advance(1000);
+    FillBackpack();
+    LogBackpackFull(s);
+    EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
+}
+
+TEST_F(NoticesTest, AnEndedCooldownIsToldOnceWhenItsBoxIsOff) {
+    struct Case {
+        bool boss;
+        bool box_on;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+        NewCharacter();
+        s.battle_log.clear();
+        (c.boss ? s.guaji_shezhi.boss : s.guaji_shezhi.fuben) = c.box_on;
+        (c.boss ? s.boss_lengque_miao : s.fuben_lengque_miao) = 3;
+        (c.boss ? s.boss_ready : s.fuben_ready) = false;
+        game.clock.start(c.boss ? TimerId::Tim_Boss : TimerId::Tim_fuben);
+        game.advance(10000);
+        const char* notice = c.boss ? kBossReadyNotice : kDungeonReadyNotice;
+        EXPECT_TRUE(c.boss ? s.boss_ready : s.fuben_ready);
+        EXPECT_EQ(LogLinesSaying(s, notice), c.box_on ? 0 : 1) << c.boss << c.box_on;
+        EXPECT_EQ(TakePendingNotices(s).size(), c.box_on ? 0u : 1u) << c.boss << c.box_on;
+    }
+}
+
+TEST_F(NoticesTest, TheQueueKeepsTheNewestWhenNoWindowTakesThem) {
+    NewCharacter();
+    for (size_t k = 0; k < 3 * kMaxPendingNotices; ++k) NoticeCooldownEnded(s, k % 2 == 0);
+    const std::vector<std::string> left = TakePendingNotices(s);
+    ASSERT_EQ(left.size(), kMaxPendingNotices);
+    EXPECT_EQ(left.back(), kDungeonReadyNotice);
+}
+
+}  // namespace
+}  // namespace mochuan
