@@ -95,10 +95,18 @@ void ProgressChartWindow::showLog(const ProgressLog& log) {
                 first = false;
             }
             series_[static_cast<size_t>(span)][static_cast<size_t>(figure)]->replace(points);
-            if (high <= low) high = low + 1;
             QValueAxis* y = y_axes_[static_cast<size_t>(span)][static_cast<size_t>(figure)];
-            y->setRange(low, high);
-            y->applyNiceNumbers();
+            low = std::floor(low);
+            high = std::ceil(high);
+            if (high - low < 4) {
+                // A figure that hardly moved: whole steps of one around it, never below zero.
+                low = std::max(0.0, std::floor((low + high) / 2) - 2);
+                y->setRange(low, low + 4);
+                y->setTickCount(5);
+            } else {
+                y->setRange(low, high);
+                y->applyNiceNumbers();
+            }
         }
     }
 }
