@@ -11,7 +11,9 @@
 
 #include "controls/control_table.h"
 #include "core/kinds.h"
+#include "engine/random.h"
 #include "idle/idle_loop.h"
+#include "seeds.h"
 #include "sim_game.h"
 #include "state_json.h"
 #include "world/maps.h"
@@ -19,17 +21,9 @@
 namespace mochuan::sim {
 namespace {
 
-struct RunOptions {
-    std::string data_dir;
-    std::string map;
-    int64_t seconds = 0;
-    std::optional<uint64_t> seed;
-    int wave_size = 1;
-    std::optional<std::string> hp_threshold;
-    bool attack_potion = false, defence_potion = false, exp_potion = false;
-    bool auto_dungeon = false, auto_boss = false;
-    std::vector<std::string> sell, smelt;
-};
+// The log shows the lines since its last clear, and a fight clears it every hundred ticks: a run keeps the
+// log only for its last stretch, longer than that.
+constexpr int64_t kLogTailSeconds = 300;
 
 // The quality boxes named by quality words: 普通..天赐 sell, 完美..神话 smelt.
 std::optional<std::string> TickQualities(Game& game, const std::vector<std::string>& words, bool smelt) {
@@ -46,7 +40,19 @@ std::optional<std::string> TickQualities(Game& game, const std::vector<std::stri
     return std::nullopt;
 }
 
-// The idle settings as the player sets them in 挂机设置.
+// Plays `seconds` of game time with the log kept only for the last stretch. False when the log lacks lines
+// then: no clear came in that stretch (the fights stopped), and the run must be played again in full.
+bool AdvanceKeepingLastLines(Game& game, int64_t seconds) {
+    const int64_t tail = seconds < kLogTailSeconds ? seconds : kLogTailSeconds;
+    game.state.battle_log.set_kept(false);
+    game.advance((seconds - tail) * 1000);
+    game.state.battle_log.set_kept(true);
+    game.advance(tail * 1000);
+    return game.state.battle_log.complete();
+}
+
+}  // namespace
+
 std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
     bool any = false;
     auto tick = [&](IdleCheck box, bool on) {
@@ -72,7 +78,6 @@ std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o) {
     return std::nullopt;
 }
 
-// Chooses the wave size and the map and starts idling as the player would; an error when the game refuses.
 std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o) {
     const auto map = MapIndex(o.map);
     if (!map) return "--map: " + o.map + " is not a map";
@@ -83,7 +88,18 @@ std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o) {
     return std::nullopt;
 }
 
-}  // namespace
+void AddIdleSettingOptions(CLI::App& cmd, RunOptions& o) {
+    cmd.add_option("--hp-threshold", o.hp_threshold, "drink an HP potion below this percentage (当生命<)");
+    cmd.add_flag("--use-attack-potion", o.attack_potion, "使用攻击药剂");
+    cmd.add_flag("--use-defence-potion", o.defence_potion, "使用防御药剂");
+    cmd.add_flag("--use-exp-potion", o.exp_potion, "使用经验药剂");
+    cmd.add_flag("--auto-dungeon", o.auto_dungeon, "自动副本");
+    cmd.add_flag("--auto-boss", o.auto_boss, "自动Boss");
+    cmd.add_option("--auto-sell", o.sell, "sell equipment of these qualities (普通 优秀 精良 天赐)")
+        ->delimiter(',');
+    cmd.add_option("--auto-smelt", o.smelt, "smelt equipment of these qualities (完美 传说 神话)")
+        ->delimiter(',');
+}
 
 RunStart RunStartOf(const Game& game) {
     const GameState& s = game.state;
@@ -139,30 +155,38 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         ->check(CLI::NonNegativeNumber);
     cmd->add_option("--seed", o->seed, "seed of the game's random draws");
     cmd->add_option("--wave-size", o->wave_size, "monsters a wave (刷怪数量)")->check(CLI::Range(1, 3));
-    cmd->add_option("--hp-threshold", o->hp_threshold, "drink an HP potion below this percentage (当生命<)");
-    cmd->add_flag("--use-attack-potion", o->attack_potion, "使用攻击药剂");
-    cmd->add_flag("--use-defence-potion", o->defence_potion, "使用防御药剂");
-    cmd->add_flag("--use-exp-potion", o->exp_potion, "使用经验药剂");
-    cmd->add_flag("--auto-dungeon", o->auto_dungeon, "自动副本");
-    cmd->add_flag("--auto-boss", o->auto_boss, "自动Boss");
-    cmd->add_option("--auto-sell", o->sell, "sell equipment of these qualities (普通 优秀 精良 天赐)")
-        ->delimiter(',');
-    cmd->add_option("--auto-smelt", o->smelt, "smelt equipment of these qualities (完美 传说 神话)")
-        ->delimiter(',');
+    AddIdleSettingOptions(*cmd, *o);
+    cmd->add_option("--seeds", o->seeds,
+                    "play N runs with seeds S, S+1, … and print the spread of their figures, saving nothing")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--jobs", o->jobs, "threads for --seeds (the number of cores by default)")
+        ->check(CLI::PositiveNumber);
     cmd->callback([o, &exit_code] {
         auto fail = [&exit_code](const std::string& message) {
             std::cerr << "mochuan-sim: " << message << "\n";
             exit_code = 1;
         };
-        auto game = MakeSimGame(o->data_dir, o->seed);
-        if (auto problem = LoadForPlay(*game)) return fail(*problem);
-        if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
-        if (auto problem = ChooseMapAndIdle(*game, *o)) return fail(*problem);
-        const RunStart start = RunStartOf(*game);
-        game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
-        game->advance(o->seconds * 1000);
+        if (o->seeds > 0) return RunManySeeds(*o, exit_code);
+        const uint64_t seed = o->seed ? *o->seed : SystemSeed();
+        std::unique_ptr<Game> game;
+        std::optional<RunStart> start;
+        // Muted at first; played again with the whole log kept in the rare run whose last stretch lacks
+        // lines.
+        for (const bool muted : {true, false}) {
+            game = MakeSimGame(o->data_dir, seed);
+            if (auto problem = LoadForPlay(*game)) return fail(*problem);
+            if (auto problem = ApplyOptions(*game, *o)) return fail(*problem);
+            if (auto problem = ChooseMapAndIdle(*game, *o)) return fail(*problem);
+            start = RunStartOf(*game);
+            game->settings.write_files = false;  // the autosave keeps its rhythm but not its disk writes
+            if (!muted) {
+                game->advance(o->seconds * 1000);
+                break;
+            }
+            if (AdvanceKeepingLastLines(*game, o->seconds)) break;
+        }
         nlohmann::json out = StateToJson(*game);
-        out["summary"] = RunSummary(*game, start, o->seconds);
+        out["summary"] = RunSummary(*game, *start, o->seconds);
         if (auto problem = SaveAfterPlay(*game)) return fail(*problem);
         std::cout << out.dump(2) << "\n";
     });

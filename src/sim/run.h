@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/game.h"
 
@@ -11,6 +15,32 @@ class App;
 }  // namespace CLI
 
 namespace mochuan::sim {
+
+/// What a run plays: the save, the map, the game time, the seed, the wave size and the idle settings; and how
+/// many runs of consecutive seeds in how many threads (`--seeds`, `--jobs`; 0 for one run, or the cores).
+struct RunOptions {
+    std::string data_dir;
+    std::string map;
+    int64_t seconds = 0;
+    std::optional<uint64_t> seed;
+    int wave_size = 1;
+    std::optional<std::string> hp_threshold;
+    bool attack_potion = false, defence_potion = false, exp_potion = false;
+    bool auto_dungeon = false, auto_boss = false;
+    std::vector<std::string> sell, smelt;
+    int seeds = 0;
+    int jobs = 0;
+};
+
+/// The idle settings of `o` set as the player sets them in 挂机设置; an error text for a bad one.
+std::optional<std::string> ApplyOptions(Game& game, const RunOptions& o);
+
+/// Chooses the wave size and the map `o.map` and starts idling as the player would; an error when the game
+/// refuses.
+std::optional<std::string> ChooseMapAndIdle(Game& game, const RunOptions& o);
+
+/// Adds the idle settings as options of `cmd`: `--hp-threshold T`, `--use-attack-potion`, … `--auto-boss`.
+void AddIdleSettingOptions(CLI::App& cmd, RunOptions& o);
 
 /// What a run achieved: fights, experience, gold, drops and levels between `start` and now.
 struct RunStart {
