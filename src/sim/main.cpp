@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "commands.h"
+#include "maps_command.h"
 #include "run.h"
 #include "script.h"
 #include "tongji.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     mochuan::sim::AddScriptCommand(app, exit_code);
     mochuan::sim::AddRunCommand(app, exit_code);
     mochuan::sim::AddTongjiCommand(app, exit_code);
+    mochuan::sim::AddMapsCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }
