@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "history.h"
+#include "maps_command.h"
 #include "run.h"
 #include "script.h"
 #include "tongji.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     mochuan::sim::AddTongjiCommand(app, exit_code);
     mochuan::sim::AddHistoryCommand(app, exit_code);
     mochuan::sim::AddRestoreCommand(app, exit_code);
+    mochuan::sim::AddMapsCommand(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

@@ -1,6 +1,7 @@
 #include "run.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "core/kinds.h"
+#include "engine/random.h"
 #include "flow/idle_run.h"
 #include "idle/idle_loop.h"
 #include "progress/progress_log.h"
+#include "seeds.h"
 #include "sim_game.h"
 #include "state_json.h"
 #include "world/maps.h"
@@ -20,17 +23,9 @@
 namespace mochuan::sim {
 namespace {
 
-struct RunOptions {
-    std::string data_dir;
-    std::string map;
-    int64_t seconds = 0;
-    std::optional<uint64_t> seed;
-    int wave_size = 1;
-    std::optional<std::string> hp_threshold;
-    bool attack_potion = false, defence_potion = false, exp_potion = false;
-    bool auto_dungeon = false, auto_boss = false;
-    std::vector<std::string> sell, smelt;
-};
+// The log shows the lines since its last clear, and a fight clears it every hundred ticks: a run keeps the
+// log only for its last stretch, longer than that.
+constexpr int64_t kLogTailSeconds = 300;
 
 // The quality boxes named by quality words: 普通..天赐 sell, 完美..神话 smelt.
 std::optional<std::string> TickQualities(IdleSettings& g, const std::vector<std::string>& words, bool smelt) {
@@ -67,7 +62,37 @@ std::optional<std::string> PlanOf(const Game& game, const RunOptions& o, IdlePla
     return std::nullopt;
 }
 
+// Plays `seconds` of game time with the log kept only for the last stretch. False when the log lacks lines
+// then: no clear came in that stretch (the fights stopped), and the run must be played again in full.
+bool PlayKeepingLastLines(Game& game, int64_t seconds) {
+    const int64_t tail = std::min(seconds, kLogTailSeconds);
+    game.state.battle_log.set_kept(false);
+    PlayIdleTime(game, seconds - tail);
+    game.state.battle_log.set_kept(true);
+    PlayIdleTime(game, tail);
+    return game.state.battle_log.complete();
+}
+
 }  // namespace
+
+std::optional<std::string> StartRun(Game& game, const RunOptions& o) {
+    IdlePlan plan;
+    if (auto problem = PlanOf(game, o, plan)) return problem;
+    return BeginIdling(game, plan);
+}
+
+void AddIdleSettingOptions(CLI::App& cmd, RunOptions& o) {
+    cmd.add_option("--hp-threshold", o.hp_threshold, "drink an HP potion below this percentage (当生命<)");
+    cmd.add_flag("--use-attack-potion", o.attack_potion, "使用攻击药剂");
+    cmd.add_flag("--use-defence-potion", o.defence_potion, "使用防御药剂");
+    cmd.add_flag("--use-exp-potion", o.exp_potion, "使用经验药剂");
+    cmd.add_flag("--auto-dungeon", o.auto_dungeon, "自动副本");
+    cmd.add_flag("--auto-boss", o.auto_boss, "自动Boss");
+    cmd.add_option("--auto-sell", o.sell, "sell equipment of these qualities (普通 优秀 精良 天赐)")
+        ->delimiter(',');
+    cmd.add_option("--auto-smelt", o.smelt, "smelt equipment of these qualities (完美 传说 神话)")
+        ->delimiter(',');
+}
 
 nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds) {
     const GameState& s = game.state;
@@ -123,28 +148,34 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
         ->check(CLI::NonNegativeNumber);
     cmd->add_option("--seed", o->seed, "seed of the game's random draws");
     cmd->add_option("--wave-size", o->wave_size, "monsters a wave (刷怪数量)")->check(CLI::Range(1, 3));
-    cmd->add_option("--hp-threshold", o->hp_threshold, "drink an HP potion below this percentage (当生命<)");
-    cmd->add_flag("--use-attack-potion", o->attack_potion, "使用攻击药剂");
-    cmd->add_flag("--use-defence-potion", o->defence_potion, "使用防御药剂");
-    cmd->add_flag("--use-exp-potion", o->exp_potion, "使用经验药剂");
-    cmd->add_flag("--auto-dungeon", o->auto_dungeon, "自动副本");
-    cmd->add_flag("--auto-boss", o->auto_boss, "自动Boss");
-    cmd->add_option("--auto-sell", o->sell, "sell equipment of these qualities (普通 优秀 精良 天赐)")
-        ->delimiter(',');
-    cmd->add_option("--auto-smelt", o->smelt, "smelt equipment of these qualities (完美 传说 神话)")
-        ->delimiter(',');
+    AddIdleSettingOptions(*cmd, *o);
+    cmd->add_option("--seeds", o->seeds,
+                    "play N runs with seeds S, S+1, … and print the spread of their figures, saving nothing")
+        ->check(CLI::PositiveNumber);
+    cmd->add_option("--jobs", o->jobs, "threads for --seeds (the number of cores by default)")
+        ->check(CLI::PositiveNumber);
     cmd->callback([o, &exit_code] {
         auto fail = [&exit_code](const std::string& message) {
             std::cerr << "mochuan-sim: " << message << "\n";
             exit_code = 1;
         };
-        auto game = MakeSimGame(o->data_dir, o->seed);
-        if (auto problem = LoadForPlay(*game)) return fail(*problem);
-        IdlePlan plan;
-        if (auto problem = PlanOf(*game, *o, plan)) return fail(*problem);
-        if (auto problem = BeginIdling(*game, plan)) return fail(*problem);
-        const RunStart start = RunStartOf(*game);
-        PlayIdleTime(*game, o->seconds);  // the autosave keeps its rhythm but not its disk writes
+        if (o->seeds > 0) return RunManySeeds(*o, exit_code);
+        const uint64_t seed = o->seed ? *o->seed : SystemSeed();
+        std::unique_ptr<Game> game;
+        RunStart start;
+        // Muted at first; played again with the whole log kept in the rare run whose last stretch lacks
+        // lines. The autosave keeps its rhythm but not its disk writes.
+        for (const bool muted : {true, false}) {
+            game = MakeSimGame(o->data_dir, seed);
+            if (auto problem = LoadForPlay(*game)) return fail(*problem);
+            if (auto problem = StartRun(*game, *o)) return fail(*problem);
+            start = RunStartOf(*game);
+            if (!muted) {
+                PlayIdleTime(*game, o->seconds);
+                break;
+            }
+            if (PlayKeepingLastLines(*game, o->seconds)) break;
+        }
         nlohmann::json out = StateToJson(*game);
         out["summary"] = RunSummary(*game, start, o->seconds);
         if (auto problem = SaveAfterPlay(*game)) return fail(*problem);

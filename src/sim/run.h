@@ -2,7 +2,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "flow/idle_run.h"
@@ -12,6 +16,29 @@ class App;
 }  // namespace CLI
 
 namespace mochuan::sim {
+
+/// What a run plays: the save, the map, the game time, the seed, the wave size and the idle settings; and how
+/// many runs of consecutive seeds in how many threads (`--seeds`, `--jobs`; 0 for one run, or the cores).
+struct RunOptions {
+    std::string data_dir;
+    std::string map;
+    int64_t seconds = 0;
+    std::optional<uint64_t> seed;
+    int wave_size = 1;
+    std::optional<std::string> hp_threshold;
+    bool attack_potion = false, defence_potion = false, exp_potion = false;
+    bool auto_dungeon = false, auto_boss = false;
+    std::vector<std::string> sell, smelt;
+    int seeds = 0;
+    int jobs = 0;
+};
+
+/// Sets up the idle settings, the wave size and the map of `o` as the player would and starts idling; an
+/// error when the game refuses (a bad threshold or quality word, a locked map).
+std::optional<std::string> StartRun(Game& game, const RunOptions& o);
+
+/// Adds the idle settings as options of `cmd`: `--hp-threshold T`, `--use-attack-potion`, … `--auto-boss`.
+void AddIdleSettingOptions(CLI::App& cmd, RunOptions& o);
 
 /// The summary of a run: victories, defeats, dungeon waves and bosses won, maps opened, experience and
 /// gold gained, items dropped by quality, enhancements, levels.

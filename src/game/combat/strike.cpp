@@ -136,11 +136,15 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
     }
 
     BattleLog& log = s.battle_log;
-    log.append("【战斗】:", logcolour::kRed, true);
-    log.append("你 ", logcolour::kBlue, true);
-    log.append("对 ", logcolour::kBlack, false);
-    AppendName(log, shown.caption);
-    AppendOutcome(log, hit, d, crit);
+    if (log.kept()) {
+        log.append("【战斗】:", logcolour::kRed, true);
+        log.append("你 ", logcolour::kBlue, true);
+        log.append("对 ", logcolour::kBlack, false);
+        AppendName(log, shown.caption);
+        AppendOutcome(log, hit, d, crit);
+    } else {
+        log.pass_over();
+    }
 
     if (m.shengming_now < 1) {
         m.shengming_now = 0;
@@ -197,11 +201,15 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
     }
 
     BattleLog& log = s.battle_log;
-    log.append("【战斗】:", logcolour::kRed, true);
-    AppendName(log, s.guaiwu_display[static_cast<size_t>(i)].caption);
-    log.append("对 ", logcolour::kBlack, false);
-    log.append("你 ", logcolour::kBlue, true);
-    AppendOutcome(log, hit, d, crit);
+    if (log.kept()) {
+        log.append("【战斗】:", logcolour::kRed, true);
+        AppendName(log, s.guaiwu_display[static_cast<size_t>(i)].caption);
+        log.append("对 ", logcolour::kBlack, false);
+        log.append("你 ", logcolour::kBlue, true);
+        AppendOutcome(log, hit, d, crit);
+    } else {
+        log.pass_over();
+    }
 
     EmptyPotionSlotIfUsedUp(s, kDefencePotionSlot);
     if (s.shengming_now <= 0) s.shengming_now = 0;

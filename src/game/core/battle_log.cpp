@@ -2,31 +2,12 @@
 
 namespace mochuan {
 
-void BattleLog::append(std::string_view text, uint32_t rgb, bool bold) {
-    runs_.push_back(
-        LogRun{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(text.size()), rgb, bold});
-    text_.append(text);
-}
-
-void BattleLog::extend(std::string_view text) {
-    if (runs_.empty()) {
-        append(text, logcolour::kBlack, false);
-        return;
-    }
-    runs_.back().size += static_cast<uint32_t>(text.size());
-    text_.append(text);
-}
-
-void BattleLog::end_line() {
-    extend("\n");
-    if (++lines_ > kMaxLines) drop_oldest_lines(kMaxLines / 4);
-}
-
 void BattleLog::clear() {
     first_serial_ += runs_.size();
     text_.clear();  // keeps the capacity: the next hundred ticks write about as much again
     runs_.clear();
     lines_ = 0;
+    gap_ = false;
     ++clears_;
 }
 

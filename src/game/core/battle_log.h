@@ -9,6 +9,8 @@
 
 namespace mochuan {
 
+// The appends are inline: a fight writes dozens of runs a second, most of them short literals.
+
 /// Colours of the log's runs, as 0xRRGGBB.
 namespace logcolour {
 inline constexpr uint32_t kRed = 0xFF0000;
@@ -37,13 +39,50 @@ class BattleLog {
     static constexpr size_t kMaxLines = 4096;
 
     /// Appends a run at the end.
-    void append(std::string_view text, uint32_t rgb, bool bold);
+    void append(std::string_view text, uint32_t rgb, bool bold) {
+        if (!kept_) {
+            gap_ = true;
+            return;
+        }
+        runs_.push_back(
+            LogRun{static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(text.size()), rgb, bold});
+        text_.append(text);
+    }
     /// Adds text to the last run (same colour and weight); appends a black run if there is none.
-    void extend(std::string_view text);
+    void extend(std::string_view text) {
+        if (!kept_) {
+            gap_ = true;
+            return;
+        }
+        if (runs_.empty()) {
+            append(text, logcolour::kBlack, false);
+            return;
+        }
+        runs_.back().size += static_cast<uint32_t>(text.size());
+        text_.append(text);
+    }
     /// Ends the current line with a line feed in the last run's colour.
-    void end_line();
+    void end_line() {
+        if (!kept_) {
+            gap_ = true;
+            return;
+        }
+        extend("\n");
+        if (++lines_ > kMaxLines) drop_oldest_lines(kMaxLines / 4);
+    }
     /// Empties the whole log.
     void clear();
+    /// Stops keeping text (false) or keeps it again (true). A long run that shows only the log's last lines
+    /// mutes it until then, and spends nothing on the lines no one reads.
+    void set_kept(bool kept) { kept_ = kept; }
+    /// Whether the log keeps text now. A rule that builds a line of its own (numbers as text) asks first,
+    /// and when muted only notes the line with `pass_over`.
+    [[nodiscard]] bool kept() const { return kept_; }
+    /// A line written while muted, not built.
+    void pass_over() { gap_ = true; }
+    /// Whether the log holds every line written since its last clear: false after a muted write, until the
+    /// next clear.
+    [[nodiscard]] bool complete() const { return !gap_; }
 
     [[nodiscard]] const std::string& text() const { return text_; }
     [[nodiscard]] const std::vector<LogRun>& runs() const { return runs_; }
@@ -66,6 +105,8 @@ class BattleLog {
     size_t lines_ = 0;
     uint64_t first_serial_ = 0;
     uint64_t clears_ = 0;
+    bool kept_ = true;
+    bool gap_ = false;
 };
 
 /// A notice of the fight: "【战斗】:" in red bold, the message in blue bold, a line feed.

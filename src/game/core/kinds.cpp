@@ -1,10 +1,47 @@
 #include "core/kinds.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
 namespace mochuan {
 
+namespace {
+
+// A quality word's six bytes as one number, to compare in one step.
+constexpr uint64_t WordKey(std::string_view w) {
+    uint64_t key = 0;
+    for (size_t i = 0; i < w.size(); ++i)
+        key |= static_cast<uint64_t>(static_cast<unsigned char>(w[i])) << (8 * i);
+    return key;
+}
+
+// Every quality word is two characters of three bytes.
+constexpr size_t kQualityWordBytes = 6;
+static_assert(std::all_of(kQualities.begin(), kQualities.end(),
+                          [](const QualityInfo& q) { return q.word.size() == kQualityWordBytes; }));
+
+constexpr auto kQualityKeys = [] {
+    std::array<uint64_t, kQualities.size()> keys{};
+    for (size_t i = 0; i < kQualities.size(); ++i) keys[i] = WordKey(kQualities[i].word);
+    return keys;
+}();
+
+}  // namespace
+
+// The idle loot asks this of every piece in the backpack every three seconds: one length test, then one
+// number against seven.
 std::optional<Quality> QualityFromWord(std::string_view word) {
-    for (size_t i = 0; i < kQualities.size(); ++i) {
-        if (kQualities[i].word == word) return static_cast<Quality>(i);
+    if (word.size() != kQualityWordBytes) return std::nullopt;
+    uint64_t key = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&key, word.data(), kQualityWordBytes);  // byte i at bits 8i, as WordKey puts it
+    } else {
+        key = WordKey(word);
+    }
+    for (size_t i = 0; i < kQualityKeys.size(); ++i) {
+        if (kQualityKeys[i] == key) return static_cast<Quality>(i);
     }
     return std::nullopt;
 }

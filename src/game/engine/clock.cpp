@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 
+#include <bit>
+
 namespace mochuan {
 
 int32_t DefaultInterval(TimerId id) {
@@ -24,6 +26,8 @@ void Clock::set_enabled(TimerId id, bool on) {
     Timer& t = timers_[index(id)];
     if (on && !t.enabled) t.due = now_ + t.interval;
     t.enabled = on;
+    const uint32_t bit = 1u << index(id);
+    running_ = on ? running_ | bit : running_ & ~bit;
 }
 
 void Clock::set_interval(TimerId id, int32_t ms) {
@@ -35,9 +39,11 @@ void Clock::set_interval(TimerId id, int32_t ms) {
 bool Clock::next_due(int64_t limit, TimerId& out) const {
     bool found = false;
     int64_t best = limit;
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
+    // In the order of TimerId, as the lowest bits come first.
+    for (uint32_t left = running_; left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const Timer& t = timers_[i];
-        if (t.enabled && t.due <= best && (!found || t.due < best)) {
+        if (t.due <= best && (!found || t.due < best)) {
             best = t.due;
             out = static_cast<TimerId>(i);
             found = true;

@@ -77,6 +77,9 @@ class Clock {
 
     int64_t now_ = 0;
     std::array<Timer, static_cast<std::size_t>(kTimerCount)> timers_{};
+    // Bit k set while timer k runs: the search for the next due timer visits the few that run.
+    uint32_t running_ = 0;
+    static_assert(kTimerCount <= 32);
 };
 
 }  // namespace mochuan

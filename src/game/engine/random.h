@@ -18,6 +18,10 @@ class Random {
     virtual double next() = 0;
     /// How many draws have been taken so far.
     [[nodiscard]] uint64_t draws() const { return draws_; }
+    /// Passes over the next `n` draws, as if they were taken and thrown away.
+    virtual void skip(uint64_t n) {
+        for (; n > 0; --n) next();
+    }
 
   protected:
     uint64_t draws_ = 0;
@@ -48,6 +52,11 @@ class FastRandom final : public Random {
         z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
         z ^= z >> 31;
         return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
+    /// The state only counts up by a constant step: n draws are passed over at once.
+    void skip(uint64_t n) override {
+        draws_ += n;
+        state_ += n * 0x9e3779b97f4a7c15ULL;
     }
 
   private:

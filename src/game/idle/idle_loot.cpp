@@ -1,5 +1,6 @@
 #include "idle/idle_loot.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/kinds.h"
@@ -17,6 +18,7 @@ constexpr size_t kFirstSmelted = static_cast<size_t>(Quality::Wanmei);
 void IdleLootTick(Game& game) {
     GameState& s = game.state;
     const IdleSettings& g = s.guaji_shezhi;
+    if (std::none_of(g.pinzhi.begin(), g.pinzhi.end(), [](bool on) { return on; })) return;  // nothing to do
     for (int i = 0; i <= s.beibao_last && i < kBackpackSlots; ++i) {
         const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
         if (item.empty() || !item.is_equipment) continue;

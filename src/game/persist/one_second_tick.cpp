@@ -1,6 +1,7 @@
 #include "persist/one_second_tick.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/game.h"
 #include "persist/save_file.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int16_t kAutosaveTick = 29;  // `autosave_ticks` before the increment that saves
 constexpr int16_t kBackupTick = 60;
 constexpr double kFillerScale = 10000000.0;
+constexpr size_t kCells = kFillerCount;
 
 // One overwrite of a filler cell with a current value: a character field, or an idle-potion count.
 struct FillerCopy {
@@ -97,6 +99,64 @@ constexpr auto kFillerCopies = std::to_array<FillerCopy>({
     Of(69, &GameState::neigong),
 });
 
+// Whether copy k is the last into its cell: the earlier ones are overwritten within the same refresh.
+constexpr bool LastIntoItsCell(size_t k) {
+    for (size_t later = k + 1; later < kFillerCopies.size(); ++later) {
+        if (kFillerCopies[later].cell == kFillerCopies[k].cell) return false;
+    }
+    return true;
+}
+
+constexpr size_t CountLastCopies() {
+    size_t n = 0;
+    for (size_t k = 0; k < kFillerCopies.size(); ++k) n += LastIntoItsCell(k);
+    return n;
+}
+
+// The copies that stay, one a cell.
+constexpr auto kLastCopies = [] {
+    std::array<FillerCopy, CountLastCopies()> out{};
+    size_t n = 0;
+    for (size_t k = 0; k < kFillerCopies.size(); ++k) {
+        if (LastIntoItsCell(k)) out[n++] = kFillerCopies[k];
+    }
+    return out;
+}();
+
+// The cells that no copy overwrites, in order: only their random values are ever seen.
+constexpr size_t CountRandomCells() {
+    size_t n = kCells;
+    for (size_t cell = 0; cell < kCells; ++cell) {
+        for (const FillerCopy& copy : kFillerCopies) {
+            if (copy.cell == cell) {
+                --n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+constexpr auto kRandomCells = [] {
+    std::array<uint8_t, CountRandomCells()> out{};
+    size_t n = 0;
+    for (size_t cell = 0; cell < kCells; ++cell) {
+        bool copied = false;
+        for (const FillerCopy& copy : kFillerCopies) copied = copied || copy.cell == cell;
+        if (!copied) out[n++] = static_cast<uint8_t>(cell);
+    }
+    return out;
+}();
+
+// The copies that stay, unrolled: each is one load and one store.
+template <size_t... K>
+void CopyIntoFillers(GameState& s, std::index_sequence<K...>) {
+    ((s.filler[kLastCopies[K].cell] = kLastCopies[K].field != nullptr
+                                          ? s.*(kLastCopies[K].field)
+                                          : s.guajiyao_count[static_cast<size_t>(kLastCopies[K].potion)]),
+     ...);
+}
+
 void ApplyFloors(GameState& s) {
     bool changed = false;
     for (float* value : {&s.jinbi, &s.yuanbao, &s.dengji, &s.jingyan_now}) {
@@ -108,13 +168,19 @@ void ApplyFloors(GameState& s) {
     if (changed) s.touch(dirty::kStats);
 }
 
+// Cell k takes the k-th of 71 draws, then the copies overwrite most cells with current values. Only the cells
+// left random are drawn; the draws of the others are passed over, so the generator ends where it always did.
 void RefreshFillers(Game& game) {
     GameState& s = game.state;
-    for (float& cell : s.filler) cell = static_cast<float>(game.filler_rng().next() * kFillerScale);
-    for (const FillerCopy& copy : kFillerCopies) {
-        s.filler[copy.cell] =
-            copy.field != nullptr ? s.*copy.field : s.guajiyao_count[static_cast<size_t>(copy.potion)];
+    Random& rng = game.filler_rng();
+    size_t drawn = 0;  // draws taken or passed over so far
+    for (const uint8_t cell : kRandomCells) {
+        if (cell > drawn) rng.skip(cell - drawn);
+        s.filler[cell] = static_cast<float>(rng.next() * kFillerScale);
+        drawn = cell + 1u;
     }
+    if (drawn < kCells) rng.skip(kCells - drawn);
+    CopyIntoFillers(s, std::make_index_sequence<kLastCopies.size()>());
 }
 
 void RunPotionCooldown(GameState& s) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <span>
 
 #include "engine/game.h"
@@ -75,6 +76,48 @@ double Term(const LevelTerm& t, double level, LevelPowers& powers) {
     return v + t.m * level;
 }
 
+// What a monster's fields owe to its formulas and level alone: fixed·p and random·q of each field. A wave's
+// monsters mostly share a level, and the powers behind these parts are the dear work of a spawn: the parts of
+// the last few (formulas, level) pairs are kept, by level, one memo a thread (games in threads of their own
+// share nothing).
+struct FieldParts {
+    const MonsterFormulas* formulas = nullptr;
+    float level = 0;
+    std::array<double, kMonsterFieldCount> fixed{}, random{};
+};
+
+void ComputeParts(FieldParts& parts, const MonsterFormulas& f, float level) {
+    const double L = level;
+    LevelPowers powers(L);
+    for (size_t k = 0; k < f.size(); ++k) {
+        const FieldFormula& ff = f[k];
+        parts.fixed[k] = Term(ff.fixed, L, powers) * ff.p;
+        parts.random[k] = ff.q != 0 ? Term(ff.random, L, powers) * ff.q : 0;
+    }
+    parts.formulas = &f;
+    parts.level = level;
+}
+
+// Formulas of the game's own tables are known by their address; any others are worked out afresh.
+bool InMonsterTables(const MonsterFormulas& f) {
+    const std::less<const void*> before;
+    const void* const first = kMapMonsters.data();
+    const void* const end = kMapMonsters.data() + kMapMonsters.size();
+    return !before(&f, first) && before(&f, end);
+}
+
+const FieldParts& PartsOf(const MonsterFormulas& f, float level) {
+    thread_local FieldParts scratch;
+    if (!InMonsterTables(f)) {
+        ComputeParts(scratch, f, level);
+        return scratch;
+    }
+    thread_local std::array<FieldParts, 8> memo;
+    FieldParts& parts = memo[static_cast<size_t>(static_cast<int64_t>(level) & 7)];
+    if (parts.formulas != &f || parts.level != level) ComputeParts(parts, f, level);
+    return parts;
+}
+
 void AppendLevelSuffix(std::string& caption, int level) {
     char digits[16];
     const auto res = std::to_chars(digits, digits + sizeof digits, level);
@@ -125,13 +168,12 @@ std::string MonsterPicturePath(std::string_view map, int i) {
 
 void FillMonsterFields(GameState& s, Random& rng, int i, float level, const MonsterFormulas& f) {
     MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
-    const double L = level;
-    LevelPowers powers(L);
+    const FieldParts& parts = PartsOf(f, level);
     m.dengji = level;
     for (size_t k = 0; k < f.size(); ++k) {
         const FieldFormula& ff = f[k];
-        double v = Term(ff.fixed, L, powers) * ff.p;
-        if (ff.q != 0) v += Term(ff.random, L, powers) * ff.q * rng.next();
+        double v = parts.fixed[k];
+        if (ff.q != 0) v += parts.random[k] * rng.next();
         v += ff.c;
         m.*kFieldMembers[k] = static_cast<float>(v);
     }

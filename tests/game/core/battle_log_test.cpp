@@ -56,5 +56,29 @@ TEST(BattleLog, NeverHoldsMoreThanItsCap) {
     EXPECT_EQ(log.run_text(log.runs()[0]), "【系统】:");
 }
 
+TEST(BattleLog, AMutedLogKeepsNothingAndKnowsItLacksLinesUntilTheNextClear) {
+    BattleLog log;
+    LogSystemNotice(log, "before");
+    log.set_kept(false);
+    EXPECT_TRUE(log.complete());  // muting alone loses nothing
+    LogBattleNotice(log, "muted");
+    log.extend("x");
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"【系统】:before"});
+    EXPECT_EQ(log.line_count(), 1u);
+    EXPECT_FALSE(log.complete());
+    log.set_kept(true);
+    LogSystemNotice(log, "after");
+    EXPECT_FALSE(log.complete());  // the muted line is still missing before this one
+    log.clear();
+    LogSystemNotice(log, "new");
+    EXPECT_TRUE(log.complete());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"【系统】:new"});
+    // A rule that does not build its line while muted only notes it.
+    log.set_kept(false);
+    EXPECT_FALSE(log.kept());
+    log.pass_over();
+    EXPECT_FALSE(log.complete());
+}
+
 }  // namespace
 }  // namespace mochuan

@@ -1,0 +1,137 @@
+#include "seeds.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "engine/random.h"
+#include "sim_game.h"
+
+namespace mochuan::sim {
+namespace {
+
+// The values of one figure across the runs, found by its path of keys in each summary.
+std::vector<double> ValuesAt(const std::vector<nlohmann::json>& runs,
+                             const nlohmann::json::json_pointer& at) {
+    std::vector<double> values;
+    values.reserve(runs.size());
+    for (const nlohmann::json& run : runs) {
+        const nlohmann::json& v = run.at(at);
+        values.push_back(v.is_array() ? static_cast<double>(v.size()) : v.get<double>());
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+nlohmann::json Spread(const std::vector<double>& sorted) {
+    double sum = 0;
+    for (double v : sorted) sum += v;
+    const double n = static_cast<double>(sorted.size());
+    return nlohmann::json{
+        {"mean", sorted.empty() ? 0.0 : sum / n},
+        {"p10", Quantile(sorted, 0.1)},
+        {"p50", Quantile(sorted, 0.5)},
+        {"p90", Quantile(sorted, 0.9)},
+        {"min", sorted.empty() ? 0.0 : sorted.front()},
+        {"max", sorted.empty() ? 0.0 : sorted.back()},
+    };
+}
+
+nlohmann::json SummarizeAt(const std::vector<nlohmann::json>& runs, const nlohmann::json& shape,
+                           const nlohmann::json::json_pointer& at) {
+    if (shape.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [key, value] : shape.items()) out[key] = SummarizeAt(runs, value, at / key);
+        return out;
+    }
+    if (shape.is_number() || shape.is_array()) return Spread(ValuesAt(runs, at));
+    return shape;
+}
+
+}  // namespace
+
+std::unique_ptr<Game> CopyOfLoaded(const Game& loaded, uint64_t seed) {
+    auto game = MakeSimGame(loaded.settings.data_dir.string(), seed);
+    game->state = loaded.state;
+    game->clock = loaded.clock;
+    return game;
+}
+
+std::optional<std::string> CheckRunOptions(const Game& loaded, const RunOptions& o) {
+    auto probe = CopyOfLoaded(loaded, 0);
+    return StartRun(*probe, o);
+}
+
+nlohmann::json PlaySeed(const Game& loaded, const RunOptions& o, uint64_t seed) {
+    auto game = CopyOfLoaded(loaded, seed);
+    StartRun(*game, o);
+    const RunStart start = RunStartOf(*game);
+    game->state.battle_log.set_kept(false);
+    PlayIdleTime(*game, o.seconds);
+    return RunSummary(*game, start, o.seconds);
+}
+
+std::vector<nlohmann::json> PlaySeeds(const Game& loaded, const RunOptions& o, uint64_t first, int count,
+                                      int jobs) {
+    std::vector<nlohmann::json> runs(static_cast<size_t>(std::max(count, 0)));
+    std::atomic<int> next{0};
+    // Each thread takes the next seed not yet taken; a run writes only its own entry.
+    auto work = [&] {
+        for (int k = next++; k < count; k = next++) {
+            runs[static_cast<size_t>(k)] = PlaySeed(loaded, o, first + static_cast<uint64_t>(k));
+        }
+    };
+    const int threads = std::clamp(jobs, 1, std::max(count, 1));
+    {
+        std::vector<std::jthread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+    }  // every thread has joined before the runs are handed back
+    return runs;
+}
+
+double Quantile(const std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0;
+    const double rank = q * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<size_t>(std::floor(rank));
+    const size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted[below] + (rank - static_cast<double>(below)) * (sorted[above] - sorted[below]);
+}
+
+nlohmann::json SummarizeRuns(const std::vector<nlohmann::json>& runs) {
+    if (runs.empty()) return nlohmann::json::object();
+    return SummarizeAt(runs, runs.front(), nlohmann::json::json_pointer());
+}
+
+int DefaultJobs() {
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+void RunManySeeds(const RunOptions& o, int& exit_code) {
+    auto fail = [&exit_code](const std::string& message) {
+        std::cerr << "mochuan-sim: " << message << "\n";
+        exit_code = 1;
+    };
+    const uint64_t first = o.seed ? *o.seed : SystemSeed();
+    auto loaded = MakeSimGame(o.data_dir, first);
+    if (auto problem = LoadForPlay(*loaded)) return fail(*problem);
+    if (auto problem = CheckRunOptions(*loaded, o)) return fail(*problem);
+    const std::vector<nlohmann::json> runs =
+        PlaySeeds(*loaded, o, first, o.seeds, o.jobs > 0 ? o.jobs : DefaultJobs());
+    nlohmann::json out{
+        {"map", o.map},     {"seconds", o.seconds},           {"first_seed", first},
+        {"seeds", o.seeds}, {"summary", SummarizeRuns(runs)}, {"runs", nlohmann::json::array()},
+    };
+    for (size_t k = 0; k < runs.size(); ++k) {
+        nlohmann::json run = runs[k];
+        run["seed"] = first + k;
+        out["runs"].push_back(std::move(run));
+    }
+    std::cout << out.dump(2) << "\n";
+}
+
+}  // namespace mochuan::sim
