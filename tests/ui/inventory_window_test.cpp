@@ -2,6 +2,7 @@
 // mouse, on the real widgets found by their control names.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -87,6 +88,7 @@ class InventoryWindowTest : public QObject {
     void lockedSlotIsBoughtThroughTheDialog();
     void mythicPieceIsSmeltedIntoPoints();
     void achievementIsClaimedOnItsPage();
+    void potionsAreCraftedFromThreePlants();
 };
 
 void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
@@ -370,6 +372,40 @@ void InventoryWindowTest::achievementIsClaimedOnItsPage() {
     QTest::mouseClick(claim, Qt::LeftButton);
     QCOMPARE(caption->text(), U("角色达到20级"));
     QCOMPARE(Named<QLabel>(w, "Lab_yuanbao(0)")->text(), U("6000"));
+}
+
+void InventoryWindowTest::potionsAreCraftedFromThreePlants() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    GameState& st = w->game().state;
+    const char* plants[] = {"小麦", "生姜", "土豆"};
+    for (int j = 0; j < 3; ++j) {
+        st.beibao[static_cast<size_t>(30 + j)] = BuildItemRecord(plants[j]);
+        st.beibao_count[static_cast<size_t>(30 + j)] = 20;
+    }
+    st.touch(dirty::kBackpack);
+    w->refresh();
+    // Each plant goes into an input by the menu's 使用.
+    for (int i = 30; i < 33; ++i) {
+        QTest::mouseClick(Reveal(w, i), Qt::RightButton);
+        QTest::mouseClick(w->itemMenu()->button("Cmd_shiyong"), Qt::LeftButton);
+        QVERIFY(!Backpack(w, i)->hasPicture());
+    }
+    ShowTab(w->tabs(2), w->craftingPage());
+    QCOMPARE(w->craftingPage()->potionInput(0)->countText(), U("20"));
+    // More than the inputs hold is cut to what they hold.
+    QLineEdit* quantity = w->craftingPage()->potionQuantity();
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "25");
+    QCOMPARE(quantity->text(), U("20"));
+    quantity->selectAll();
+    QTest::keyClicks(quantity, "7");
+    QTest::mouseClick(Named<QPushButton>(w, "Cmd_zhiyao"), Qt::LeftButton);
+    QCOMPARE(st.chengyao.mingzi, std::string("低级生命药剂"));
+    QCOMPARE(w->craftingPage()->potionResult()->countText(), U("7"));
+    QCOMPARE(w->craftingPage()->potionInput(2)->countText(), U("13"));
 }
 
 int main(int argc, char** argv) {
