@@ -6,7 +6,6 @@
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
-#include "notices/notices.h"
 #include "persist/one_second_tick.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
@@ -14,12 +13,10 @@
 namespace mochuan {
 namespace {
 
-// Timer1's second: the rules' own tick, the minutes of the progress figures, and the watch that lets a
-// full backpack be told again.
+// Timer1's second: the rules' own tick, then the minutes of the progress figures.
 void EverySecond(Game& game) {
     OneSecondTick(game);
     ProgressSecondTick(game);
-    WatchBackpackRoom(game.state);
 }
 
 struct TimerRow {

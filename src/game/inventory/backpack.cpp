@@ -12,6 +12,7 @@ size_t At(int i) {
 void ClearBackpackSlot(GameState& s, int i) {
     s.beibao[At(i)] = ItemRecord{};
     s.beibao_count[At(i)] = kClearedBackpackCount;
+    s.beibao_full_noticed = false;  // room again: the next drop lost to a full backpack is told again
     s.touch(dirty::kBackpack);
 }
 

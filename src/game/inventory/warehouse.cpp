@@ -130,6 +130,7 @@ void BuyBackpackSlot(GameState& s) {
     s.yuanbao -= static_cast<float>(price);
     s.beibao_last = static_cast<uint8_t>(s.beibao_last + 1);
     s.beibao_jiesuo[s.beibao_last] = true;
+    s.beibao_full_noticed = false;  // a new slot is room
     CloseDialog(s);
     s.touch(dirty::kBackpack | dirty::kStats);
 }

@@ -18,17 +18,6 @@ void NoticeDropLost(GameState& s) {
     Queue(s, kBackpackFullNotice);
 }
 
-void WatchBackpackRoom(GameState& s) {
-    if (!s.beibao_full_noticed) return;
-    for (int i = 0; i <= s.beibao_last && i < kBackpackSlots; ++i) {
-        const auto k = static_cast<size_t>(i);
-        if (s.beibao_jiesuo[k] && s.beibao[k].empty()) {
-            s.beibao_full_noticed = false;
-            return;
-        }
-    }
-}
-
 void NoticeCooldownEnded(GameState& s, bool boss) {
     if (boss ? s.guaji_shezhi.boss : s.guaji_shezhi.fuben) return;
     const char* text = boss ? kBossReadyNotice : kDungeonReadyNotice;

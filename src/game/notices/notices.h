@@ -20,11 +20,8 @@ inline constexpr const char* kDungeonReadyNotice = "副本冷却结束，可以�
 inline constexpr const char* kBossReadyNotice = "Boss冷却结束，可以再次挑战BOSS！";
 
 /// A drop was lost to a full backpack (its log line is written by the loss): the first loss since the
-/// backpack last had room is queued for the desktop.
+/// backpack last had room (a slot emptied or bought) is queued for the desktop.
 void NoticeDropLost(GameState& s);
-
-/// Once a second: when the backpack has an empty slot again, the next loss is told again.
-void WatchBackpackRoom(GameState& s);
 
 /// A cooldown has just ended: told when its box (自动Boss for the boss, 自动副本 for the dungeon) is off,
 /// since then nothing enters by itself.

@@ -7,6 +7,7 @@
 
 #include "../combat/fight_fixture.h"
 #include "combat/victory.h"
+#include "inventory/backpack.h"
 #include "notices/notices.h"
 
 namespace mochuan {
@@ -47,11 +48,10 @@ TEST_F(NoticesTest, AFullBackpackIsToldOnceUntilItHadRoomAgain) {
     EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
     EXPECT_TRUE(TakePendingNotices(s).empty());
 
-    // A slot sold empty: the next second sees the room, and the next loss is told again.
-    s.beibao[10] = ItemRecord{};
-    s.beibao_count[10] = 0;
-    game.advance(1000);
+    // A slot sold empty is room: the next loss is told again, and only once more.
+    ClearBackpackSlot(s, 10);
     FillBackpack();
+    LogBackpackFull(s);
     LogBackpackFull(s);
     EXPECT_EQ(TakePendingNotices(s), std::vector<std::string>{kBackpackFullNotice});
 }
