@@ -72,7 +72,16 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     auto* offline = new QCheckBox(U("离线挂机"), this);
     offline->setObjectName("Chk_lixian");
     offline->setToolTip(U("下次启动时补上关闭期间的挂机"));
-    layout->addWidget(offline);
+    auto* cap = new QLineEdit(U("12"), this);
+    cap->setObjectName("Txt_lixian");
+    cap->setMaxLength(2);
+    auto* offline_row = new QHBoxLayout;
+    offline_row->addWidget(offline);
+    offline_row->addWidget(new QLabel(U("最多补"), this));
+    offline_row->addWidget(cap);
+    offline_row->addWidget(new QLabel(U("小时"), this));
+    offline_row->addStretch();
+    layout->addLayout(offline_row);
 
     save_ = new QPushButton(U("保存设置"), this);
     save_->setObjectName("Cmd_guajibaocun");

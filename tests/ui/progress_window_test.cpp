@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -46,10 +47,16 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
         QVERIFY(!offline->isChecked());
         QTest::mouseClick(offline, Qt::LeftButton, {}, QPoint(4, 4));
         QVERIFY(game.state.lixian.lixian_guaji);
+        // At most one hour a start.
+        auto* cap = w->idleSettings()->findChild<QLineEdit*>("Txt_lixian");
+        QCOMPARE(cap->text(), U("12"));
+        cap->selectAll();
+        QTest::keyClicks(cap, "1");
+        QCOMPARE(game.state.lixian.shangxian_xiaoshi, 1);
         w->advanceGame(5000);
         w->close();
     }
-    // Two hours later by the computer's clock.
+    // Two hours later by the computer's clock: the cap plays one of them.
     mochuan::testing::Shell second(dir.path(), false, [] { return kClosedAt + 7200; });
     QCOMPARE(second.shell.start(), -1);
     MainWindow* w = second.shell.mainWindow();
@@ -57,7 +64,7 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
     const GameState& s = second.shell.game()->state;
     QVERIFY(w->dialog()->isVisible());
     const QString text = w->dialog()->text();
-    QVERIFY2(text.startsWith(U("离线挂机 2小时0分0秒")), qPrintable(text));
+    QVERIFY2(text.startsWith(U("离线挂机 1小时0分0秒")), qPrintable(text));
     QVERIFY2(text.contains(U("胜利 %1 次").arg(s.tally.victories)), qPrintable(text));
     QVERIFY(s.tally.victories > 0);
     // The game idles on where it was left.

@@ -65,6 +65,9 @@ std::vector<ControlRow> BuildTable() {
     }
     t.push_back(Row("Chk_lixian", "离线挂机: at the next start, play the time the game was closed")
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ToggleOfflinePlay(g.state); }));
+    t.push_back(Row("Txt_lixian", "最多补 __ 小时: the most hours one start plays offline (1..99)")
+                    .On(E::TextChanged,
+                        [](Game& g, int, const ControlInput& in) { TypeOfflineCap(g.state, in.text); }));
     t.push_back(Row("Txt_shengming", "the HP threshold of 当生命< __ %时用生命药剂")
                     .On(E::TextChanged,
                         [](Game& g, int, const ControlInput& in) { SetHpThresholdText(g, in.text); }));

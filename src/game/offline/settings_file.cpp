@@ -1,5 +1,7 @@
 #include "offline/settings_file.h"
 
+#include <charconv>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/game.h"
@@ -91,6 +93,14 @@ std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
 
 void ToggleOfflinePlay(GameState& s) {
     s.lixian.lixian_guaji = !s.lixian.lixian_guaji;
+    s.touch(dirty::kIdleSettings);
+}
+
+void TypeOfflineCap(GameState& s, std::string_view text) {
+    int hours = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hours);
+    if (ec == std::errc() && end == text.data() + text.size() && text.size() <= 2 && hours >= 1)
+        s.lixian.shangxian_xiaoshi = hours;
     s.touch(dirty::kIdleSettings);
 }
 

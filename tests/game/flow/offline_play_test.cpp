@@ -29,7 +29,8 @@ class OfflinePlayTest : public SimCommandsTest {
         ASSERT_TRUE(ContinueGame(*game));
         ASSERT_FALSE(BeginIdling(*game, plan));
         ClickControl(*game, "Chk_lixian");
-        game->state.lixian.shangxian_xiaoshi = cap;
+        ASSERT_FALSE(SendControl(*game, "Txt_lixian", ControlEvent::TextChanged, -1, std::to_string(cap)));
+        ASSERT_EQ(game->state.lixian.shangxian_xiaoshi, cap);
         game->advance(95'000);  // an autosave or two on the way: the last save is what counts
         ASSERT_TRUE(CloseGame(*game));
     }
@@ -140,6 +141,16 @@ TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
         EXPECT_EQ(game->clock.now(), 0);
         EXPECT_EQ(game->state.tally.victories, 0u);
         EXPECT_FALSE(game->state.guaji_zhong);
+    }
+}
+
+TEST(OfflineCapBox, TakesWholeHoursOfOneToNinetyNineAndKeepsTheCapOtherwise) {
+    const std::pair<const char*, int> cases[] = {{"6", 6},    {"24", 24}, {"99", 99}, {"0", 12},  {"", 12},
+                                                 {"100", 12}, {"-3", 12}, {"2x", 12}, {"1.5", 12}};
+    for (const auto& [text, cap] : cases) {
+        GameState s;
+        TypeOfflineCap(s, text);
+        EXPECT_EQ(s.lixian.shangxian_xiaoshi, cap) << text;
     }
 }
 
