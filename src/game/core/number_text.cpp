@@ -23,6 +23,15 @@ std::string SignSpacedText(double value) {
     return (value >= 0 ? " " : "") + std::string(buf, res.ptr);
 }
 
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto res = std::from_chars(text.data(), end, value);
+    if (text.empty() || res.ec != std::errc() || res.ptr != end || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<double> QuantityOf(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

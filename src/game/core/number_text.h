@@ -21,6 +21,9 @@ std::string SignificantText(double value, int digits);
 /// non-negative number, then the shortest digits (no decimals for a whole number): " 30", "-2", " 0.5".
 std::string SignSpacedText(double value);
 
+/// The whole number `text` is, digits with an optional '-', within `low`..`high`; none for anything else.
+std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
+
 /// The quantity a number box's text stands for: a finite number (blanks around it and a leading '+'
 /// allowed); none for anything else.
 std::optional<double> QuantityOf(std::string_view text);

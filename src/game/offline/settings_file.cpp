@@ -1,9 +1,8 @@
 #include "offline/settings_file.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "core/number_text.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "persist/atomic_file.h"
@@ -97,10 +96,8 @@ void ToggleOfflinePlay(GameState& s) {
 }
 
 void TypeOfflineCap(GameState& s, std::string_view text) {
-    int hours = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), hours);
-    if (ec == std::errc() && end == text.data() + text.size() && text.size() <= 2 && hours >= 1)
-        s.lixian.shangxian_xiaoshi = hours;
+    if (const auto hours = WholeNumberIn(text, 1, 99); hours && text.size() <= 2)
+        s.lixian.shangxian_xiaoshi = *hours;
     s.touch(dirty::kIdleSettings);
 }
 

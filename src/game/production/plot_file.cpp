@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "core/number_text.h"
 #include "engine/game.h"
 #include "persist/atomic_file.h"
 #include "production/plots.h"
@@ -39,14 +39,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<int> WholeIn(std::string_view word, int low, int high) {
-    int v = 0;
-    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || ptr != word.data() + word.size() || word.empty() || v < low || v > high)
-        return std::nullopt;
-    return v;
-}
-
 std::optional<PlotLine> ParseLine(std::string_view line) {
     const std::vector<std::string_view> w = Words(line);
     if (w.size() != 7) return std::nullopt;
@@ -59,16 +51,16 @@ std::optional<PlotLine> ParseLine(std::string_view line) {
         }
     }
     if (!known) return std::nullopt;
-    const std::optional<int> plot = WholeIn(w[1], 0, kPlotCount - 1);
+    const std::optional<int> plot = WholeNumberIn(w[1], 0, kPlotCount - 1);
     if (!plot || (w[2] != kRunning && w[2] != kReady)) return std::nullopt;
     out.plot = *plot;
     out.running = w[2] == kRunning;
     for (size_t k = 0; k < 3; ++k) {
-        const std::optional<int> part = WholeIn(w[3 + k], 0, 59);
+        const std::optional<int> part = WholeNumberIn(w[3 + k], 0, 59);
         if (!part) return std::nullopt;
         out.clock[k] = static_cast<int16_t>(*part);
     }
-    const std::optional<int> jiasu = WholeIn(w[6], 0, 1);
+    const std::optional<int> jiasu = WholeNumberIn(w[6], 0, 1);
     if (!jiasu) return std::nullopt;
     out.jiasu = *jiasu == 1;
     // A waiting product has stopped its countdown; the button never reads "加速" then.

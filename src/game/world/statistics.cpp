@@ -1,11 +1,11 @@
 #include "world/statistics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "core/kinds.h"
+#include "core/number_text.h"
 #include "core/stats.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
@@ -99,10 +99,9 @@ namespace {
 
 // The level in a box, within 1..`most`; none for an empty box.
 std::optional<float> LevelIn(const std::string& text, int most) {
-    int level = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size()) return std::nullopt;
-    return static_cast<float>(std::clamp(level, 1, most));
+    const auto level = WholeNumberIn(text, 0, 999);
+    if (!level) return std::nullopt;
+    return static_cast<float>(std::clamp(*level, 1, most));
 }
 
 // A generator of the calculator's own, so that a run does not shift the draws of the fights.
