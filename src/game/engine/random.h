@@ -2,65 +2,89 @@
 // and a test can state exactly which draws a rule consumes.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
 namespace mochuan {
 
-/// Uniform draws in [0, 1).
+/// Uniform draws in [0, 1). A source hands out its draws from a block it fills ahead, so that a draw is a
+/// read and not a call: the fights take a few million a game day.
 class Random {
   public:
+    Random() = default;
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
     virtual ~Random() = default;
+
     /// The next draw, uniform in [0, 1).
-    virtual double next() = 0;
+    double next() {
+        if (next_ == end_) [[unlikely]]
+            refill();
+        return *next_++;
+    }
     /// How many draws have been taken so far.
-    [[nodiscard]] uint64_t draws() const { return draws_; }
+    [[nodiscard]] uint64_t draws() const { return taken_ + static_cast<uint64_t>(next_ - begin_); }
     /// Passes over the next `n` draws, as if they were taken and thrown away.
     virtual void skip(uint64_t n) {
-        for (; n > 0; --n) next();
+        while (n > 0) {
+            if (next_ == end_) refill();
+            const auto left = static_cast<uint64_t>(end_ - next_);
+            const uint64_t k = n < left ? n : left;
+            next_ += k;
+            n -= k;
+        }
     }
 
   protected:
-    uint64_t draws_ = 0;
-};
-
-/// A seeded generator: the same seed gives the same sequence of draws on every machine.
-class SeededRandom final : public Random {
-  public:
-    explicit SeededRandom(uint64_t seed) : engine_(seed) {}
-    double next() override {
-        ++draws_;
-        // 53 random bits into [0, 1); std::uniform_real_distribution is not the same on every library.
-        return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    /// Makes at least one draw ready, by `hand_out`, or throws when there is none.
+    virtual void refill() = 0;
+    /// The draws of [first, last) come next; those of the block before count as taken, up to where they
+    /// were read.
+    void hand_out(const double* first, const double* last) {
+        taken_ += static_cast<uint64_t>(next_ - begin_);
+        begin_ = next_ = first;
+        end_ = last;
     }
+    /// Counts `n` draws as taken without reading them (a source that can jump over draws).
+    void count_taken(uint64_t n) { taken_ += n; }
 
   private:
-    std::mt19937_64 engine_;
+    const double* begin_ = nullptr;
+    const double* next_ = nullptr;
+    const double* end_ = nullptr;
+    uint64_t taken_ = 0;  // draws taken before `begin_`
+};
+
+/// A seeded generator: the same seed gives the same sequence of draws on every machine. The sequence is the
+/// 64-bit Mersenne Twister's (std::mt19937_64), each output's top 53 bits scaled into [0, 1); it is worked
+/// out here a whole state at a time, which the compiler turns into vector code.
+class SeededRandom final : public Random {
+  public:
+    explicit SeededRandom(uint64_t seed);
+
+  private:
+    void refill() override;
+
+    static constexpr size_t kStateWords = 312;
+    std::array<uint64_t, kStateWords> state_;
+    std::array<double, kStateWords> block_;
 };
 
 /// A small, fast generator (splitmix64) for draws that feed no rule, such as the save file's filler values.
+/// Its state only counts up by a constant step, so it jumps over draws at once.
 class FastRandom final : public Random {
   public:
     explicit FastRandom(uint64_t seed) : state_(seed) {}
-    double next() override {
-        ++draws_;
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        z ^= z >> 31;
-        return static_cast<double>(z >> 11) * 0x1.0p-53;
-    }
-    /// The state only counts up by a constant step: n draws are passed over at once.
-    void skip(uint64_t n) override {
-        draws_ += n;
-        state_ += n * 0x9e3779b97f4a7c15ULL;
-    }
+    void skip(uint64_t n) override;
 
   private:
+    void refill() override;
+
     uint64_t state_;
+    double one_ = 0;  // the filler refresh reads a few draws far apart: no block ahead
 };
 
 /// A seed taken once from the system at start-up; the game never re-seeds while it runs.
@@ -70,16 +94,14 @@ uint64_t SystemSeed();
 class ScriptedRandom final : public Random {
   public:
     explicit ScriptedRandom(std::vector<double> draws) : script_(std::move(draws)) {}
-    double next() override {
-        if (draws_ >= script_.size()) throw std::out_of_range("scripted draws exhausted");
-        return script_[draws_++];
-    }
     /// Appends more draws to the script.
-    void push(std::initializer_list<double> more) { script_.insert(script_.end(), more); }
+    void push(std::initializer_list<double> more);
     /// Draws not consumed yet.
-    [[nodiscard]] size_t remaining() const { return script_.size() - draws_; }
+    [[nodiscard]] size_t remaining() const { return script_.size() - draws(); }
 
   private:
+    void refill() override;
+
     std::vector<double> script_;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "engine/clock.h"
@@ -49,23 +50,52 @@ TEST(Clock, StartingARunningTimerKeepsItsPhaseAndRestartingBeginsAfresh) {
     EXPECT_EQ(Tick(clock, 1).size(), 1u);
 }
 
-TEST(Random, SeededIsRepeatableAndScriptedRunsOut) {
-    SeededRandom a(42), b(42);
-    FastRandom c(42), d(42);
-    for (int i = 0; i < 100; ++i) {
-        const double x = a.next();
-        EXPECT_EQ(x, b.next());
-        EXPECT_GE(x, 0.0);
-        EXPECT_LT(x, 1.0);
-        const double y = c.next();
-        EXPECT_EQ(y, d.next());
-        EXPECT_GE(y, 0.0);
-        EXPECT_LT(y, 1.0);
+TEST(Random, SeededIsTheMersenneTwistersSequence) {
+    // Across several blocks of the generator, and for seeds that fill the state with high bits.
+    for (const uint64_t seed : {0ULL, 42ULL, 20261212ULL, ~0ULL}) {
+        SeededRandom ours(seed);
+        std::mt19937_64 reference(seed);
+        for (int i = 0; i < 1000; ++i) {
+            const double x = ours.next();
+            ASSERT_EQ(x, static_cast<double>(reference() >> 11) * 0x1.0p-53)
+                << "seed " << seed << " draw " << i;
+            ASSERT_GE(x, 0.0);
+            ASSERT_LT(x, 1.0);
+        }
+        EXPECT_EQ(ours.draws(), 1000u);
     }
-    EXPECT_EQ(c.draws(), 100u);
-    ScriptedRandom s({0.25});
+}
+
+TEST(Random, SkippingPassesOverTheSameDrawsAsTaking) {
+    SeededRandom a(7), b(7);
+    FastRandom c(7), d(7);
+    for (const uint64_t n : {0ULL, 1ULL, 300ULL, 700ULL}) {
+        a.skip(n);
+        c.skip(n);
+        for (uint64_t k = 0; k < n; ++k) {
+            b.next();
+            d.next();
+        }
+        EXPECT_EQ(a.next(), b.next());
+        EXPECT_EQ(c.next(), d.next());
+    }
+    EXPECT_EQ(a.draws(), b.draws());
+    EXPECT_EQ(c.draws(), d.draws());
+    EXPECT_EQ(c.draws(), 1005u);
+}
+
+TEST(Random, ScriptedRunsOutAndTakesMore) {
+    ScriptedRandom s({0.25, 0.5});
     EXPECT_EQ(s.next(), 0.25);
+    s.push({0.75});
+    EXPECT_EQ(s.remaining(), 2u);
+    EXPECT_EQ(s.next(), 0.5);
+    EXPECT_EQ(s.next(), 0.75);
+    EXPECT_EQ(s.draws(), 3u);
     EXPECT_THROW(s.next(), std::out_of_range);
+    EXPECT_THROW(s.skip(1), std::out_of_range);
+    s.push({0.125});
+    EXPECT_EQ(s.next(), 0.125);
 }
 
 }  // namespace
