@@ -1,5 +1,6 @@
 #include "engine/random.h"
 
+#include <bit>
 #include <chrono>
 #include <random>
 
@@ -19,27 +20,43 @@ inline uint64_t Mix(uint64_t word, uint64_t following, uint64_t far) {
 }
 
 // The next state from the last: three loops without a dependence shorter than the vector width.
-void Twist(uint64_t* mt) {
+inline void Twist(uint64_t* mt) {
     size_t i = 0;
     for (; i < kN - kM; ++i) mt[i] = Mix(mt[i], mt[i + 1], mt[i + kM]);
     for (; i < kN - 1; ++i) mt[i] = Mix(mt[i], mt[i + 1], mt[i + kM - kN]);
     mt[kN - 1] = Mix(mt[kN - 1], mt[0], mt[kM - 1]);
 }
 
-inline double Temper(uint64_t y) {
+inline uint64_t Temper(uint64_t y) {
     y ^= (y >> 29) & 0x5555555555555555ULL;
     y ^= (y << 17) & 0x71d67fffeda60000ULL;
     y ^= (y << 37) & 0xfff7eee000000000ULL;
-    y ^= y >> 43;
-    // 53 random bits into [0, 1); std::uniform_real_distribution is not the same on every library.
-    return static_cast<double>(static_cast<int64_t>(y >> 11)) * 0x1.0p-53;
+    return y ^ (y >> 43);
+}
+
+// The top 53 bits scaled into [0, 1), exactly; std::uniform_real_distribution is not the same on every
+// library. The bits are turned into a double in two halves through the exponent field, which vector code
+// can do where it has no instruction for 64-bit integers.
+inline double Scaled(uint64_t y) {
+    const uint64_t v = y >> 11;
+    const double high = std::bit_cast<double>(0x4530000000000000ULL | (v >> 32)) - 0x1.0p84;
+    const double low = std::bit_cast<double>(0x4330000000000000ULL | (v & 0xffffffffULL)) - 0x1.0p52;
+    return (high + low) * 0x1.0p-53;
 }
 
 inline double SplitMix(uint64_t z) {
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     z ^= z >> 31;
-    return static_cast<double>(z >> 11) * 0x1.0p-53;
+    return static_cast<double>(static_cast<int64_t>(z >> 11)) *
+           0x1.0p-53;  // below 2^53: a signed conversion is exact
+}
+
+// The next state, and its draws. Machines with 256-bit vectors work out four words at a time; the draws are
+// the same on every machine.
+__attribute__((target_clones("avx2", "default"))) void NextBlock(uint64_t* state, double* block) {
+    Twist(state);
+    for (size_t i = 0; i < kN; ++i) block[i] = Scaled(Temper(state[i]));
 }
 
 constexpr uint64_t kGolden = 0x9e3779b97f4a7c15ULL;
@@ -54,8 +71,7 @@ SeededRandom::SeededRandom(uint64_t seed) {
 }
 
 void SeededRandom::refill() {
-    Twist(state_.data());
-    for (size_t i = 0; i < kN; ++i) block_[i] = Temper(state_[i]);
+    NextBlock(state_.data(), block_.data());
     hand_out(block_.data(), block_.data() + kN);
 }
 
@@ -68,6 +84,12 @@ void FastRandom::skip(uint64_t n) {
     // The block of one is always read at once, so nothing ahead is lost.
     count_taken(n);
     state_ += n * kGolden;
+}
+
+void FastRandom::take_keeping(uint64_t count, std::span<const uint8_t> places, double* kept) {
+    for (const uint8_t place : places) *kept++ = SplitMix(state_ + (place + 1u) * kGolden);
+    count_taken(count);
+    state_ += count * kGolden;
 }
 
 uint64_t SystemSeed() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +37,18 @@ class Random {
             next_ += k;
             n -= k;
         }
+    }
+
+    /// Takes the next `count` draws and keeps in `kept` those at `places` (rising, each below `count`): the
+    /// once-a-second filler refresh reads a few of its 71 draws.
+    virtual void take_keeping(uint64_t count, std::span<const uint8_t> places, double* kept) {
+        uint64_t taken = 0;
+        for (const uint8_t place : places) {
+            skip(place - taken);
+            *kept++ = next();
+            taken = place + 1u;
+        }
+        skip(count - taken);
     }
 
   protected:
@@ -79,6 +92,7 @@ class FastRandom final : public Random {
   public:
     explicit FastRandom(uint64_t seed) : state_(seed) {}
     void skip(uint64_t n) override;
+    void take_keeping(uint64_t count, std::span<const uint8_t> places, double* kept) override;
 
   private:
     void refill() override;

@@ -172,14 +172,10 @@ void ApplyFloors(GameState& s) {
 // left random are drawn; the draws of the others are passed over, so the generator ends where it always did.
 void RefreshFillers(Game& game) {
     GameState& s = game.state;
-    Random& rng = game.filler_rng();
-    size_t drawn = 0;  // draws taken or passed over so far
-    for (const uint8_t cell : kRandomCells) {
-        if (cell > drawn) rng.skip(cell - drawn);
-        s.filler[cell] = static_cast<float>(rng.next() * kFillerScale);
-        drawn = cell + 1u;
-    }
-    if (drawn < kCells) rng.skip(kCells - drawn);
+    std::array<double, kRandomCells.size()> drawn;
+    game.filler_rng().take_keeping(kCells, kRandomCells, drawn.data());
+    for (size_t k = 0; k < kRandomCells.size(); ++k)
+        s.filler[kRandomCells[k]] = static_cast<float>(drawn[k] * kFillerScale);
     CopyIntoFillers(s, std::make_index_sequence<kLastCopies.size()>());
 }
 

@@ -79,9 +79,25 @@ TEST(Random, SkippingPassesOverTheSameDrawsAsTaking) {
         EXPECT_EQ(a.next(), b.next());
         EXPECT_EQ(c.next(), d.next());
     }
+    // Keeping draws 1 and 4 of the next six, from the fast source and from the default way.
+    double fast[2], seeded[2];
+    const uint8_t places[] = {1, 4};
+    c.take_keeping(6, places, fast);
+    a.take_keeping(6, places, seeded);
+    std::vector<double> fast_ref, seeded_ref;
+    for (int k = 0; k < 6; ++k) {
+        fast_ref.push_back(d.next());
+        seeded_ref.push_back(b.next());
+    }
+    EXPECT_EQ(fast[0], fast_ref[1]);
+    EXPECT_EQ(fast[1], fast_ref[4]);
+    EXPECT_EQ(seeded[0], seeded_ref[1]);
+    EXPECT_EQ(seeded[1], seeded_ref[4]);
+    EXPECT_EQ(a.next(), b.next());
+    EXPECT_EQ(c.next(), d.next());
     EXPECT_EQ(a.draws(), b.draws());
     EXPECT_EQ(c.draws(), d.draws());
-    EXPECT_EQ(c.draws(), 1005u);
+    EXPECT_EQ(c.draws(), 1005u + 6 + 1);
 }
 
 TEST(Random, ScriptedRunsOutAndTakesMore) {
