@@ -26,6 +26,7 @@ void Game::advance(int64_t ms) {
         fire(id);
     }
     clock.set_now(target);
+    if (settle_) settle_(*this);
 }
 
 }  // namespace mochuan

@@ -65,8 +65,17 @@ class Game {
     /// Replaces the filler values' source (tests script the 71 draws of a refresh).
     void set_filler_rng(std::unique_ptr<Random> rng) { filler_rng_ = std::move(rng); }
 
-    /// Advances game time by `ms`, firing every due timer one at a time in the order of `TimerId`.
+    /// Advances game time by `ms`, firing every due timer one at a time in the order of `TimerId`, then runs
+    /// the settling work (`set_settle`), so that the state is whole whenever `advance` returns.
     void advance(int64_t ms);
+
+    /// Work that timer ticks may leave to be done once before anyone looks at the state (the filler cells
+    /// that only the last refresh decides, persist/one_second_tick.h); `MakeGame` sets the game's own.
+    void set_settle(TimerHandler settle) { settle_ = settle; }
+
+    /// Filler refreshes whose random cells are still to be drawn: between two looks at the state only the
+    /// last refresh's draws are seen, and the ones before it are passed over at once.
+    uint64_t filler_refreshes_due = 0;
 
     /// Runs the work of one timer tick now, as its firing would.
     void fire(TimerId id) {
@@ -77,6 +86,7 @@ class Game {
 
   private:
     TimerTable timers_;
+    TimerHandler settle_ = nullptr;
     std::unique_ptr<Random> rng_;
     std::unique_ptr<Random> filler_rng_;
 };

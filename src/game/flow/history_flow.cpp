@@ -36,6 +36,7 @@ PersistResult KeepAndLoad(Game& game, const std::filesystem::path& path) {
 }  // namespace
 
 PersistResult KeepCurrentGameInHistory(Game& game) {
+    SettleFillers(game);
     std::vector<uint8_t> bytes;
     if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
         return encoded;

@@ -64,7 +64,9 @@ const TimerTable& GameTimers() {
 }
 
 std::unique_ptr<Game> MakeGame(std::unique_ptr<Random> rng, GameSettings settings) {
-    return std::make_unique<Game>(std::move(rng), GameTimers(), std::move(settings));
+    auto game = std::make_unique<Game>(std::move(rng), GameTimers(), std::move(settings));
+    game->set_settle(SettleFillers);
+    return game;
 }
 
 }  // namespace mochuan

@@ -168,15 +168,12 @@ void ApplyFloors(GameState& s) {
     if (changed) s.touch(dirty::kStats);
 }
 
-// Cell k takes the k-th of 71 draws, then the copies overwrite most cells with current values. Only the cells
-// left random are drawn; the draws of the others are passed over, so the generator ends where it always did.
+// Cell k takes the k-th of 71 draws, then the copies overwrite most cells with current values. The cells left
+// random are drawn when the state is next looked at (`SettleFillers`): a run of refreshes between two looks
+// leaves only the last one's draws to be seen.
 void RefreshFillers(Game& game) {
-    GameState& s = game.state;
-    std::array<double, kRandomCells.size()> drawn;
-    game.filler_rng().take_keeping(kCells, kRandomCells, drawn.data());
-    for (size_t k = 0; k < kRandomCells.size(); ++k)
-        s.filler[kRandomCells[k]] = static_cast<float>(drawn[k] * kFillerScale);
-    CopyIntoFillers(s, std::make_index_sequence<kLastCopies.size()>());
+    ++game.filler_refreshes_due;
+    CopyIntoFillers(game.state, std::make_index_sequence<kLastCopies.size()>());
 }
 
 void RunPotionCooldown(GameState& s) {
@@ -215,6 +212,18 @@ void OneSecondTick(Game& game) {
         }
         s.autosave_ticks = 0;
     }
+}
+
+void SettleFillers(Game& game) {
+    const uint64_t due = game.filler_refreshes_due;
+    if (due == 0) return;
+    game.filler_refreshes_due = 0;
+    Random& rng = game.filler_rng();
+    rng.skip((due - 1) * kCells);
+    std::array<double, kRandomCells.size()> drawn;
+    rng.take_keeping(kCells, kRandomCells, drawn.data());
+    for (size_t k = 0; k < kRandomCells.size(); ++k)
+        game.state.filler[kRandomCells[k]] = static_cast<float>(drawn[k] * kFillerScale);
 }
 
 bool SaveOrLoadInProgress(const GameState& s) {

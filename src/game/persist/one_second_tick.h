@@ -19,13 +19,19 @@ inline constexpr float kFloorValue = 0.00000102f;
 inline constexpr int16_t kPotionCooldownTicks = 3;
 
 /// The work of `Timer1`, once a second for the whole run, in this order: floors, filler refresh (71 draws of
-/// `filler_rng`), potion cooldown, autosave when `autosave_ticks` is 29 before its increment (ticks 30, 90,
-/// 150,
-/// ...), backup when it reaches 60 (ticks 60, 120, ...) and after a good backup the save history's care
-/// (`KeepHistory`), then the count starts again. With
-/// `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
+/// `filler_rng`, most cells then overwritten with current values), potion cooldown, autosave when
+/// `autosave_ticks` is 29 before its increment (ticks 30, 90, 150, ...), backup when it reaches 60 (ticks 60,
+/// 120, ...) and after a good backup the save history's care (`KeepHistory`), then the count starts again.
+/// With `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
 /// leaves the old files, keeps its message in `persist_error` and notes it in the battle log.
+///
+/// The refresh's draws for the cells that stay random are left to `SettleFillers`, which the end of
+/// `Game::advance` and every save run: until then those cells hold an earlier refresh's values.
 void OneSecondTick(Game& game);
+
+/// Draws the cells that stay random for the refreshes still due (`Game::filler_refreshes_due`): the draws of
+/// all but the last are passed over, so the filler source ends where drawing every refresh would leave it.
+void SettleFillers(Game& game);
 
 /// Whether a save or a load is running (`cundang_zhong` or `dudang_zhong`).
 bool SaveOrLoadInProgress(const GameState& s);

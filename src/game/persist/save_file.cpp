@@ -6,6 +6,7 @@
 #include "offline/settings_file.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
+#include "persist/one_second_tick.h"
 #include "persist/rc4.h"
 #include "persist/save_text.h"
 #include "production/plot_file.h"
@@ -84,6 +85,7 @@ PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view ke
 }
 
 PersistResult SaveGame(Game& game) {
+    SettleFillers(game);
     GuardFlag guard(game.state.cundang_zhong);
     std::vector<uint8_t> bytes;
     if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)

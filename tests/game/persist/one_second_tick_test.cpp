@@ -5,6 +5,7 @@
 
 #include "core/stats.h"
 #include "flow/lifecycle.h"
+#include "flow/timers.h"
 #include "helpers/persist_states.h"
 #include "persist/atomic_file.h"
 #include "persist/one_second_tick.h"
@@ -146,6 +147,7 @@ TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentVal
     s.guajiyao_count = {30, 31, 32, 33};
     const uint64_t fight_draws = game->rng().draws();
     OneSecondTick(*game);
+    SettleFillers(*game);
     EXPECT_EQ(script->remaining(), 0u);
     EXPECT_EQ(game->rng().draws(), fight_draws) << "the fights' generator is not touched";
 
@@ -164,6 +166,39 @@ TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentVal
             it != copied.end() ? it->second : static_cast<float>(draws[static_cast<size_t>(k)] * 1e7);
         EXPECT_EQ(s.filler[static_cast<size_t>(k)], expected) << "filler " << k;
     }
+}
+
+TEST_F(OneSecondTickTest, RefreshesBetweenTwoLooksLeaveTheLastOnesDrawsAndPassOverTheRest) {
+    // Three refreshes, then a look: the cells left random hold the third refresh's draws (cell 8 is one of
+    // them), and the source has passed over all 213 draws.
+    std::vector<double> draws;
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        for (int k = 0; k < kFillerCount; ++k) draws.push_back((refresh * 100 + k + 0.5) / 1000.0);
+    }
+    draws.push_back(0.999);
+    auto scripted = std::make_unique<ScriptedRandom>(draws);
+    ScriptedRandom* script = scripted.get();
+    game->set_filler_rng(std::move(scripted));
+    game->settings.write_files = false;
+    for (int t = 0; t < 3; ++t) OneSecondTick(*game);
+    EXPECT_EQ(script->remaining(), draws.size()) << "nothing is drawn before the state is looked at";
+    SettleFillers(*game);
+    EXPECT_EQ(script->remaining(), 1u);
+    EXPECT_EQ(game->state.filler[8], static_cast<float>(draws[2 * kFillerCount + 8] * 1e7));
+    SettleFillers(*game);
+    EXPECT_EQ(script->remaining(), 1u) << "a second look draws nothing";
+
+    // Through the clock: a minute in one call ends with the fillers and the source where a second at a time
+    // leaves them.
+    GameSettings settings;
+    settings.write_files = false;
+    auto whole = MakeGame(std::make_unique<SeededRandom>(3), settings);
+    auto by_seconds = MakeGame(std::make_unique<SeededRandom>(3), settings);
+    whole->advance(60'000);
+    for (int t = 0; t < 60; ++t) by_seconds->advance(1000);
+    EXPECT_EQ(whole->state.filler, by_seconds->state.filler);
+    EXPECT_EQ(whole->filler_rng().draws(), 60u * kFillerCount);
+    EXPECT_EQ(whole->filler_rng().next(), by_seconds->filler_rng().next());
 }
 
 TEST_F(OneSecondTickTest, PotionCooldownLastsThreeTicks) {
