@@ -14,24 +14,32 @@
 namespace mochuan::sim {
 namespace {
 
-// The values of one figure across the runs, found by its path of keys in each summary.
-std::vector<double> ValuesAt(const std::vector<nlohmann::json>& runs,
-                             const nlohmann::json::json_pointer& at) {
+// The values of one figure across the runs that have it: a figure a run cannot work out, such as the hours
+// to the next level without any experience in its last minutes, is null there and counted in `missing`.
+std::vector<double> ValuesAt(const std::vector<nlohmann::json>& runs, const nlohmann::json::json_pointer& at,
+                             size_t& missing) {
     std::vector<double> values;
     values.reserve(runs.size());
+    missing = 0;
     for (const nlohmann::json& run : runs) {
         const nlohmann::json& v = run.at(at);
-        values.push_back(v.is_array() ? static_cast<double>(v.size()) : v.get<double>());
+        if (v.is_array()) {
+            values.push_back(static_cast<double>(v.size()));
+        } else if (v.is_number()) {
+            values.push_back(v.get<double>());
+        } else {
+            ++missing;
+        }
     }
     std::sort(values.begin(), values.end());
     return values;
 }
 
-nlohmann::json Spread(const std::vector<double>& sorted) {
+nlohmann::json Spread(const std::vector<double>& sorted, size_t missing) {
     double sum = 0;
     for (double v : sorted) sum += v;
     const double n = static_cast<double>(sorted.size());
-    return nlohmann::json{
+    nlohmann::json out{
         {"mean", sorted.empty() ? 0.0 : sum / n},
         {"p10", Quantile(sorted, 0.1)},
         {"p50", Quantile(sorted, 0.5)},
@@ -39,16 +47,29 @@ nlohmann::json Spread(const std::vector<double>& sorted) {
         {"min", sorted.empty() ? 0.0 : sorted.front()},
         {"max", sorted.empty() ? 0.0 : sorted.back()},
     };
+    if (missing > 0) out["runs_without"] = missing;  // the spread is of the other runs
+    return out;
 }
 
 nlohmann::json SummarizeAt(const std::vector<nlohmann::json>& runs, const nlohmann::json& shape,
                            const nlohmann::json::json_pointer& at) {
+    if (shape.is_null()) {
+        // The first run lacks this figure: the shape is taken from a run that has it, if any.
+        for (const nlohmann::json& run : runs) {
+            if (const nlohmann::json& v = run.at(at); !v.is_null()) return SummarizeAt(runs, v, at);
+        }
+        return shape;
+    }
     if (shape.is_object()) {
         nlohmann::json out = nlohmann::json::object();
         for (const auto& [key, value] : shape.items()) out[key] = SummarizeAt(runs, value, at / key);
         return out;
     }
-    if (shape.is_number() || shape.is_array()) return Spread(ValuesAt(runs, at));
+    if (shape.is_number() || shape.is_array()) {
+        size_t missing = 0;
+        std::vector<double> values = ValuesAt(runs, at, missing);
+        return Spread(values, missing);
+    }
     return shape;
 }
 

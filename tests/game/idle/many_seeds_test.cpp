@@ -42,6 +42,21 @@ TEST(SummarizeRuns, EachFigureGetsItsMeanQuantilesAndRangeInTheSummariesShape) {
     EXPECT_DOUBLE_EQ(s["maps_unlocked"]["max"], 1.0);
 }
 
+TEST(SummarizeRuns, AFigureSomeRunsCannotWorkOutIsSpreadOverTheOthers) {
+    // The hours to the next level are null in a run without experience at its end: first, in the middle, or
+    // in every run.
+    const std::vector<json> runs = {{{"hours", nullptr}, {"never", nullptr}},
+                                    {{"hours", 4.0}, {"never", nullptr}},
+                                    {{"hours", nullptr}, {"never", nullptr}},
+                                    {{"hours", 2.0}, {"never", nullptr}}};
+    const json s = sim::SummarizeRuns(runs);
+    EXPECT_DOUBLE_EQ(s["hours"]["mean"], 3.0);
+    EXPECT_DOUBLE_EQ(s["hours"]["min"], 2.0);
+    EXPECT_EQ(s["hours"]["runs_without"], 2);
+    EXPECT_TRUE(s["never"].is_null());
+    EXPECT_FALSE(sim::SummarizeRuns({runs[1], runs[3]})["hours"].contains("runs_without"));
+}
+
 TEST(SummarizeRuns, QuantilesOfOneAndOfNone) {
     EXPECT_DOUBLE_EQ(sim::Quantile({7}, 0.9), 7.0);
     EXPECT_DOUBLE_EQ(sim::Quantile({}, 0.5), 0.0);
