@@ -129,8 +129,18 @@ void AddMapsCommand(CLI::App& app, int& exit_code) {
         "for the saved character, idle on every unlocked map for H hours over N seeds and show what each "
         "gives an hour, best map first. Nothing is saved.");
     cmd->add_option("--data-dir", o->run.data_dir, "folder that holds save/")->required();
-    cmd->add_option("--hours", o->hours, "hours of game time on each map (1 by default)")
-        ->check(CLI::PositiveNumber);
+    // One second to ten years: a run's length is rounded from this, which fails for huge values and NaN
+    // (which a plain range lets through).
+    cmd->add_option("--hours", o->hours, "hours of game time on each map (1 by default, 1/3600 to 87600)")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                double h = 0;
+                const auto res = std::from_chars(text.data(), text.data() + text.size(), h);
+                const bool whole = res.ec == std::errc() && res.ptr == text.data() + text.size();
+                return whole && h >= 1.0 / 3600 && h <= 87600.0 ? ""
+                                                                : "hours from 1/3600 to 87600, not " + text;
+            },
+            "HOURS"));
     cmd->add_option("--seeds", o->seeds, "runs on each map, with seeds S, S+1, … (20 by default)")
         ->check(CLI::PositiveNumber);
     cmd->add_option("--seed", o->run.seed, "the first seed S");

@@ -171,6 +171,13 @@ TEST_F(ManySeedsTest, MapsPlaysEveryUnlockedMapBestFirst) {
     EXPECT_TRUE(table.out.starts_with("map"));
     EXPECT_LT(first, second);
     EXPECT_NE(second, std::string::npos);
+
+    // A length of play that cannot be rounded into seconds is refused before anything plays.
+    for (const char* hours : {"0", "1e300", "nan"}) {
+        const Outcome refused = Sim("maps --data-dir " + data + " --hours " + hours + " --seeds 1");
+        EXPECT_NE(refused.exit_code, 0) << hours;
+        EXPECT_NE(refused.err.find("--hours"), std::string::npos) << refused.err;
+    }
 }
 
 }  // namespace
