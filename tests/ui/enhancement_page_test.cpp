@@ -10,6 +10,7 @@
 #include "backpack_page.h"
 #include "crafting/enhancement.h"
 #include "enhancement_page.h"
+#include "helpers/equipment.h"
 #include "item_menu.h"
 #include "item_slot.h"
 #include "window_fixture.h"
@@ -27,12 +28,7 @@ void EnhancementPageTest::aPieceIsEnhancedAndTakenBack() {
     PageGame g;
     MainWindow* w = g.window.get();
     GameState& s = g.game.state;
-    ItemRecord sword;
-    sword.leixing = "武器";
-    sword.is_equipment = true;
-    sword.mingzi = "青锋剑";
-    sword.pinzhi = "完美";
-    sword.dengji = 40;
+    ItemRecord sword = mochuan::testing_states::Equipment("武器", "青锋剑", "完美", 40);
     sword.pugong = 100;
     s.beibao[20] = sword;
     s.beibao_count[20] = 1;

@@ -12,6 +12,7 @@
 #include "backpack_page.h"
 #include "character_page.h"
 #include "crafting_page.h"
+#include "helpers/equipment.h"
 #include "item_card_window.h"
 #include "item_menu.h"
 #include "item_slot.h"
@@ -322,13 +323,7 @@ void InventoryWindowTest::mythicPieceIsSmeltedIntoPoints() {
     QVERIFY(w != nullptr);
     // A 神话 ring of level 20: fifteen points and, below level 25, no ingots.
     GameState& st = w->game().state;
-    ItemRecord ring;
-    ring.leixing = "戒指";
-    ring.is_equipment = true;
-    ring.mingzi = "神话戒指";
-    ring.pinzhi = "神话";
-    ring.dengji = 20;
-    st.beibao[20] = ring;
+    st.beibao[20] = mochuan::testing_states::Equipment("戒指", "神话戒指", "神话", 20);
     st.beibao_count[20] = 1;
     st.touch(dirty::kBackpack);
     w->refresh();

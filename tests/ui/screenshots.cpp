@@ -26,6 +26,7 @@
 #include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
+#include "helpers/equipment.h"
 #include "idle/entry_actions.h"
 #include "idle_settings_window.h"
 #include "item_art.h"
@@ -183,12 +184,7 @@ int main(int argc, char** argv) {
 
     // The page 强化: a level-40 sword and lucky stones put in through the item menu, enhanced twice with
     // draws that succeed, the result shown on the first tick of its blink.
-    ItemRecord sword;
-    sword.leixing = "武器";
-    sword.is_equipment = true;
-    sword.mingzi = "青锋剑";
-    sword.pinzhi = "传说";
-    sword.dengji = 40;
+    ItemRecord sword = testing_states::Equipment("武器", "青锋剑", "传说", 40);
     sword.pugong = 180;
     sword.zhaojia = 12;
     st.beibao[30] = sword;

@@ -8,6 +8,7 @@
 #include "../idle/sim_fixture.h"
 #include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "helpers/equipment.h"
 #include "persist/save_file.h"
 
 namespace mochuan {
@@ -30,12 +31,7 @@ TEST_F(EnhancementScriptTest, APieceIsEnhancedOnceByClicks) {
     {
         auto game = testing::GameIn(data);
         ASSERT_TRUE(ContinueGame(*game).ok);
-        ItemRecord sword;
-        sword.leixing = "武器";
-        sword.is_equipment = true;
-        sword.mingzi = "青锋剑";
-        sword.pinzhi = "完美";
-        sword.dengji = 40;
+        ItemRecord sword = testing_states::Equipment("武器", "青锋剑", "完美", 40);
         sword.pugong = 100;
         game->state.beibao[20] = sword;
         game->state.beibao_count[20] = 1;

@@ -10,6 +10,7 @@
 #include "controls/control_view.h"
 #include "crafting/enhancement.h"
 #include "crafting/working_slots.h"
+#include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "shops/item_catalogue.h"
 
@@ -38,12 +39,7 @@ class EnhancementTest : public FightTest {
     // A level-40 piece of `leixing` with every stat at 100, in the enhancement slot.
     ItemRecord& PutPiece(std::string_view leixing, float stars = 0) {
         ItemRecord& p = s.qianghua_zhuangbei;
-        p = ItemRecord{};
-        p.leixing = leixing;
-        p.is_equipment = true;
-        p.mingzi = "试炼" + std::string(leixing);
-        p.pinzhi = "神话";
-        p.dengji = 40;
+        p = testing_states::Equipment(leixing, "试炼" + std::string(leixing), "神话", 40);
         p.qianghua = stars;
         for (float ItemRecord::*f : kAllStats) p.*f = 100;
         return p;

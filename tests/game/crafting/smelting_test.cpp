@@ -5,6 +5,7 @@
 
 #include "../combat/fight_fixture.h"
 #include "crafting/smelting.h"
+#include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "shops/item_catalogue.h"
@@ -20,13 +21,7 @@ class SmeltingTest : public FightTest {
         SmeltFromBackpack(game);
     }
     ItemRecord SmeltPiece(const char* pinzhi, uint8_t dengji) {
-        ItemRecord r;
-        r.leixing = "戒指";
-        r.is_equipment = true;
-        r.mingzi = "戒指";
-        r.pinzhi = pinzhi;
-        r.dengji = dengji;
-        return r;
+        return testing_states::Equipment("戒指", "戒指", pinzhi, dengji);
     }
     // Draws of a crafted piece with `picks` extra attributes: 17 candidates at `r`, the count, the picks.
     static std::vector<double> PieceDraws(double r, int picks, int pool) {

@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/stats.h"
+#include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "shops/item_catalogue.h"
@@ -54,12 +55,8 @@ class HandTest : public ::testing::Test {
 
 /// A piece of kind `leixing` at `dengji` with the given primaries and `pugong`.
 inline ItemRecord Piece(std::string_view leixing, uint8_t dengji = 10, float zhaojia = 0, float pugong = 0) {
-    ItemRecord r;
-    r.leixing = leixing;
-    r.is_equipment = true;
-    r.mingzi = std::string(leixing) + "·" + std::to_string(dengji);
-    r.pinzhi = "普通";
-    r.dengji = dengji;
+    ItemRecord r = testing_states::Equipment(leixing, std::string(leixing) + "·" + std::to_string(dengji),
+                                             "普通", dengji);
     r.zhaojia = zhaojia;
     r.pugong = pugong;
     r.jiage = 7;

@@ -8,6 +8,7 @@
 #include "../idle/sim_fixture.h"
 #include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "persist/save_file.h"
 #include "shops/item_catalogue.h"
@@ -107,13 +108,7 @@ TEST_F(PlayerScriptTest, SmeltingAndTheExchangeByClicks) {
     {
         auto game = testing::GameIn(data);
         ASSERT_TRUE(ContinueGame(*game).ok);
-        ItemRecord ring;
-        ring.leixing = "戒指";
-        ring.is_equipment = true;
-        ring.mingzi = "神话戒指";
-        ring.pinzhi = "神话";
-        ring.dengji = 20;
-        game->state.beibao[20] = ring;
+        game->state.beibao[20] = testing_states::Equipment("戒指", "神话戒指", "神话", 20);
         game->state.beibao_count[20] = 1;
         game->state.ronglianzhi = 10000;
         ASSERT_TRUE(SaveGame(*game).ok);
