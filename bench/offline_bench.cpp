@@ -46,8 +46,8 @@ void BM_OfflineTwelveHours(benchmark::State& state) {
     int64_t victories = 0;
     for (auto _ : state) {
         auto game = GameIn(dir, kClosedAt + kTwelveHours);
-        const PersistResult loaded = ContinueGame(*game);
-        const OfflineOutcome outcome = PlayOfflineProgress(*game, loaded.fingerprint);
+        if (!ContinueGame(*game)) state.SkipWithError("the save did not load");
+        const OfflineOutcome outcome = PlayOfflineProgress(*game);
         if (outcome.seconds != kTwelveHours) state.SkipWithError("offline play did not play twelve hours");
         victories = static_cast<int64_t>(game->state.tally.victories);
     }

@@ -113,10 +113,7 @@ int AppShell::start() {
 
 bool AppShell::loadOrOfferBackup() {
     const PersistResult r = ContinueGame(*game_);
-    if (r.ok && !r.file_missing) {
-        loaded_fingerprint_ = r.fingerprint;
-        return true;
-    }
+    if (r.ok && !r.file_missing) return true;
     const QString problem =
         r.file_missing ? U("找不到存档文件 save/save.sv。") : QString::fromStdString(r.error);
     if (!QFile::exists(QString::fromStdString(BackupFilePath(*game_).string()))) {
@@ -129,7 +126,6 @@ bool AppShell::loadOrOfferBackup() {
         tell(U("提示"), U("备份存档也无法读取：") + QString::fromStdString(b.error));
         return false;
     }
-    loaded_fingerprint_ = b.fingerprint;
     // The unreadable file is kept aside before the next autosave replaces it.
     const QString broken = QString::fromStdString(SaveFilePath(*game_).string());
     if (QFile::exists(broken)) {
@@ -145,19 +141,18 @@ void AppShell::playOffline() {
     QElapsedTimer started;
     started.start();
     std::unique_ptr<QProgressDialog> bar;
-    const OfflineOutcome outcome =
-        PlayOfflineProgress(*game_, loaded_fingerprint_, [&](int64_t done, int64_t total) {
-            if (!bar && started.elapsed() > 500) {
-                bar = std::make_unique<QProgressDialog>(U("离线挂机中……"), QString(), 0, 1000);
-                bar->setWindowTitle(U("离线挂机"));
-                bar->setMinimumDuration(0);
-                bar->show();
-            }
-            if (bar) {
-                bar->setValue(static_cast<int>(done * 1000 / total));
-                QCoreApplication::processEvents();
-            }
-        });
+    const OfflineOutcome outcome = PlayOfflineProgress(*game_, [&](int64_t done, int64_t total) {
+        if (!bar && started.elapsed() > 500) {
+            bar = std::make_unique<QProgressDialog>(U("离线挂机中……"), QString(), 0, 1000);
+            bar->setWindowTitle(U("离线挂机"));
+            bar->setMinimumDuration(0);
+            bar->show();
+        }
+        if (bar) {
+            bar->setValue(static_cast<int>(done * 1000 / total));
+            QCoreApplication::processEvents();
+        }
+    });
     if (outcome.seconds > 0) ShowMessage(game_->state, OfflineReport(*game_, outcome));
 }
 

@@ -62,7 +62,6 @@ class AppShell : public QObject {
 
     Options options_;
     QString data_note_;
-    uint64_t loaded_fingerprint_ = 0;  // the save the start read
     std::unique_ptr<InstanceLock> lock_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<ItemArt> art_;

@@ -5,6 +5,8 @@
 
 #include "commands.h"
 #include "flow/lifecycle.h"
+#include "flow/side_record.h"
+#include "persist/save_file.h"
 #include "sim_game.h"
 #include "state_json.h"
 
@@ -51,17 +53,25 @@ void AddNewCommand(CLI::App& app, int& exit_code) {
 
 void AddInspectCommand(CLI::App& app, int& exit_code) {
     auto opts = std::make_shared<CommonOptions>();
-    CLI::App* cmd = app.add_subcommand("inspect", "load DIR/save/save.sv and print its state as JSON");
+    CLI::App* cmd = app.add_subcommand(
+        "inspect", "load DIR/save/save.sv as a start does and print its state and side record as JSON");
     AddDataDir(*cmd, *opts);
     cmd->callback([opts, &exit_code] {
         opts->seeded = true;  // inspecting draws nothing
         auto game = MakeGame(*opts);
-        if (auto error = LoadForPlay(*game)) {
-            std::cerr << "mochuan-sim: " << *error << "\n";
+        std::optional<SideRecord> record;
+        const PersistResult loaded = ContinueGame(*game, &record);
+        if (!loaded || loaded.file_missing) {
+            std::cerr << "mochuan-sim: "
+                      << (loaded ? "no save file at " + SaveFilePath(*game).string() : loaded.error) << "\n";
             exit_code = 1;
             return;
         }
-        std::cout << StateToJson(*game).dump(2) << "\n";
+        nlohmann::json out = StateToJson(*game);
+        // Everything a restart brings back beyond save.sv, as the record of this save holds it.
+        out["side_record"] = record ? SideRecordJson(*record) : nlohmann::json(nullptr);
+        out["offline_seconds_due"] = game->state.offline_due.seconds;
+        std::cout << out.dump(2) << "\n";
     });
 }
 

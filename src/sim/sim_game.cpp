@@ -23,7 +23,7 @@ std::optional<std::string> LoadForPlay(Game& game) {
 
 std::optional<std::string> SaveAfterPlay(Game& game) {
     game.settings.write_files = true;
-    // As the window closes: the working slots hand their items back to the backpack before the save.
+    // As the window closes: one save, working slots and all.
     const PersistResult saved = CloseGame(game);
     if (!saved) return saved.error;
     return std::nullopt;

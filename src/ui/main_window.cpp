@@ -270,6 +270,12 @@ void MainWindow::exportSaveTo(const QString& path) {
 }
 
 void MainWindow::importSaveFrom(const QString& path) {
+    // The file is checked before the question: a file that is no save is refused at once and nothing changes.
+    if (const PersistResult check = CheckSaveFile(game_, path.toStdString()); !check) {
+        ShowMessage(game_.state, "导入存档失败：" + check.error);
+        afterCommand();
+        return;
+    }
     if (!confirm_(U("导入存档 ") + QDir::toNativeSeparators(path) + U(" 吗？\n当前的游戏先存入存档历史。")))
         return;
     const PersistResult r = ImportSave(game_, path.toStdString());

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "flow/save_flow.h"
 #include "flow/timers.h"
 #include "helpers/persist_states.h"
 #include "persist/save_file.h"

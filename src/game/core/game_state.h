@@ -99,6 +99,15 @@ struct OfflineOptions {
     int shangxian_xiaoshi = 12;  // the most hours one start plays
 };
 
+/// The offline play that a start may play: what the side record of the save loaded at the start says of the
+/// moment of that save. Not saved; set by the start, spent by offline play.
+struct OfflineDue {
+    int64_t seconds = 0;         // game time to play; 0 for none
+    std::string ditu_mingcheng;  // the map idled on
+    int wave_size = 1;           // 刷怪数量 1..3
+    IdleSettings guaji_shezhi{};
+};
+
 /// One sample of the character's growth, taken each minute of game time.
 struct ProgressSample {
     int64_t minute = 0;  // game minutes played with this character, across starts
@@ -202,6 +211,7 @@ struct GameState {
     StatisticsPanel tongji{};
     FightTally tally{};
     OfflineOptions lixian{};
+    OfflineDue offline_due{};
     ProgressLog jindu{};
 
     // Production plots.

@@ -139,25 +139,4 @@ void EmptyWorkingSlots(GameState& s) {
     }
 }
 
-std::vector<std::string> ReturnWorkingSlots(GameState& s) {
-    TakeBackEnhanceItem(s);
-    TakeBackLuckyStones(s);
-    TakeSmeltedItem(s);
-    ReturnPotionResult(s);
-    TakeCraftedEquipment(s);
-    for (int j = 0; j < 3; ++j) {
-        ReturnPotionInput(s, j);
-        ReturnEquipInput(s, j);
-    }
-    std::vector<std::string> left;
-    auto note = [&](const ItemRecord& r) {
-        if (!r.empty()) left.push_back(r.mingzi.empty() ? r.leixing : r.mingzi);
-    };
-    for (const ItemRecord* r :
-         {&s.qianghua_zhuangbei, &s.xingyunshi, &s.ronglian_wupin, &s.chengyao, &s.chengzhuang, &s.zhiyao[0],
-          &s.zhiyao[1], &s.zhiyao[2], &s.zhizhuang[0], &s.zhizhuang[1], &s.zhizhuang[2]})
-        note(*r);
-    return left;
-}
-
 }  // namespace mochuan

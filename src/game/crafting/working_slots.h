@@ -1,8 +1,11 @@
 // The working slots of enhancement, smelting and crafting: emptying them, and handing what they hold back to
-// the backpack. The save file keeps none of them.
+// the backpack. save.sv keeps none of them; the side record written with it keeps them all.
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/game_state.h"
@@ -39,11 +42,39 @@ void ReturnEquipInput(GameState& s, int j);
 /// Right button on the equipment-crafting result: the piece goes to the first empty slot.
 void TakeCraftedEquipment(GameState& s);
 
-/// Empties every working slot without handing anything back: a loaded game starts with them empty.
-void EmptyWorkingSlots(GameState& s);
+/// One working slot of a state: its control's name, its item, and its count (none for a slot that holds one
+/// piece).
+template <class Item, class Count>
+struct WorkingSlotOf {
+    std::string_view name;
+    Item* item;
+    Count* count;
+};
 
-/// Hands everything in the working slots back to the backpack, each slot by its own rule, before the game
-/// closes; gives the names of what found no room and stays where it is.
-std::vector<std::string> ReturnWorkingSlots(GameState& s);
+/// The eleven working slots of `s` (a `GameState` or a const one), in a fixed order.
+template <class State>
+auto WorkingSlotsOf(State& s) {
+    constexpr bool kConst = std::is_const_v<State>;
+    using Item = std::conditional_t<kConst, const ItemRecord, ItemRecord>;
+    using Count = std::conditional_t<kConst, const float, float>;
+    using Slot = WorkingSlotOf<Item, Count>;
+    return std::array<Slot, 11>{{
+        {"Pic_qianghua", &s.qianghua_zhuangbei, nullptr},
+        {"Pic_xingyunshi", &s.xingyunshi, &s.xingyunshi_count},
+        {"Pic_ronglian", &s.ronglian_wupin, nullptr},
+        {"Pic_zhiyao(0)", &s.zhiyao[0], &s.zhiyao_count[0]},
+        {"Pic_zhiyao(1)", &s.zhiyao[1], &s.zhiyao_count[1]},
+        {"Pic_zhiyao(2)", &s.zhiyao[2], &s.zhiyao_count[2]},
+        {"Pic_chengyao", &s.chengyao, &s.chengyao_count},
+        {"Pic_zhizhuang(0)", &s.zhizhuang[0], &s.zhizhuang_count[0]},
+        {"Pic_zhizhuang(1)", &s.zhizhuang[1], &s.zhizhuang_count[1]},
+        {"Pic_zhizhuang(2)", &s.zhizhuang[2], &s.zhizhuang_count[2]},
+        {"Pic_chengzhuang", &s.chengzhuang, nullptr},
+    }};
+}
+
+/// Empties every working slot without handing anything back: a load starts from empty slots and then
+/// fills them from the side record of its save.
+void EmptyWorkingSlots(GameState& s);
 
 }  // namespace mochuan

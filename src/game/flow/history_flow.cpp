@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "flow/lifecycle.h"
+#include "flow/save_flow.h"
+#include "flow/side_record.h"
 #include "persist/atomic_file.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
@@ -12,16 +14,8 @@
 namespace mochuan {
 namespace {
 
-// The file at `path` decodes as a whole game; the reason when it does not.
-PersistResult CheckSaveFile(const Game& game, const std::filesystem::path& path) {
-    const FileBytes file = ReadWholeFile(path);
-    if (!file.ok)
-        return PersistResult::Fail(file.missing ? "找不到文件 " + path.filename().string() : file.error);
-    if (file.bytes.empty()) return PersistResult::Fail("文件 " + path.filename().string() + " 是空的");
-    auto scratch = std::make_unique<GameState>();
-    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, *scratch); !read)
-        return PersistResult::Fail("文件 " + path.filename().string() + " 不是完整的存档：" + read.error);
-    return PersistResult::Ok();
+std::span<const uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 // Keeps the current game in the history, then loads `path` through the load of every start.
@@ -35,12 +29,26 @@ PersistResult KeepAndLoad(Game& game, const std::filesystem::path& path) {
 
 }  // namespace
 
+PersistResult CheckSaveFile(const Game& game, const std::filesystem::path& path) {
+    const FileBytes file = ReadWholeFile(path, kMaxSaveBytes);
+    const std::string name = path.filename().string();
+    if (file.too_large) return PersistResult::Fail("文件 " + name + " 太大，不是存档");
+    if (!file.ok) return PersistResult::Fail(file.missing ? "找不到文件 " + name : file.error);
+    if (file.bytes.empty()) return PersistResult::Fail("文件 " + name + " 是空的");
+    auto scratch = std::make_unique<GameState>();
+    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, *scratch); !read)
+        return PersistResult::Fail("文件 " + name + " 不是完整的存档：" + read.error);
+    return PersistResult::Ok();
+}
+
 PersistResult KeepCurrentGameInHistory(Game& game) {
     SettleFillers(game);
     std::vector<uint8_t> bytes;
     if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
         return encoded;
-    return AddToHistory(game, bytes);
+    const std::string record =
+        SideRecordText(SideRecordOf(game, SaveFingerprint(bytes), game.settings.wall_clock()));
+    return AddToHistory(game, bytes, Bytes(record));
 }
 
 PersistResult RestoreFromHistory(Game& game, std::string_view name) {
@@ -53,9 +61,17 @@ PersistResult RestoreFromHistory(Game& game, std::string_view name) {
 
 PersistResult ExportSave(Game& game, const std::filesystem::path& target) {
     if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
-    if (PersistResult saved = SaveGame(game); !saved) return saved;
-    const FileBytes file = ReadWholeFile(SaveFilePath(game));
+    PersistResult saved = SaveGame(game);
+    if (!saved) return saved;
+    const FileBytes file = ReadWholeFile(SaveFilePath(game), kMaxSaveBytes);
     if (!file.ok) return PersistResult::Fail(file.error);
+    // The record travels beside the file, written first, so that an import brings back the working slots
+    // and the plots too.
+    const FileBytes record =
+        ReadWholeFile(SideRecordPath(game.save_dir(), saved.fingerprint), kMaxSideRecordBytes);
+    if (record.ok) {
+        if (PersistResult r = WriteFileAtomically(CompanionRecordPath(target), record.bytes); !r) return r;
+    }
     return WriteFileAtomically(target, file.bytes);
 }
 

@@ -11,7 +11,11 @@
 
 namespace mochuan {
 
-/// Puts the game as it stands into the history (the bytes a save would write now).
+/// Whether the file at `path` reads as a whole game (a file far longer than any save is refused before it
+/// is read); the reason when it does not. Reads nothing into the game and writes nothing.
+PersistResult CheckSaveFile(const Game& game, const std::filesystem::path& path);
+
+/// Puts the game as it stands into the history, with its side record (the bytes a save would write now).
 PersistResult KeepCurrentGameInHistory(Game& game);
 
 /// Restores the history's copy `name`: refused while a save or load runs, for a name that is not in the
@@ -19,12 +23,14 @@ PersistResult KeepCurrentGameInHistory(Game& game);
 /// game goes into the history first, then the copy is loaded. The next save writes it to save.sv.
 PersistResult RestoreFromHistory(Game& game, std::string_view name);
 
-/// Saves the game, so that save.sv is current, and copies save.sv to `target` (atomically).
+/// Saves the game, so that save.sv is current, and copies save.sv to `target` (atomically), with its side
+/// record beside it (`CompanionRecordPath`).
 PersistResult ExportSave(Game& game, const std::filesystem::path& target);
 
 /// Loads the save file `source` from another place: refused, changing nothing, while a save or load runs
-/// and for a file that does not decode as a whole game; otherwise the current game goes into the history
-/// first, then the file is loaded. The next save writes it to save.sv.
+/// and for a file that does not decode as a whole game (`CheckSaveFile`); otherwise the current game goes
+/// into the history first, then the file is loaded with the record beside it when it matches. The next save
+/// writes it to save.sv.
 PersistResult ImportSave(Game& game, const std::filesystem::path& source);
 
 }  // namespace mochuan

@@ -3,15 +3,15 @@
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "crafting/working_slots.h"
+#include "flow/offline_play.h"
+#include "flow/save_flow.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
-#include "offline/settings_file.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
-#include "production/plot_file.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
 #include "shops/item_catalogue.h"
@@ -97,8 +97,7 @@ void RebuildAfterLoad(Game& game) {
 
 PersistResult NewGame(Game& game, uint8_t gongfa) {
     SetUpNewCharacter(game.state, game.rng(), gongfa);
-    game.state.jindu = ProgressLog{};
-    TakeProgressSample(game.state);
+    AdoptProgress(game.state, std::nullopt);
     // The save exists from the first moment; the flag comes second so it never names a game that was not
     // saved.
     PersistResult result = SaveGame(game);
@@ -107,13 +106,20 @@ PersistResult NewGame(Game& game, uint8_t gongfa) {
     return result;
 }
 
-PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path) {
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path, std::optional<SideRecord>* record) {
     const PersistResult read = ReadSaveFile(game, path);
     if (!read) return read;
     RebuildAfterLoad(game);
-    // The plots that ran or waited when this save was written, from its side file.
-    if (!read.file_missing) RestorePlotsFromFile(game, read.fingerprint);
+    // What the save left beside it: working slots, plots, offline options and progress samples.
+    std::optional<SideRecord> side;
+    if (!read.file_missing) side = FindSideRecord(game, path, read.fingerprint);
+    if (side) {
+        ApplySideRecord(game, *side);
+    } else {
+        AdoptProgress(game.state, std::nullopt);
+    }
     StartUp(game);
+    if (record != nullptr) *record = std::move(side);
     return read;
 }
 
@@ -121,14 +127,19 @@ PersistResult LoadGame(Game& game) {
     return LoadGameFrom(game, SaveFilePath(game));
 }
 
-PersistResult ContinueGame(Game& game) {
+PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record) {
     game.state.game_started = ReadFlagFile(game.save_dir());
-    const PersistResult loaded = LoadGame(game);
-    // The options stand by themselves; the rest of the settings file is for offline play.
-    if (loaded) {
-        if (const auto settings = ReadSettingsFile(game)) game.state.lixian = settings->options;
-        RestoreProgress(game);
+    std::optional<SideRecord> side;
+    const PersistResult loaded = LoadGameFrom(game, SaveFilePath(game), &side);
+    game.state.offline_due = {};
+    if (loaded && side) {
+        const int64_t seconds =
+            OfflineSecondsDue(side->offline, loaded.fingerprint, game.settings.wall_clock());
+        if (seconds > 0)
+            game.state.offline_due = {seconds, side->offline.ditu_mingcheng, side->offline.wave_size,
+                                      side->offline.guaji_shezhi};
     }
+    if (record != nullptr) *record = std::move(side);
     return loaded;
 }
 
@@ -137,7 +148,11 @@ void SaveByHand(Game& game) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }
-    if (const PersistResult r = SaveGame(game); !r) ShowMessage(game.state, r.error);
+    if (const PersistResult r = SaveGame(game); !r) {
+        ShowMessage(game.state, r.error);
+    } else {
+        NoteToPlayer(game.state, "已存档");
+    }
 }
 
 void LoadByHand(Game& game) {
@@ -145,11 +160,19 @@ void LoadByHand(Game& game) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }
-    const PersistResult r = LoadGame(game);
+    std::optional<SideRecord> side;
+    const PersistResult r = LoadGameFrom(game, SaveFilePath(game), &side);
     if (!r) {
         ShowMessage(game.state, r.error);
     } else if (r.file_missing) {
         ShowMessage(game.state, "找不到存档文件 save/save.sv");
+    } else {
+        std::string note = "已读档：回到上次存档时的游戏";
+        if (side) {
+            const int64_t ago = game.settings.wall_clock() - side->offline.saved_at;
+            if (ago >= 0) note += "（" + DurationText(ago) + "前）";
+        }
+        NoteToPlayer(game.state, note);
     }
 }
 
@@ -159,9 +182,7 @@ PersistResult CloseGame(Game& game) {
         ShowMessage(game.state, kBusyMessage);
         return PersistResult::Fail(kBusyMessage);
     }
-    // The save keeps no working slot: what they hold goes back into the backpack first.
-    for (const std::string& name : ReturnWorkingSlots(game.state))
-        NoteToPlayer(game.state, "背包已满，未能取回：" + name);
+    // The working slots keep what they hold: the side record saves them with the game.
     return SaveGame(game);
 }
 

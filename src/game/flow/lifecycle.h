@@ -1,11 +1,14 @@
 // The flows that cross every subsystem: a new game, continuing a saved one, loading and saving by hand, and
 // closing. Each is one function that names its steps in order; a subsystem that needs a step of its own
-// (emptying its working slots on load, returning them on close) adds its line here.
+// (emptying its working slots on load) adds its line here.
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "engine/game.h"
+#include "flow/save_flow.h"
+#include "flow/side_record.h"
 #include "persist/persist_result.h"
 
 namespace mochuan {
@@ -18,8 +21,8 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa);
 /// the first wave size with one monster a wave, and a full repaint.
 void StartUp(Game& game);
 
-/// What a load rebuilds because the file does not keep it: empty working slots (the backpack the file holds
-/// is the whole inventory: a slot that kept its stack across a load would copy it), a closed item menu,
+/// What a load rebuilds because save.sv does not keep it: empty working slots (the side record fills them
+/// next; a slot that kept its stack across a load would copy it), a closed item menu,
 /// unlocked backpack slots from `beibao_last`, idle
 /// production plots, the cooldown countdowns (`Tim_fuben` when the dungeon clock's parts sum above 1,
 /// `Tim_Boss` above 0; a started countdown makes its button not ready), and no fight and no idling.
@@ -30,31 +33,35 @@ void RebuildAfterLoad(Game& game);
 /// so.
 PersistResult NewGame(Game& game, uint8_t gongfa);
 
-/// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad`, the plots' side file written
-/// with that save (running plots and waiting products; without it every plot stays idle), and `StartUp`.
-/// A file that cannot
-/// be read leaves the game as it was; a missing one reads nothing, rebuilds, and says `file_missing`.
-PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path);
+/// Loads a save file: reads it (`ReadSaveFile`), then `RebuildAfterLoad`, the side record written with
+/// that save (`FindSideRecord`: working slots, running plots and waiting products, offline options and
+/// progress samples; without it the slots stay empty, every plot idle and the progress log starts anew),
+/// and `StartUp`. The record taken is given in `record`. A file that cannot be read leaves the game as it
+/// was; a missing one reads nothing, rebuilds, and says `file_missing`.
+PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path,
+                           std::optional<SideRecord>* record = nullptr);
 
 /// `LoadGameFrom` on save.sv.
 PersistResult LoadGame(Game& game);
 
-/// The start of a saved game: the flag file into `game_started`, then `LoadGame`, then the offline-play
-/// options of the settings file (`settings.json`) when it reads, and the progress log of its side file.
-PersistResult ContinueGame(Game& game);
+/// The start of a saved game: the flag file into `game_started`, then `LoadGame`, then the offline play
+/// due by its side record (`offline_due`, played by `PlayOfflineProgress`). The record taken is given in
+/// `record`.
+PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record = nullptr);
 
-/// The menu 存档: refused while a save or load runs; a failed save shows its reason in the dialog.
+/// The menu 存档: refused while a save or load runs; a failed save shows its reason in the dialog, a good one
+/// says so in the battle log.
 void SaveByHand(Game& game);
 
-/// The menu 读档: refused while a save or load runs; otherwise `LoadGame`, the same steps as a start. An
-/// unreadable file shows its reason in the dialog and changes nothing; a missing one reads nothing, is
-/// rebuilt from like every load, and the dialog says that the file is missing.
+/// The menu 读档: refused while a save or load runs; otherwise `LoadGame`, the load of a start without its
+/// offline play. An unreadable file shows its reason in the dialog and changes nothing; a missing one reads
+/// nothing, is rebuilt from like every load, and the dialog says that the file is missing; a good one says
+/// in the battle log how far back it went.
 void LoadByHand(Game& game);
 
 /// The close check of the main window: refused with "正在进行存读档操作，请稍后再试！" in the dialog while a
-/// save or load runs; otherwise the working slots hand their items back to the backpack (what finds no room
-/// is noted in the battle log) and the game is saved, so closing loses nothing. The window closes only when
-/// the result is ok (on a failed save it may ask the player).
+/// save or load runs; otherwise the game is saved, working slots included, so closing loses nothing. The
+/// window closes only when the result is ok (on a failed save it may ask the player).
 PersistResult CloseGame(Game& game);
 
 /// The menu 退出: refused like the close check while a save or load runs; otherwise asks the window to

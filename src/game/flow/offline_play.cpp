@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace mochuan {
 namespace {
@@ -16,14 +17,14 @@ std::string Signed(double v) {
     return (n >= 0 ? "+" : "") + std::to_string(n);
 }
 
-std::string Duration(int64_t seconds) {
+}  // namespace
+
+std::string DurationText(int64_t seconds) {
     std::string out;
     if (seconds >= 3600) out += std::to_string(seconds / 3600) + "小时";
     if (seconds >= 60) out += std::to_string(seconds / 60 % 60) + "分";
     return out + std::to_string(seconds % 60) + "秒";
 }
-
-}  // namespace
 
 int64_t OfflineSecondsDue(const std::optional<SettingsRecord>& record, uint64_t save_fingerprint,
                           int64_t now) {
@@ -36,12 +37,12 @@ int64_t OfflineSecondsDue(const std::optional<SettingsRecord>& record, uint64_t 
     return std::min<int64_t>(away, int64_t{record->options.shangxian_xiaoshi} * 3600);
 }
 
-OfflineOutcome PlayOfflineProgress(Game& game, uint64_t save_fingerprint, const PlayProgress& progress) {
+OfflineOutcome PlayOfflineProgress(Game& game, const PlayProgress& progress) {
     OfflineOutcome outcome;
-    const std::optional<SettingsRecord> record = ReadSettingsFile(game);
-    const int64_t seconds = OfflineSecondsDue(record, save_fingerprint, game.settings.wall_clock());
+    const OfflineDue due = std::exchange(game.state.offline_due, OfflineDue{});
+    const int64_t seconds = due.seconds;
     if (seconds <= 0) return outcome;
-    const IdlePlan plan{record->ditu_mingcheng, record->wave_size, record->guaji_shezhi};
+    const IdlePlan plan{due.ditu_mingcheng, due.wave_size, due.guaji_shezhi};
     if (BeginIdling(game, plan)) return outcome;  // the map is no longer open to this save
     outcome.start = RunStartOf(game);
     PlayIdleTime(game, seconds, progress);
@@ -55,7 +56,7 @@ std::string OfflineReport(const Game& game, const OfflineOutcome& o) {
     const FightTally& t0 = o.start.tally;
     uint64_t equipment = 0;
     for (size_t q = 0; q < t.equipment.size(); ++q) equipment += t.equipment[q] - t0.equipment[q];
-    return "离线挂机 " + Duration(o.seconds) + "\n" +                             //
+    return "离线挂机 " + DurationText(o.seconds) + "\n" +                         //
            "胜利 " + std::to_string(t.victories - t0.victories) + " 次，失败 " +  //
            std::to_string(t.defeats - t0.defeats) + " 次\n" +                     //
            "经验 " + Signed(t.jingyan - t0.jingyan) + "\n" +                      //

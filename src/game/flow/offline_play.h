@@ -17,16 +17,19 @@ struct OfflineOutcome {
     RunStart start{};     // the game before it
 };
 
-/// The seconds offline play plays at `now` for the settings file's `record` beside the save just read
+/// The seconds offline play plays at `now` for the side record's `record` of the save just read
 /// (`save_fingerprint`): none without a record, with the option off, when idling was off, when the record
 /// belongs to another save, or when the clock went backwards; else the time since the save, capped.
 int64_t OfflineSecondsDue(const std::optional<SettingsRecord>& record, uint64_t save_fingerprint,
                           int64_t now);
 
-/// At a start, right after the save of `save_fingerprint` was loaded: reads the settings file and plays
-/// `OfflineSecondsDue` seconds by the wall clock, idling on the map of the record with its wave size and
-/// idle settings, calling `progress` between slices. The game then idles on as it was left.
-OfflineOutcome PlayOfflineProgress(Game& game, uint64_t save_fingerprint, const PlayProgress& progress = {});
+/// At a start, right after `ContinueGame`: plays the offline play due (`offline_due`, which it spends),
+/// idling on the map of the side record with its wave size and idle settings, calling `progress` between
+/// slices. The game then idles on as it was left.
+OfflineOutcome PlayOfflineProgress(Game& game, const PlayProgress& progress = {});
+
+/// "1小时2分3秒", "5分0秒", "9秒".
+std::string DurationText(int64_t seconds);
 
 /// The message that tells the player what offline play did: time played, victories, defeats, experience,
 /// level, gold, drops and drops lost to a full backpack.

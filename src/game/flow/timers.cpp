@@ -3,21 +3,15 @@
 #include "combat/battle_tick.h"
 #include "combat/special_fights.h"
 #include "crafting/enhancement.h"
+#include "flow/second_tick.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
 #include "persist/one_second_tick.h"
 #include "production/plots.h"
-#include "progress/progress_log.h"
 
 namespace mochuan {
 namespace {
-
-// Timer1's second: the rules' own tick, then the minutes of the progress figures.
-void EverySecond(Game& game) {
-    OneSecondTick(game);
-    ProgressSecondTick(game);
-}
 
 struct TimerRow {
     TimerId id;
@@ -26,7 +20,7 @@ struct TimerRow {
 
 // One row a timer; each handler lives in its subsystem's folder.
 constexpr TimerRow kTimerRows[] = {
-    {TimerId::Timer1, EverySecond},
+    {TimerId::Timer1, OneSecondTick},
     {TimerId::Tim_zhandou, NormalBattleTick},
     {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
     {TimerId::Tim_zhandou_Boss, BossBattleTick},

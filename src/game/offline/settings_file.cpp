@@ -30,33 +30,27 @@ SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t sav
     return r;
 }
 
-std::string SettingsText(const SettingsRecord& r) {
+json OfflineJson(const SettingsRecord& r) {
     json checks = json::object();
     for (const IdleCheckInfo& box : kIdleChecks)
         checks[std::string(box.control)] = IdleCheckOn(r.guaji_shezhi, box.id);
-    const json j{
+    return json{
         {"lixian_guaji", r.options.lixian_guaji},
         {"shangxian_xiaoshi", r.options.shangxian_xiaoshi},
-        {"saved_at", r.saved_at},
-        {"save_fingerprint", r.save_fingerprint},
         {"guaji_zhong", r.guaji_zhong},
         {"ditu_mingcheng", r.ditu_mingcheng},
         {"wave_size", r.wave_size},
         {"checks", checks},
         {"shengming_text", r.guaji_shezhi.shengming_text},
     };
-    return j.dump(2) + "\n";
 }
 
-std::optional<SettingsRecord> ParseSettings(std::string_view text) {
-    const json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+std::optional<SettingsRecord> OfflineFromJson(const json& j) {
+    if (!j.is_object()) return std::nullopt;
     SettingsRecord r;
     try {
         r.options.lixian_guaji = j.at("lixian_guaji").get<bool>();
         r.options.shangxian_xiaoshi = j.at("shangxian_xiaoshi").get<int>();
-        r.saved_at = j.at("saved_at").get<int64_t>();
-        r.save_fingerprint = j.at("save_fingerprint").get<uint64_t>();
         r.guaji_zhong = j.at("guaji_zhong").get<bool>();
         r.ditu_mingcheng = j.at("ditu_mingcheng").get<std::string>();
         r.wave_size = j.at("wave_size").get<int>();
@@ -76,15 +70,29 @@ std::optional<SettingsRecord> ParseSettings(std::string_view text) {
     return r;
 }
 
-PersistResult WriteSettingsFile(const Game& game, uint64_t save_fingerprint) {
-    const std::string text =
-        SettingsText(SettingsRecordOf(game, game.settings.wall_clock(), save_fingerprint));
-    return WriteFileAtomically(SettingsFilePath(game.save_dir()),
-                               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+std::string SettingsText(const SettingsRecord& r) {
+    json j = OfflineJson(r);
+    j["saved_at"] = r.saved_at;
+    j["save_fingerprint"] = r.save_fingerprint;
+    return j.dump(2) + "\n";
+}
+
+std::optional<SettingsRecord> ParseSettings(std::string_view text) {
+    const json j = json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    std::optional<SettingsRecord> r = OfflineFromJson(j);
+    if (!r) return std::nullopt;
+    try {
+        r->saved_at = j.at("saved_at").get<int64_t>();
+        r->save_fingerprint = j.at("save_fingerprint").get<uint64_t>();
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    return r;
 }
 
 std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
-    const FileBytes file = ReadWholeFile(SettingsFilePath(game.save_dir()));
+    const FileBytes file = ReadWholeFile(SettingsFilePath(game.save_dir()), 1 << 16);
     if (!file.ok) return std::nullopt;
     return ParseSettings(
         std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));

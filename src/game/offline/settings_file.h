@@ -1,6 +1,7 @@
-// The settings file beside the save (save/settings.json): the offline-play options, and what offline play
-// needs of the moment the game was saved that save.sv does not keep (the map, idling, the wave size and the
-// idle settings live only in memory). Written with every save; a missing or damaged file plays nothing.
+// What offline play needs of the moment the game was saved that save.sv does not keep (the map, idling, the
+// wave size and the idle settings live only in memory), with the offline-play options. It is a part of the
+// side record written with every save; saves written before that kept it in save/settings.json, which a
+// load still reads once.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/game_state.h"
 #include "persist/persist_result.h"
@@ -33,16 +36,20 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& save_dir);
 /// The record of `game` now, saved at `saved_at` with the save of `save_fingerprint`.
 SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t save_fingerprint);
 
-/// The file's text for a record.
+/// The record as a JSON object, without the time and the fingerprint (the side record holds those once).
+nlohmann::json OfflineJson(const SettingsRecord& record);
+
+/// The record a JSON object holds (as `OfflineJson` writes it), with `saved_at` and `save_fingerprint` left
+/// 0; nothing when it is not a whole, sane record.
+std::optional<SettingsRecord> OfflineFromJson(const nlohmann::json& j);
+
+/// The old settings file's text for a record (only tests write it now, as older games did).
 std::string SettingsText(const SettingsRecord& record);
 
-/// The record a text holds; nothing when the text is not a whole, sane record.
+/// The record an old settings file's text holds; nothing when the text is not a whole, sane record.
 std::optional<SettingsRecord> ParseSettings(std::string_view text);
 
-/// Writes the settings file beside the game's save atomically, stamped with the wall clock.
-PersistResult WriteSettingsFile(const Game& game, uint64_t save_fingerprint);
-
-/// The record in the settings file beside the game's save; nothing when it is missing or damaged.
+/// The record in the old settings file beside the game's save; nothing when it is missing or damaged.
 std::optional<SettingsRecord> ReadSettingsFile(const Game& game);
 
 /// The box "离线挂机" clicked: offline play on or off.

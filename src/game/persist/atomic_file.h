@@ -1,34 +1,37 @@
-// Whole-file reads and crash-safe whole-file writes. The platform calls live here and nowhere else.
+// Whole-file reads and crash-safe whole-file writes, through the file layer (persist/file_layer.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "persist/file_layer.h"
 #include "persist/persist_result.h"
 
 namespace mochuan {
 
-/// The bytes of a file, or why there are none.
-struct FileBytes {
-    bool ok = false;
-    bool missing = false;  // the file does not exist (not an error by itself)
-    std::vector<uint8_t> bytes;
-    std::string error;
-};
-
-/// Reads a whole file.
-FileBytes ReadWholeFile(const std::filesystem::path& path);
+/// Reads a whole file; one longer than `max_bytes` is refused before it is read.
+FileBytes ReadWholeFile(const std::filesystem::path& path,
+                        size_t max_bytes = std::numeric_limits<size_t>::max());
 
 /// Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the new one,
 /// never a mix: the bytes go to `<name>.tmp` beside it, are flushed to the disk, renamed over `path`, and
-/// the directory entry is flushed too. On failure the old file is untouched and the temporary file removed.
-/// The temporary name is fixed: the instance lock keeps a second writer out of the directory.
+/// the folder entry is flushed too. On failure the old file is untouched and the temporary file removed.
+/// The temporary name is fixed: the instance lock keeps a second writer out of the folder.
 PersistResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
-/// Creates `dir` and its parents when missing.
+/// The same for a text.
+PersistResult WriteTextAtomically(const std::filesystem::path& path, std::string_view text);
+
+/// Removes a file when it exists.
+PersistResult RemoveFile(const std::filesystem::path& path);
+
+/// Creates `dir` and its missing parents, flushing each new folder's parent so that the new name survives a
+/// power cut.
 PersistResult EnsureDirectory(const std::filesystem::path& dir);
 
 }  // namespace mochuan

@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "engine/game.h"
-#include "persist/save_file.h"
-#include "persist/save_history.h"
 
 namespace mochuan {
 namespace {
@@ -186,32 +184,22 @@ void RunPotionCooldown(GameState& s) {
     s.touch(dirty::kBackpack);  // the cooldown line under the slot drunk from
 }
 
-void Report(GameState& s, const PersistResult& result, const char* what) {
-    if (result.ok) return;
-    s.persist_error = what + result.error;
-    NoteToPlayer(s, s.persist_error);
-}
-
 }  // namespace
 
-void OneSecondTick(Game& game) {
+SecondDuties OneSecondChores(Game& game) {
     GameState& s = game.state;
     ApplyFloors(s);
     RefreshFillers(game);
     RunPotionCooldown(s);
 
-    if (s.autosave_ticks == kAutosaveTick && game.settings.write_files)
-        Report(s, SaveGame(game), "自动存档失败：");
+    SecondDuties due;
+    due.save = s.autosave_ticks == kAutosaveTick;
     ++s.autosave_ticks;
     if (s.autosave_ticks == kBackupTick) {
-        if (game.settings.write_files) {
-            const PersistResult backup = BackupSaveFile(game);
-            Report(s, backup, "备份存档失败：");
-            // The history copies the same save.sv that the backup has just found sound.
-            if (backup) Report(s, KeepHistory(game), "存档历史未更新：");
-        }
+        due.backup = true;
         s.autosave_ticks = 0;
     }
+    return due;
 }
 
 void SettleFillers(Game& game) {

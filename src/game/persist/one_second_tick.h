@@ -1,5 +1,5 @@
-// The always-running one-second tick: floors, filler values, potion cooldown, autosave and backup; and the
-// save on exit with its guard.
+// The always-running one-second tick's own chores: floors, filler values, potion cooldown and the count that
+// makes the autosave and the backup due (flow/second_tick.h does those); and the save and load guard.
 #pragma once
 
 #include "core/game_state.h"
@@ -18,16 +18,19 @@ inline constexpr float kFloorValue = 0.00000102f;
 /// Ticks of the potion-drinking cooldown.
 inline constexpr int16_t kPotionCooldownTicks = 3;
 
-/// The work of `Timer1`, once a second for the whole run, in this order: floors, filler refresh (71 draws of
-/// `filler_rng`, most cells then overwritten with current values), potion cooldown, autosave when
-/// `autosave_ticks` is 29 before its increment (ticks 30, 90, 150, ...), backup when it reaches 60 (ticks 60,
-/// 120, ...) and after a good backup the save history's care (`KeepHistory`), then the count starts again.
-/// With `settings.write_files` off the counters run but nothing touches the disk. A failed autosave or backup
-/// leaves the old files, keeps its message in `persist_error` and notes it in the battle log.
+/// What the count of one second makes due.
+struct SecondDuties {
+    bool save = false;  // the autosave: `autosave_ticks` was 29 before its increment (ticks 30, 90, 150, ...)
+    bool backup = false;  // the backup: the count reached 60 (ticks 60, 120, ...) and starts again
+};
+
+/// The chores of `Timer1`'s second, in this order: floors, filler refresh (71 draws of `filler_rng`, most
+/// cells then overwritten with current values), potion cooldown, then the autosave count; says what it made
+/// due.
 ///
 /// The refresh's draws for the cells that stay random are left to `SettleFillers`, which the end of
 /// `Game::advance` and every save run: until then those cells hold an earlier refresh's values.
-void OneSecondTick(Game& game);
+SecondDuties OneSecondChores(Game& game);
 
 /// Draws the cells that stay random for the refreshes still due (`Game::filler_refreshes_due`): the draws of
 /// all but the last are passed over, so the filler source ends where drawing every refresh would leave it.

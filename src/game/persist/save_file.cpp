@@ -2,32 +2,15 @@
 
 #include <memory>
 
-#include "core/dialog.h"
-#include "offline/settings_file.h"
 #include "persist/atomic_file.h"
 #include "persist/gbk.h"
-#include "persist/one_second_tick.h"
 #include "persist/rc4.h"
 #include "persist/save_text.h"
-#include "production/plot_file.h"
-#include "progress/progress_log.h"
 
 namespace mochuan {
 namespace {
 
 constexpr std::string_view kFlagText = "#TRUE#\r\n";
-
-// Sets a save/load guard for the length of a scope.
-class GuardFlag {
-  public:
-    explicit GuardFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    GuardFlag(const GuardFlag&) = delete;
-    GuardFlag& operator=(const GuardFlag&) = delete;
-    ~GuardFlag() { flag_ = false; }
-
-  private:
-    bool& flag_;
-};
 
 // The key's characters in the ANSI code page, as the cipher has always used them.
 std::vector<uint8_t> KeyBytes(std::string_view key) {
@@ -52,6 +35,54 @@ std::filesystem::path BackupFilePath(const Game& game) {
 
 std::filesystem::path FlagFilePath(const std::filesystem::path& save_dir) {
     return save_dir / "save.ini";
+}
+
+uint64_t SaveFingerprint(std::span<const uint8_t> bytes) {
+    uint64_t h = 0xcbf29ce484222325ULL;
+    for (const uint8_t b : bytes) {
+        h ^= b;
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+namespace {
+
+constexpr std::string_view kRecordPrefix = "side-";
+constexpr std::string_view kRecordSuffix = ".json";
+
+}  // namespace
+
+std::string FingerprintHex(uint64_t v) {
+    std::string digits(16, '0');
+    for (int k = 15; k >= 0; --k, v >>= 4) digits[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
+    return digits;
+}
+
+std::filesystem::path SideRecordPath(const std::filesystem::path& save_dir, uint64_t fingerprint) {
+    return save_dir / (std::string(kRecordPrefix) + FingerprintHex(fingerprint) + std::string(kRecordSuffix));
+}
+
+std::optional<uint64_t> SideRecordFingerprint(std::string_view name) {
+    if (name.size() != kRecordPrefix.size() + 16 + kRecordSuffix.size() || !name.starts_with(kRecordPrefix) ||
+        !name.ends_with(kRecordSuffix))
+        return std::nullopt;
+    uint64_t v = 0;
+    for (const char c : name.substr(kRecordPrefix.size(), 16)) {
+        int d = -1;
+        if (c >= '0' && c <= '9') d = c - '0';
+        if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        if (d < 0) return std::nullopt;
+        v = v << 4 | static_cast<uint64_t>(d);
+    }
+    return v;
+}
+
+std::filesystem::path CompanionRecordPath(const std::filesystem::path& save_file) {
+    std::filesystem::path p = save_file;
+    if (p.extension() == ".sv") p.replace_extension();
+    p += ".side.json";
+    return p;
 }
 
 PersistResult EncodeSaveFile(const GameState& s, std::string_view key, std::vector<uint8_t>& out) {
@@ -84,31 +115,9 @@ PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view ke
     return DecodePlainSaveText(plain, s);
 }
 
-PersistResult SaveGame(Game& game) {
-    SettleFillers(game);
-    GuardFlag guard(game.state.cundang_zhong);
-    std::vector<uint8_t> bytes;
-    if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
-        return encoded;
-    if (PersistResult dir = EnsureDirectory(game.save_dir()); !dir) return dir;
-    PersistResult written = WriteFileAtomically(SaveFilePath(game), bytes);
-    if (!written) return written;
-    written.fingerprint = SaveFingerprint(bytes);
-    // The plots' countdowns go beside the save. Should that fail, the old side file names an older save and
-    // is not taken at the next load: the plots come back idle, and the save itself stands.
-    if (const PersistResult plots = WritePlotFile(game, written.fingerprint); !plots)
-        NoteToPlayer(game.state, "生产计时未能保存：" + plots.error);
-    // Likewise the settings file: an older one names an older save, and offline play does not trust it.
-    if (const PersistResult settings = WriteSettingsFile(game, written.fingerprint); !settings)
-        NoteToPlayer(game.state, "设置未能保存：" + settings.error);
-    if (const PersistResult progress = WriteProgressFile(game); !progress)
-        NoteToPlayer(game.state, "进度记录未能保存：" + progress.error);
-    return written;
-}
-
 PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
-    GuardFlag guard(game.state.dudang_zhong);
-    const FileBytes file = ReadWholeFile(path);
+    ScopedFlag guard(game.state.dudang_zhong);
+    const FileBytes file = ReadWholeFile(path, kMaxSaveBytes);
     if (file.missing) {
         PersistResult result;
         result.file_missing = true;
@@ -130,7 +139,7 @@ PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
 
 PersistResult BackupSaveFile(Game& game) {
     const std::filesystem::path source = SaveFilePath(game);
-    const FileBytes file = ReadWholeFile(source);
+    const FileBytes file = ReadWholeFile(source, kMaxSaveBytes);
     if (file.missing) return PersistResult::Fail("没有存档文件 save.sv，备份未更新");
     if (!file.ok) return PersistResult::Fail(file.error + "，备份未更新");
     if (file.bytes.empty()) return PersistResult::Fail("存档文件 save.sv 是空的，备份未更新");

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <map>
 #include <memory>
-#include <system_error>
 
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"
@@ -175,14 +174,9 @@ std::vector<int64_t> HistoryCopiesToDrop(std::span<const int64_t> times, int64_t
 
 std::vector<std::string> ListHistoryNames(const Game& game) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(HistoryDir(game), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string name = it->path().filename().string();
+    for (std::string& name : Files().List(HistoryDir(game))) {
         if (HistoryTime(name)) names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -194,7 +188,7 @@ std::vector<HistoryEntry> ReadHistory(const Game& game) {
         HistoryEntry e;
         e.name = *it;
         e.time = *HistoryTime(e.name);
-        const FileBytes file = ReadWholeFile(HistoryDir(game) / e.name);
+        const FileBytes file = ReadWholeFile(HistoryDir(game) / e.name, kMaxSaveBytes);
         PersistResult read =
             file.ok ? CheckDecodes(game, file.bytes, *scratch) : PersistResult::Fail(file.error);
         e.ok = read.ok;
@@ -217,7 +211,7 @@ std::optional<std::filesystem::path> HistoryCopyPath(const Game& game, std::stri
     return HistoryDir(game) / std::string(name);
 }
 
-PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes) {
+PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes, std::span<const uint8_t> record) {
     auto scratch = std::make_unique<GameState>();
     if (PersistResult check = CheckDecodes(game, bytes, *scratch); !check)
         return PersistResult::Fail("存档已损坏（" + check.error + "），未存入历史");
@@ -225,19 +219,31 @@ PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes) {
     const std::vector<std::string> names = ListHistoryNames(game);
     int64_t when = game.settings.wall_clock();
     while (std::binary_search(names.begin(), names.end(), HistoryName(when))) ++when;
-    return WriteFileAtomically(HistoryDir(game) / HistoryName(when), bytes);
+    const std::filesystem::path copy = HistoryDir(game) / HistoryName(when);
+    // The record first, as in the save folder: a copy never stands without the record it was made with.
+    if (!record.empty()) {
+        if (PersistResult r = WriteFileAtomically(CompanionRecordPath(copy), record); !r) return r;
+    }
+    return WriteFileAtomically(copy, bytes);
 }
 
 PersistResult KeepHistory(Game& game) {
     const int64_t now = game.settings.wall_clock();
     if (!HistoryCopyDue(Times(ListHistoryNames(game)), now)) return PersistResult::Ok();
-    const FileBytes file = ReadWholeFile(SaveFilePath(game));
+    const FileBytes file = ReadWholeFile(SaveFilePath(game), kMaxSaveBytes);
     if (!file.ok) return PersistResult::Fail(file.missing ? "没有存档文件 save.sv" : file.error);
-    if (PersistResult added = AddToHistory(game, file.bytes); !added) return added;
+    const FileBytes record =
+        ReadWholeFile(SideRecordPath(game.save_dir(), SaveFingerprint(file.bytes)), 16u << 20);
+    if (PersistResult added =
+            AddToHistory(game, file.bytes, record.ok ? record.bytes : std::vector<uint8_t>{});
+        !added)
+        return added;
     // Thinned only after a good copy: while save.sv cannot be copied, the older copies all stay.
-    std::error_code ec;
-    for (const int64_t t : HistoryCopiesToDrop(Times(ListHistoryNames(game)), now))
-        std::filesystem::remove(HistoryDir(game) / HistoryName(t), ec);
+    for (const int64_t t : HistoryCopiesToDrop(Times(ListHistoryNames(game)), now)) {
+        const std::filesystem::path copy = HistoryDir(game) / HistoryName(t);
+        (void)RemoveFile(copy);
+        (void)RemoveFile(CompanionRecordPath(copy));
+    }
     return PersistResult::Ok();
 }
 

@@ -75,11 +75,13 @@ std::vector<HistoryEntry> ReadHistory(const Game& game);
 std::optional<std::filesystem::path> HistoryCopyPath(const Game& game, std::string_view name);
 
 /// Writes `bytes` as a new copy named by the wall clock (the next free second when that name is taken),
-/// but only when they decode as a whole game; a damaged save is never copied. Drops nothing.
-PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes);
+/// but only when they decode as a whole game; a damaged save is never copied. The save's side record
+/// `record` (when not empty) goes beside it first, as its companion record. Drops nothing.
+PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes, std::span<const uint8_t> record = {});
 
 /// The minute's care of the history, after the backup: when a copy is due, copies save.sv (only when it
-/// decodes), then drops what the bands drop. Without a due copy it only lists the folder.
+/// decodes) with its side record, then drops what the bands drop, with their records. Without a due copy it
+/// only lists the folder.
 PersistResult KeepHistory(Game& game);
 
 }  // namespace mochuan

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "engine/game.h"
 #include "persist/atomic_file.h"
+#include "persist/save_file.h"
 #include "production/plots.h"
 
 namespace mochuan {
@@ -17,15 +18,6 @@ constexpr std::string_view kHeader = "mochuan-plots 1";
 constexpr std::array<std::string_view, kProducerCount> kProducerWords = {"tiandi", "kuangshan", "siyang"};
 constexpr std::string_view kRunning = "running";
 constexpr std::string_view kReady = "ready";
-
-// One plot as a line of the file says it.
-struct PlotLine {
-    int producer = 0;
-    int plot = 0;
-    bool running = false;
-    std::array<int16_t, 3> clock{};  // hours, minutes, seconds
-    bool jiasu = false;
-};
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -39,20 +31,14 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<PlotLine> ParseLine(std::string_view line) {
+std::optional<PlotEntry> ParseLine(std::string_view line) {
     const std::vector<std::string_view> w = Words(line);
     if (w.size() != 7) return std::nullopt;
-    PlotLine out;
-    bool known = false;
-    for (size_t k = 0; k < kProducerWords.size(); ++k) {
-        if (w[0] == kProducerWords[k]) {
-            out.producer = static_cast<int>(k);
-            known = true;
-        }
-    }
-    if (!known) return std::nullopt;
+    PlotEntry out;
+    const std::optional<int> producer = ProducerOfWord(w[0]);
     const std::optional<int> plot = WholeNumberIn(w[1], 0, kPlotCount - 1);
-    if (!plot || (w[2] != kRunning && w[2] != kReady)) return std::nullopt;
+    if (!producer || !plot || (w[2] != kRunning && w[2] != kReady)) return std::nullopt;
+    out.producer = *producer;
     out.plot = *plot;
     out.running = w[2] == kRunning;
     for (size_t k = 0; k < 3; ++k) {
@@ -63,18 +49,8 @@ std::optional<PlotLine> ParseLine(std::string_view line) {
     const std::optional<int> jiasu = WholeNumberIn(w[6], 0, 1);
     if (!jiasu) return std::nullopt;
     out.jiasu = *jiasu == 1;
-    // A waiting product has stopped its countdown; the button never reads "加速" then.
-    if (!out.running && out.jiasu) return std::nullopt;
+    if (!ValidPlotEntry(out)) return std::nullopt;
     return out;
-}
-
-std::string Hex(uint64_t v) {
-    std::array<char, 16> digits{};
-    for (int k = 15; k >= 0; --k) {
-        digits[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
-        v >>= 4;
-    }
-    return std::string(digits.begin(), digits.end());
 }
 
 }  // namespace
@@ -83,18 +59,29 @@ std::filesystem::path PlotFilePath(const std::filesystem::path& save_dir) {
     return save_dir / "plots.txt";
 }
 
-uint64_t SaveFingerprint(std::span<const uint8_t> bytes) {
-    uint64_t h = 0xcbf29ce484222325ULL;
-    for (const uint8_t b : bytes) {
-        h ^= b;
-        h *= 0x100000001b3ULL;
-    }
-    return h;
+std::string_view ProducerWord(int producer) {
+    return kProducerWords[static_cast<size_t>(producer)];
 }
 
-std::string PlotFileText(const Game& game, uint64_t save_fingerprint) {
+std::optional<int> ProducerOfWord(std::string_view word) {
+    for (size_t k = 0; k < kProducerWords.size(); ++k) {
+        if (word == kProducerWords[k]) return static_cast<int>(k);
+    }
+    return std::nullopt;
+}
+
+bool ValidPlotEntry(const PlotEntry& e) {
+    if (e.producer < 0 || e.producer >= kProducerCount || e.plot < 0 || e.plot >= kPlotCount) return false;
+    for (const int16_t part : e.clock) {
+        if (part < 0 || part > 59) return false;
+    }
+    // A waiting product has stopped its countdown; the button never reads "加速" then.
+    return e.running || !e.jiasu;
+}
+
+std::vector<PlotEntry> PlotEntriesOf(const Game& game) {
     const GameState& s = game.state;
-    std::string out = std::string(kHeader) + "\nsave " + Hex(save_fingerprint) + "\n";
+    std::vector<PlotEntry> out;
     for (int k = 0; k < kProducerCount; ++k) {
         const auto p = static_cast<Producer>(k);
         const PlotFields& f = FieldsOf(p);
@@ -102,77 +89,75 @@ std::string PlotFileText(const Game& game, uint64_t save_fingerprint) {
             const auto at = static_cast<size_t>(i);
             const bool running = PlotRunning(game, p, i);
             if (!running && (s.*f.ready)[at] == 0) continue;
-            out += std::string(kProducerWords[static_cast<size_t>(k)]) + " " + std::to_string(i) + " " +
-                   std::string(running ? kRunning : kReady);
-            for (auto part : {f.shi, f.fen, f.miao}) out += " " + std::to_string((s.*part)[at]);
-            out += (s.*f.jiasu)[at] ? " 1\n" : " 0\n";
+            out.push_back(
+                {k, i, running, {(s.*f.shi)[at], (s.*f.fen)[at], (s.*f.miao)[at]}, (s.*f.jiasu)[at]});
         }
     }
     return out;
 }
 
-bool RestorePlots(Game& game, std::string_view text, uint64_t save_fingerprint) {
-    // The whole text is checked before anything changes: a damaged file restores nothing.
-    std::vector<PlotLine> lines;
+void ApplyPlotEntries(Game& game, const std::vector<PlotEntry>& entries) {
+    GameState& s = game.state;
+    for (const PlotEntry& e : entries) {
+        const auto p = static_cast<Producer>(e.producer);
+        const PlotFields& f = FieldsOf(p);
+        const auto at = static_cast<size_t>(e.plot);
+        if (!(s.*f.opened)[at]) continue;
+        (s.*f.shi)[at] = e.clock[0];
+        (s.*f.fen)[at] = e.clock[1];
+        (s.*f.miao)[at] = e.clock[2];
+        (s.*f.jiasu)[at] = e.jiasu;
+        (s.*f.ready)[at] = e.running ? 0 : -1;
+        if (e.running) game.clock.start(PlotTimer(p, e.plot));
+    }
+    s.touch(dirty::kProduction);
+}
+
+std::string PlotFileText(const Game& game, uint64_t save_fingerprint) {
+    std::string out = std::string(kHeader) + "\nsave " + FingerprintHex(save_fingerprint) + "\n";
+    for (const PlotEntry& e : PlotEntriesOf(game)) {
+        out += std::string(ProducerWord(e.producer)) + " " + std::to_string(e.plot) + " " +
+               std::string(e.running ? kRunning : kReady);
+        for (const int16_t part : e.clock) out += " " + std::to_string(part);
+        out += e.jiasu ? " 1\n" : " 0\n";
+    }
+    return out;
+}
+
+std::optional<std::vector<PlotEntry>> ParsePlotFile(std::string_view text, uint64_t save_fingerprint) {
+    // The whole text is checked before anything is taken: a damaged file restores nothing.
+    std::vector<PlotEntry> lines;
     std::array<std::array<bool, kPlotCount>, kProducerCount> seen{};
     size_t start = 0;
     int row = 0;
     while (start < text.size()) {
         const size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) return false;  // a file cut short
+        if (end == std::string_view::npos) return std::nullopt;  // a file cut short
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         if (row == 0) {
-            if (line != kHeader) return false;
+            if (line != kHeader) return std::nullopt;
         } else if (row == 1) {
-            if (line != "save " + Hex(save_fingerprint)) return false;
+            if (line != "save " + FingerprintHex(save_fingerprint)) return std::nullopt;
         } else {
-            const std::optional<PlotLine> plot = ParseLine(line);
-            if (!plot) return false;
+            const std::optional<PlotEntry> plot = ParseLine(line);
+            if (!plot) return std::nullopt;
             bool& once = seen[static_cast<size_t>(plot->producer)][static_cast<size_t>(plot->plot)];
-            if (once) return false;
+            if (once) return std::nullopt;
             once = true;
             lines.push_back(*plot);
         }
         ++row;
     }
-    if (row < 2) return false;
-
-    GameState& s = game.state;
-    for (const PlotLine& line : lines) {
-        const auto p = static_cast<Producer>(line.producer);
-        const PlotFields& f = FieldsOf(p);
-        const auto at = static_cast<size_t>(line.plot);
-        if (!(s.*f.opened)[at]) continue;
-        (s.*f.shi)[at] = line.clock[0];
-        (s.*f.fen)[at] = line.clock[1];
-        (s.*f.miao)[at] = line.clock[2];
-        (s.*f.jiasu)[at] = line.jiasu;
-        (s.*f.ready)[at] = line.running ? 0 : -1;
-        if (line.running) game.clock.start(PlotTimer(p, line.plot));
-    }
-    s.touch(dirty::kProduction);
-    return true;
+    if (row < 2) return std::nullopt;
+    return lines;
 }
 
-PersistResult WritePlotFile(const Game& game, uint64_t save_fingerprint) {
-    const std::string text = PlotFileText(game, save_fingerprint);
-    const std::filesystem::path path = PlotFilePath(game.save_dir());
-    // Only the header and the fingerprint: every plot is idle, and no side file says the same.
-    if (std::count(text.begin(), text.end(), '\n') == 2) {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-        if (ec) return PersistResult::Fail(path.filename().string() + "：" + ec.message());
-        return PersistResult::Ok();
-    }
-    return WriteFileAtomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
-
-bool RestorePlotsFromFile(Game& game, uint64_t save_fingerprint) {
-    const FileBytes file = ReadWholeFile(PlotFilePath(game.save_dir()));
-    if (!file.ok) return false;
+std::optional<std::vector<PlotEntry>> ReadPlotFile(const Game& game, uint64_t save_fingerprint) {
+    const FileBytes file = ReadWholeFile(PlotFilePath(game.save_dir()), 1 << 16);
+    if (!file.ok) return std::nullopt;
     const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-    return RestorePlots(game, text, save_fingerprint);
+    return ParsePlotFile(text, save_fingerprint);
 }
 
 }  // namespace mochuan

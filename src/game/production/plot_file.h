@@ -1,13 +1,16 @@
-// The plots' running state beside the save: the save file keeps only which plots are opened, so the
-// countdowns, the running plots and the waiting products go into a small side file written with every save
-// and read back with it. A save without its side file loads with every plot idle.
+// The plots' running state: the save file keeps only which plots are opened, so the countdowns, the running
+// plots and the waiting products go into the side record written with every save. Saves written before it
+// kept them in a text file beside the save (plots.txt), which a load still reads once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "persist/persist_result.h"
 
@@ -15,29 +18,47 @@ namespace mochuan {
 
 class Game;
 
+/// One plot that runs or holds a waiting product.
+struct PlotEntry {
+    int producer = 0;  // Producer: farm, mine, ranch
+    int plot = 0;      // 0..3
+    bool running = false;
+    std::array<int16_t, 3> clock{};  // the countdown's hours, minutes, seconds
+    bool jiasu = false;              // the harvest button reads "加速" (only while it runs)
+    bool operator==(const PlotEntry&) const = default;
+};
+
+/// The words that name the producers in the side record and the old side file: "tiandi", "kuangshan",
+/// "siyang".
+std::string_view ProducerWord(int producer);
+/// The producer a word names.
+std::optional<int> ProducerOfWord(std::string_view word);
+
+/// Whether an entry is one the game could have written: a known plot, a countdown of 0..59 each, and no
+/// "加速" on a waiting product.
+bool ValidPlotEntry(const PlotEntry& e);
+
+/// The plots that run or hold a waiting product, farm first, plot 0 first.
+std::vector<PlotEntry> PlotEntriesOf(const Game& game);
+
+/// Brings back `entries` (valid, one a plot) on a game just loaded with every plot idle: countdowns, harvest
+/// captions and waiting products, and the timers of running plots restart. Plots not opened stay idle.
+void ApplyPlotEntries(Game& game, const std::vector<PlotEntry>& entries);
+
 /// `plots.txt` in a save folder.
 std::filesystem::path PlotFilePath(const std::filesystem::path& save_dir);
 
-/// A fingerprint of a save file's bytes (64-bit FNV-1a), which ties a side file to the save it was written
-/// with.
-uint64_t SaveFingerprint(std::span<const uint8_t> bytes);
-
-/// The side file's text: the fingerprint of the save written beside it, then one line a running plot or a
-/// waiting product ("tiandi 0 running 0 9 59 1": producer, plot, state, hours, minutes, seconds, and 1
-/// while the harvest button reads "加速").
+/// The old side file's text: the fingerprint of the save written beside it, then one line a running plot or
+/// a waiting product ("tiandi 0 running 0 9 59 1": producer, plot, state, hours, minutes, seconds, and 1
+/// while the harvest button reads "加速"). Only tests write it now, as older games did.
 std::string PlotFileText(const Game& game, uint64_t save_fingerprint);
 
-/// Brings back what `text` says of the plots, on a game just loaded with every plot idle: countdowns,
-/// harvest captions and waiting products, and the timers of running plots restart. Only when the text
-/// is whole and sane and belongs to the save read (`save_fingerprint`); otherwise nothing changes. Plots
-/// that are not opened stay idle. Returns whether the text was taken.
-bool RestorePlots(Game& game, std::string_view text, uint64_t save_fingerprint);
+/// The entries of an old side file's `text`, only when the text is whole and sane and belongs to the save
+/// read (`save_fingerprint`).
+std::optional<std::vector<PlotEntry>> ParsePlotFile(std::string_view text, uint64_t save_fingerprint);
 
-/// Writes the side file beside the game's save atomically; with every plot idle it removes the file instead.
-PersistResult WritePlotFile(const Game& game, uint64_t save_fingerprint);
-
-/// Reads the side file beside the game's save and restores from it (`RestorePlots`); a missing or
-/// unreadable file changes nothing.
-bool RestorePlotsFromFile(Game& game, uint64_t save_fingerprint);
+/// The entries of the old side file beside the game's save; nothing when it is missing, damaged or belongs
+/// to another save.
+std::optional<std::vector<PlotEntry>> ReadPlotFile(const Game& game, uint64_t save_fingerprint);
 
 }  // namespace mochuan

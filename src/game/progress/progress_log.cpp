@@ -1,5 +1,7 @@
 #include "progress/progress_log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -166,22 +168,74 @@ std::optional<ProgressLog> ParseProgress(std::string_view text) {
     return log;
 }
 
-PersistResult WriteProgressFile(const Game& game) {
-    const GameState& s = game.state;
-    const std::string text = ProgressText(s.jindu, s.jindu.jingyan_before + s.tally.jingyan);
-    return WriteFileAtomically(ProgressFilePath(game.save_dir()),
-                               std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+namespace {
+
+// The samples of a log in order, each at most as late as the log's minute, and no more than the log keeps.
+bool Sane(const ProgressLog& log) {
+    auto ordered = [&](const std::vector<ProgressSample>& v, int64_t most) {
+        if (v.size() > static_cast<size_t>(most + 1)) return false;
+        for (size_t k = 0; k < v.size(); ++k) {
+            const ProgressSample& p = v[k];
+            if (p.minute < 0 || p.minute > log.minute || !std::isfinite(p.dengji) ||
+                !std::isfinite(p.jingyan) || !std::isfinite(p.jinbi) ||
+                (k > 0 && v[k - 1].minute >= p.minute))
+                return false;
+        }
+        return true;
+    };
+    return log.minute >= 0 && std::isfinite(log.jingyan_before) && ordered(log.minutes, kMinuteSamples) &&
+           ordered(log.hours, kHourSamples);
 }
 
-void RestoreProgress(Game& game) {
-    GameState& s = game.state;
-    const FileBytes file = ReadWholeFile(ProgressFilePath(game.save_dir()));
-    std::optional<ProgressLog> log;
-    if (file.ok)
-        log = ParseProgress(
-            std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+nlohmann::json SamplesJson(const std::vector<ProgressSample>& samples) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const ProgressSample& p : samples) out.push_back({p.minute, p.dengji, p.jingyan, p.jinbi});
+    return out;
+}
+
+std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
+    std::vector<ProgressSample> out;
+    for (const nlohmann::json& row : j) {
+        if (!row.is_array() || row.size() != 4) throw std::invalid_argument("sample");
+        out.push_back(
+            {row[0].get<int64_t>(), row[1].get<float>(), row[2].get<double>(), row[3].get<double>()});
+    }
+    return out;
+}
+
+}  // namespace
+
+nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
+    return {{"minute", log.minute},
+            {"jingyan", jingyan},
+            {"hours", SamplesJson(log.hours)},
+            {"minutes", SamplesJson(log.minutes)}};
+}
+
+std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j) {
+    ProgressLog log;
+    try {
+        log.minute = j.at("minute").get<int64_t>();
+        log.jingyan_before = j.at("jingyan").get<double>();
+        log.hours = SamplesFromJson(j.at("hours"));
+        log.minutes = SamplesFromJson(j.at("minutes"));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!Sane(log)) return std::nullopt;
+    return log;
+}
+
+std::optional<ProgressLog> ReadProgressFile(const Game& game) {
+    const FileBytes file = ReadWholeFile(ProgressFilePath(game.save_dir()), 1 << 20);
+    if (!file.ok) return std::nullopt;
+    return ParseProgress(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+
+void AdoptProgress(GameState& s, std::optional<ProgressLog> log) {
     s.jindu = log ? std::move(*log) : ProgressLog{};
-    // The file counts the experience of earlier starts; this game's victories count on top of it.
+    // The log counts the experience of earlier starts; this game's victories count on top of it.
     s.jindu.jingyan_before -= s.tally.jingyan;
     TakeProgressSample(s);
 }

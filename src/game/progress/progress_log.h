@@ -1,6 +1,7 @@
 // The character's growth over game time: one sample a minute for a day, one an hour for thirty days. The
 // battle frame shows experience and gold an hour and the time to the next level over the last ten minutes;
-// the chart 进度图表 draws the samples. They live in a side file beside the save (save/progress.txt).
+// the chart 进度图表 draws the samples. They are a part of the side record written with every save; saves
+// written before it kept them in save/progress.txt, which a load still reads once.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/game_state.h"
 #include "persist/persist_result.h"
@@ -52,10 +55,17 @@ std::string ProgressText(const ProgressLog& log, double jingyan_now);
 /// The log a text holds; nothing when it is not whole and sane.
 std::optional<ProgressLog> ParseProgress(std::string_view text);
 
-/// Writes the side file atomically beside the game's save.
-PersistResult WriteProgressFile(const Game& game);
+/// A log as the side record keeps it, with `jingyan` the experience won by every start's victories.
+nlohmann::json ProgressJson(const ProgressLog& log, double jingyan);
 
-/// At a start: the log of the side file (a missing or damaged one starts a new log), then a sample of now.
-void RestoreProgress(Game& game);
+/// The log a JSON object holds (as `ProgressJson` writes it, the experience of every start in
+/// `jingyan_before`); nothing when it is not whole and sane.
+std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j);
+
+/// The log of the old side file beside the game's save; nothing when it is missing or damaged.
+std::optional<ProgressLog> ReadProgressFile(const Game& game);
+
+/// After a load: the log kept with the save (a new log when there is none), then a sample of now.
+void AdoptProgress(GameState& s, std::optional<ProgressLog> log);
 
 }  // namespace mochuan

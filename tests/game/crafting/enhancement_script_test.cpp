@@ -57,17 +57,11 @@ TEST_F(EnhancementScriptTest, APieceIsEnhancedOnceByClicks) {
     EXPECT_EQ(Control(j, "Lab_chengjiumiaoshu(4)")["caption"], success ? "1" : "0");
     EXPECT_EQ(Control(j, "Lab_chengjiumiaoshu(5)")["caption"], success ? "0" : "1");
 
-    // The end of play handed the piece and the stones back: the save keeps the stars and the counters.
+    // The end of play saved the piece and the stones where they lie, with the stars and the counters.
     j = Play(data, "");
-    EXPECT_TRUE(j["qianghua_zhuangbei"]["leixing"].get<std::string>().empty());
-    bool found = false;
-    for (const auto& item : j["beibao"]) {
-        if (item["mingzi"] == "青锋剑") {
-            found = true;
-            EXPECT_EQ(item["qianghua"], success ? 1 : 0);
-        }
-    }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(j["qianghua_zhuangbei"]["mingzi"], "青锋剑");
+    EXPECT_EQ(j["qianghua_zhuangbei"]["qianghua"], success ? 1 : 0);
+    EXPECT_EQ(j["xingyunshi"]["mingzi"], "高级幸运石");
     EXPECT_EQ(j[success ? "qianghua_chenggong_cishu" : "qianghua_shibai_cishu"].get<float>(), 1.0000001f);
 }
 

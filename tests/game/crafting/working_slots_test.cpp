@@ -61,17 +61,5 @@ TEST_F(WorkingSlots, CraftingStacksMergeIntoTheBackpackAndTheSmeltedItemJoinsIts
     EXPECT_EQ(s.chengyao_count, 4);
 }
 
-TEST_F(WorkingSlots, ReturningEverythingNamesWhatFoundNoRoom) {
-    s.zhizhuang[0] = BuildItemRecord("精铁矿");
-    s.zhizhuang_count[0] = 2;
-    s.qianghua_zhuangbei = Piece("头盔", 40);
-    for (int i = 0; i < s.beibao_last; ++i) Put(i, "废矿石", 1);  // one slot left
-    const auto left = ReturnWorkingSlots(s);
-    EXPECT_EQ(At(s.beibao_last).leixing, "头盔");
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left[0], "精铁矿");
-    EXPECT_EQ(s.zhizhuang_count[0], 2);
-}
-
 }  // namespace
 }  // namespace mochuan::testing

@@ -165,23 +165,27 @@ TEST_F(LifecycleTest, ALoadEmptiesTheWorkingSlotsSoNothingIsCopied) {
     EXPECT_FALSE(s.youjian_visible);
 }
 
-TEST_F(LifecycleTest, ClosingHandsTheWorkingSlotsBackBeforeSaving) {
+TEST_F(LifecycleTest, ClosingKeepsTheWorkingSlotsWithTheSaveEvenWithAFullBackpack) {
     s.zhiyao[1] = BuildItemRecord("西瓜");
     s.zhiyao_count[1] = 12;
     s.qianghua_zhuangbei = s.beibao[0];
     ClearBackpackSlot(s, 0);
+    for (int i = 0; i <= s.beibao_last; ++i) {
+        if (s.beibao[static_cast<size_t>(i)].empty()) {
+            s.beibao[static_cast<size_t>(i)] = BuildItemRecord("废矿石");
+            s.beibao_count[static_cast<size_t>(i)] = 1;
+        }
+    }
+    const std::string log_before = s.battle_log.text();
     ASSERT_TRUE(CloseGame(*game).ok);
-    EXPECT_TRUE(s.zhiyao[1].empty());
+    EXPECT_EQ(s.battle_log.text(), log_before);  // nothing to report: nothing was dropped
     auto next = testing::GameIn(dir.path());
     ASSERT_TRUE(ContinueGame(*next).ok);
     const GameState& n = next->state;
-    EXPECT_EQ(n.beibao[0].mingzi, "新手武器");
-    int melons = 0;
-    for (int i = 0; i <= n.beibao_last; ++i) {
-        if (n.beibao[static_cast<size_t>(i)].mingzi == "西瓜")
-            melons += static_cast<int>(n.beibao_count[static_cast<size_t>(i)]);
-    }
-    EXPECT_EQ(melons, 12);
+    EXPECT_EQ(n.qianghua_zhuangbei, s.qianghua_zhuangbei);
+    EXPECT_EQ(n.zhiyao[1].mingzi, "西瓜");
+    EXPECT_EQ(n.zhiyao_count[1], 12);
+    EXPECT_EQ(n.beibao[0].mingzi, "废矿石");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "controls/control_table.h"
 #include "flow/lifecycle.h"
+#include "flow/side_record.h"
 #include "game/idle/sim_fixture.h"
 #include "persist/save_file.h"
 #include "sim_game.h"
@@ -35,15 +36,20 @@ class OfflinePlayTest : public SimCommandsTest {
         ASSERT_TRUE(CloseGame(*game));
     }
     // A start of the game of `data` with the wall clock at `now` and draws from `seed`.
-    std::unique_ptr<Game> Start(const std::string& data, int64_t now, uint64_t seed, uint64_t& fingerprint) {
+    std::unique_ptr<Game> Start(const std::string& data, int64_t now, uint64_t seed) {
         auto game = sim::MakeSimGame(data, seed);
         game->settings.wall_clock = [now] { return now; };
         const PersistResult loaded = ContinueGame(*game);
         EXPECT_TRUE(loaded) << loaded.error;
-        fingerprint = loaded.fingerprint;
         return game;
     }
-    fs::path SettingsFile(const std::string& data) { return SettingsFilePath(fs::path(data) / "save"); }
+    // The side record of the save.sv of `data`.
+    fs::path RecordFile(const std::string& data) {
+        const fs::path dir = fs::path(data) / "save";
+        const std::string save = ReadFile(dir / "save.sv");
+        return SideRecordPath(
+            dir, SaveFingerprint(std::span(reinterpret_cast<const uint8_t*>(save.data()), save.size())));
+    }
 };
 
 struct ReplayCase {
@@ -81,9 +87,8 @@ TEST_F(OfflinePlayTest, TheClosedTimePlaysExactlyAsTheSimulatorRunsIt) {
         const std::string twin = data + "_run";
         fs::copy(data, twin, fs::copy_options::recursive);
 
-        uint64_t fingerprint = 0;
-        auto game = Start(data, kSavedAt + c.away, 5, fingerprint);
-        const OfflineOutcome outcome = PlayOfflineProgress(*game, fingerprint);
+        auto game = Start(data, kSavedAt + c.away, 5);
+        const OfflineOutcome outcome = PlayOfflineProgress(*game);
         EXPECT_EQ(outcome.seconds, c.played);
 
         const Outcome run =
@@ -101,42 +106,42 @@ TEST_F(OfflinePlayTest, TheClosedTimePlaysExactlyAsTheSimulatorRunsIt) {
 struct NothingCase {
     const char* name;
     int64_t now;
-    std::function<void(const fs::path& settings_file)> change;  // what differs from a sound record
+    std::function<void(const fs::path& record_file)> change;  // what differs from a sound record
 };
 
 TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
-    auto edit = [](const std::function<void(SettingsRecord&)>& change) {
+    auto edit = [](const std::function<void(SideRecord&)>& change) {
         return [change](const fs::path& file) {
-            std::optional<SettingsRecord> r = ParseSettings(ReadFile(file));
-            ASSERT_TRUE(r);
+            std::string why;
+            std::optional<SideRecord> r = ParseSideRecord(ReadFile(file), why);
+            ASSERT_TRUE(r) << why;
             change(*r);
-            std::ofstream(file, std::ios::binary | std::ios::trunc) << SettingsText(*r);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << SideRecordText(*r);
         };
     };
     const NothingCase cases[] = {
         {"the clock went backwards", kSavedAt - 3600, [](const fs::path&) {}},
         {"no time passed", kSavedAt, [](const fs::path&) {}},
-        {"no settings file", kSavedAt + 3600, [](const fs::path& f) { fs::remove(f); }},
-        {"a damaged settings file", kSavedAt + 3600,
+        {"no side record", kSavedAt + 3600, [](const fs::path& f) { fs::remove(f); }},
+        {"a damaged side record", kSavedAt + 3600,
          [](const fs::path& f) {
              std::ofstream(f, std::ios::binary | std::ios::trunc) << "{\"lixian_guaji\": tr";
          }},
         {"offline play off", kSavedAt + 3600,
-         edit([](SettingsRecord& r) { r.options.lixian_guaji = false; })},
-        {"idling was off", kSavedAt + 3600, edit([](SettingsRecord& r) { r.guaji_zhong = false; })},
-        {"the record of another save", kSavedAt + 3600,
-         edit([](SettingsRecord& r) { ++r.save_fingerprint; })},
+         edit([](SideRecord& r) { r.offline.options.lixian_guaji = false; })},
+        {"idling was off", kSavedAt + 3600, edit([](SideRecord& r) { r.offline.guaji_zhong = false; })},
+        {"the record of another save", kSavedAt + 3600, edit([](SideRecord& r) { ++r.save_fingerprint; })},
     };
     const std::string data = NewGame("offline_nothing");
     CloseIdling(data, IdlePlan{"尚武村", 2, {}}, 12);
-    const std::string sound = ReadFile(SettingsFile(data));
+    const fs::path record = RecordFile(data);
+    const std::string sound = ReadFile(record);
     for (const NothingCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(SettingsFile(data), std::ios::binary | std::ios::trunc) << sound;
-        c.change(SettingsFile(data));
-        uint64_t fingerprint = 0;
-        auto game = Start(data, c.now, 5, fingerprint);
-        const OfflineOutcome outcome = PlayOfflineProgress(*game, fingerprint);
+        std::ofstream(record, std::ios::binary | std::ios::trunc) << sound;
+        c.change(record);
+        auto game = Start(data, c.now, 5);
+        const OfflineOutcome outcome = PlayOfflineProgress(*game);
         EXPECT_EQ(outcome.seconds, 0);
         EXPECT_EQ(game->clock.now(), 0);
         EXPECT_EQ(game->state.tally.victories, 0u);

@@ -121,12 +121,11 @@ TEST_F(PlayerScriptTest, SmeltingAndTheExchangeByClicks) {
     ASSERT_FALSE(prize.empty());
     EXPECT_FALSE(j["controls"]["Pic_ronglian"]["picture"].get<std::string>().empty());
 
-    // The save keeps no result slot: the end of play hands the prize to the backpack, as closing the window
-    // does.
+    // The save keeps the result slot: the next play finds the prize where the last one left it.
     j = Play(data, "RightClick pic_beibao 20\nClick Command1\n");  // an empty slot: the menu stays shut
     EXPECT_EQ(j["youjian_visible"], false);
-    EXPECT_TRUE(j["ronglian_wupin"]["leixing"].get<std::string>().empty());
-    EXPECT_GE(SlotOf(j, prize), 0);
+    EXPECT_EQ(j["ronglian_wupin"]["mingzi"], prize);
+    EXPECT_EQ(SlotOf(j, prize), -1);
 }
 
 TEST_F(PlayerScriptTest, CraftingAndAchievementsByClicks) {
@@ -160,10 +159,12 @@ TEST_F(PlayerScriptTest, CraftingAndAchievementsByClicks) {
     EXPECT_EQ(Caption(j, "Lab_chengjiu(0)"), "角色达到20级");
     EXPECT_EQ(Caption(j, "Lab_yuanbao(0)"), "6000");
 
-    // The end of play handed the potions and what else the slots held back to the backpack.
+    // The save kept the potions and what else the slots held where they lie.
     j = Play(data, "");
-    EXPECT_GE(SlotOf(j, "低级生命药剂"), 0);
-    EXPECT_GE(SlotOf(j, "小麦"), 0);
+    EXPECT_EQ(j["chengyao"]["mingzi"], "低级生命药剂");
+    EXPECT_EQ(Caption(j, "Lab_chengyao"), "3");
+    EXPECT_EQ(Caption(j, "Lab_zhiyao(0)"), "2");
+    EXPECT_EQ(SlotOf(j, "低级生命药剂"), -1);
 }
 
 }  // namespace

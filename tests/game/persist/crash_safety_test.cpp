@@ -129,9 +129,9 @@ TEST(CrashSafety, AFullDiskFailsTheSaveAndTheBackupAndKeepsTheOldFiles) {
     for (const auto& e : std::filesystem::directory_iterator(game->save_dir()))
         names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    // The side files of the first save stand beside them.
-    EXPECT_EQ(names, (std::vector<std::string>{"progress.txt", "save.sv", "settings.json", "备份.sv"}))
-        << "no temporary file is left";
+    // The side record of the first save stands beside them.
+    const std::string record = SideRecordPath(game->save_dir(), SaveFingerprint(old_save)).filename();
+    EXPECT_EQ(names, (std::vector<std::string>{"save.sv", record, "备份.sv"})) << "no temporary file is left";
     auto loaded = GameIn(dir.path());
     EXPECT_TRUE(LoadGame(*loaded).ok);
 }

@@ -5,6 +5,7 @@
 
 #include "core/stats.h"
 #include "flow/lifecycle.h"
+#include "flow/second_tick.h"
 #include "flow/timers.h"
 #include "helpers/persist_states.h"
 #include "persist/atomic_file.h"

@@ -214,8 +214,10 @@ TEST_F(SaveFileTest, NoPlainTextOrTemporaryFileIsLeft) {
     for (const auto& e : std::filesystem::directory_iterator(game->save_dir()))
         names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
-    // Only the save and its side files of settings and progress.
-    EXPECT_EQ(names, (std::vector<std::string>{"progress.txt", "save.sv", "settings.json"}));
+    // Only the save and its side record.
+    const std::string record =
+        SideRecordPath(game->save_dir(), SaveFingerprint(ReadWholeFile(save_sv()).bytes)).filename();
+    EXPECT_EQ(names, (std::vector<std::string>{"save.sv", record}));
     EXPECT_FALSE(std::filesystem::exists("/tmp/temp.tm"));
 }
 

@@ -1,5 +1,6 @@
-// The plots' side file: running plots and waiting products come back with the save they were written with,
-// and a missing, damaged or foreign side file leaves every plot idle.
+// The plots' running state: running plots and waiting products come back with the save they were written
+// with, from its side record or, for a save of an older version, from the old side file; a missing, damaged
+// or foreign old side file leaves every plot idle.
 #include "production/plot_file.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,13 @@ class PlotFileTest : public ::testing::Test {
         EXPECT_TRUE(LoadGame(*next).ok);
         return next;
     }
-    std::string SideText() {
-        const FileBytes f = ReadWholeFile(PlotFilePath(game->save_dir()));
-        return std::string(f.bytes.begin(), f.bytes.end());
+    // The folder as an older version left it: save.sv with the plots' old side file and no side record.
+    std::string OldSideText() {
+        const std::vector<uint8_t> save = ReadWholeFile(SaveFilePath(*game)).bytes;
+        std::filesystem::remove(SideRecordPath(game->save_dir(), SaveFingerprint(save)));
+        const std::string text = PlotFileText(*game, SaveFingerprint(save));
+        WriteSide(text);
+        return text;
     }
     void WriteSide(const std::string& text) {
         std::ofstream(PlotFilePath(game->save_dir()), std::ios::binary) << text;
@@ -90,9 +95,22 @@ TEST_F(PlotFileTest, RunningPlotsAndWaitingProductsComeBackAfterARestart) {
     EXPECT_EQ(s.dialog.text, "矿石已放入背包");
 }
 
-TEST_F(PlotFileTest, AMissingDamagedOrForeignSideFileLeavesEveryPlotIdle) {
+TEST_F(PlotFileTest, AnOlderVersionsSideFileIsReadOnce) {
     ASSERT_TRUE(SaveGame(*game).ok);
-    const std::string good = SideText();
+    OldSideText();
+    auto next = Restarted();
+    EXPECT_TRUE(PlotRunning(*next, Producer::Farm, 0));
+    EXPECT_EQ(PlotCountdownText(next->state, Producer::Farm, 0), "00:08:59");
+    EXPECT_NE(next->state.kuangshan_zhuangtai[1], 0);
+    // The next save moves it into the side record and removes the old file.
+    ASSERT_TRUE(SaveGame(*next).ok);
+    EXPECT_FALSE(std::filesystem::exists(PlotFilePath(game->save_dir())));
+    EXPECT_TRUE(PlotRunning(*Restarted(), Producer::Farm, 0));
+}
+
+TEST_F(PlotFileTest, AMissingDamagedOrForeignOldSideFileLeavesEveryPlotIdle) {
+    ASSERT_TRUE(SaveGame(*game).ok);
+    const std::string good = OldSideText();
     ASSERT_NE(good.find("tiandi 0 running 0 8 59 1\n"), std::string::npos) << good;
     const struct {
         const char* why;
@@ -133,19 +151,11 @@ TEST_F(PlotFileTest, OnlyOpenedPlotsAreRestored) {
     // the rest is taken.
     game->state.tiandi_kaihuang[0] = false;
     ASSERT_TRUE(SaveGame(*game).ok);
-    ASSERT_NE(SideText().find("tiandi 0 running"), std::string::npos);
+    ASSERT_NE(OldSideText().find("tiandi 0 running"), std::string::npos);
     auto next = Restarted();
     EXPECT_FALSE(PlotRunning(*next, Producer::Farm, 0));
     EXPECT_EQ(PlotCountdownText(next->state, Producer::Farm, 0), "00:00:00");
     EXPECT_TRUE(PlotRunning(*next, Producer::Ranch, 3));
-}
-
-TEST_F(PlotFileTest, WithEveryPlotIdleTheSaveLeavesNoSideFile) {
-    ASSERT_TRUE(SaveGame(*game).ok);
-    ASSERT_TRUE(std::filesystem::exists(PlotFilePath(game->save_dir())));
-    SetAllPlotsIdle(*game);
-    ASSERT_TRUE(SaveGame(*game).ok);
-    EXPECT_FALSE(std::filesystem::exists(PlotFilePath(game->save_dir())));
 }
 
 }  // namespace

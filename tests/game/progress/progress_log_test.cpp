@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 
@@ -54,39 +57,44 @@ TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
     EXPECT_DOUBLE_EQ(*r.hours_to_next_level, 9000.0 / (300 * 60));
 }
 
-TEST(ProgressLog, TheSideFileReadsBackAndADamagedOneStartsANewLog) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mochuan_progress_log_test";
-    std::filesystem::remove_all(dir);
-    GameSettings settings;
-    settings.data_dir = dir;
-    auto game = MakeGame(std::make_unique<SeededRandom>(1), settings);
-    GameState& s = game->state;
+TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
+    GameState s;
     s.dengji = 3.000101f;
     TakeProgressSample(s);
     PassMinutes(s, 2 * 24 * 60, 7.5);
-    std::filesystem::create_directories(game->save_dir());
-    ASSERT_TRUE(WriteProgressFile(*game));
+    const double jingyan = s.jindu.jingyan_before + 12345.5;
 
-    auto again = MakeGame(std::make_unique<SeededRandom>(1), settings);
-    again->state.dengji = s.dengji;
-    RestoreProgress(*again);
-    const ProgressLog& back = again->state.jindu;
-    EXPECT_EQ(back.minute, s.jindu.minute);
-    ASSERT_EQ(back.minutes.size(), s.jindu.minutes.size());
-    ASSERT_EQ(back.hours.size(), s.jindu.hours.size());
-    EXPECT_DOUBLE_EQ(back.minutes.back().jingyan, s.jindu.minutes.back().jingyan);
-    EXPECT_EQ(back.hours.front().dengji, s.jindu.hours.front().dengji);
+    const std::optional<ProgressLog> back = ProgressFromJson(ProgressJson(s.jindu, jingyan));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->minute, s.jindu.minute);
+    EXPECT_EQ(back->jingyan_before, jingyan);
+    ASSERT_EQ(back->minutes.size(), s.jindu.minutes.size());
+    ASSERT_EQ(back->hours.size(), s.jindu.hours.size());
+    for (size_t k = 0; k < back->minutes.size(); ++k) {
+        EXPECT_EQ(back->minutes[k].minute, s.jindu.minutes[k].minute);
+        EXPECT_EQ(back->minutes[k].dengji, s.jindu.minutes[k].dengji);
+        EXPECT_EQ(back->minutes[k].jingyan, s.jindu.minutes[k].jingyan);
+        EXPECT_EQ(back->minutes[k].jinbi, s.jindu.minutes[k].jinbi);
+    }
 
-    // Cut short in the middle of a line.
-    const std::filesystem::path file = ProgressFilePath(game->save_dir());
-    const auto size = std::filesystem::file_size(file);
-    std::filesystem::resize_file(file, size / 2);
-    auto damaged = MakeGame(std::make_unique<SeededRandom>(1), settings);
-    RestoreProgress(*damaged);
-    EXPECT_EQ(damaged->state.jindu.minute, 0);
-    EXPECT_EQ(damaged->state.jindu.minutes.size(), 1u);
-    EXPECT_TRUE(damaged->state.jindu.hours.empty());
-    std::filesystem::remove_all(dir);
+    const std::pair<const char*, std::function<void(nlohmann::json&)>> damage[] = {
+        {"a sample out of order", [](nlohmann::json& j) { std::swap(j["minutes"][0], j["minutes"][1]); }},
+        {"a sample after the log's minute",
+         [](nlohmann::json& j) { j["minutes"].back()[0] = j["minute"].get<int64_t>() + 1; }},
+        {"a figure that is no number", [](nlohmann::json& j) { j["hours"][0][3] = nullptr; }},
+        {"a sample of three figures", [](nlohmann::json& j) { j["hours"][0].erase(3); }},
+        {"more minute samples than a day",
+         [](nlohmann::json& j) {
+             for (int k = 0; k < kMinuteSamples + 2; ++k) j["minutes"].push_back({0, 1, 0, 0});
+         }},
+        {"no experience", [](nlohmann::json& j) { j.erase("jingyan"); }},
+    };
+    for (const auto& [name, change] : damage) {
+        SCOPED_TRACE(name);
+        nlohmann::json j = ProgressJson(s.jindu, jingyan);
+        change(j);
+        EXPECT_FALSE(ProgressFromJson(j));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The side record: everything a restart restores beyond save.sv, in one JSON file bound to the exact save.sv
+// it was written with (by the fingerprint of its bytes). The plots that run or wait, the working slots, the
+// offline-play options and what offline play needs of the moment of the save, and the progress samples.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/records.h"
+#include "engine/game.h"
+#include "offline/settings_file.h"
+#include "production/plot_file.h"
+
+namespace mochuan {
+
+/// What one working slot holds.
+struct WorkingSlotContent {
+    ItemRecord item{};
+    float count = 0;
+    bool operator==(const WorkingSlotContent&) const = default;
+};
+
+/// The side record of one save.
+struct SideRecord {
+    uint64_t save_fingerprint = 0;
+    /// The wall clock of the save, the offline options and the idling of that moment (its own fingerprint
+    /// and time are those above).
+    SettingsRecord offline{};
+    std::vector<PlotEntry> plots;
+    std::vector<WorkingSlotContent> workbench;  // the eleven working slots in `WorkingSlotsOf` order
+    ProgressLog progress{};                     // `jingyan_before` counts the experience of every start
+};
+
+/// The largest side record a load reads; the progress samples of thirty days take about 150 KB.
+inline constexpr size_t kMaxSideRecordBytes = 4u << 20;
+
+/// The record of `game` now, for the save of `fingerprint` written at `saved_at` (wall clock).
+SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at);
+
+/// The record's file text (JSON).
+std::string SideRecordText(const SideRecord& record);
+
+/// The record a text holds; nothing, with the reason in `why`, when it is not a whole record the game could
+/// have written. Nothing of a damaged record is taken.
+std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& why);
+
+/// Brings a record back onto a game just loaded from its save (working slots empty, every plot idle):
+/// working slots, plots, offline options and progress samples.
+void ApplySideRecord(Game& game, const SideRecord& record);
+
+/// The record as JSON, as its file holds it.
+nlohmann::json SideRecordJson(const SideRecord& record);
+
+}  // namespace mochuan
