@@ -131,6 +131,9 @@ PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record) {
     game.state.game_started = ReadFlagFile(game.save_dir());
     std::optional<SideRecord> side;
     const PersistResult loaded = LoadGameFrom(game, SaveFilePath(game), &side);
+    // A save that loads is a character, even when a crash took the flag written after it: write it again.
+    if (loaded && !loaded.file_missing && !game.state.game_started && WriteFlagFile(game.save_dir()))
+        game.state.game_started = true;
     game.state.offline_due = {};
     if (loaded && side) {
         const int64_t seconds =

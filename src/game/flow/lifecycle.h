@@ -44,7 +44,8 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path,
 /// `LoadGameFrom` on save.sv.
 PersistResult LoadGame(Game& game);
 
-/// The start of a saved game: the flag file into `game_started`, then `LoadGame`, then the offline play
+/// The start of a saved game: the flag file into `game_started`, then `LoadGame` (a save that loads without
+/// its flag file gets it written again), then the offline play
 /// due by its side record (`offline_due`, played by `PlayOfflineProgress`). The record taken is given in
 /// `record`.
 PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record = nullptr);
