@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/game.h"
 #include "persist/atomic_file.h"
@@ -187,10 +188,42 @@ bool Sane(const ProgressLog& log) {
            ordered(log.hours, kHourSamples);
 }
 
-nlohmann::json SamplesJson(const std::vector<ProgressSample>& samples) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const ProgressSample& p : samples) out.push_back({p.minute, p.dengji, p.jingyan, p.jinbi});
-    return out;
+// A JSON number in its shortest form that reads back to the same value; null where JSON has no number.
+template <typename T>
+void AppendJsonNumber(std::string& out, T v) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            out += "null";
+            return;
+        }
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        // Gold is whole: as an integer its text is as exact and far quicker to write.
+        if (std::fabs(v) < 0x1p53 && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
+            AppendJsonNumber(out, static_cast<int64_t>(v));
+            return;
+        }
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void AppendSamples(std::string& out, const std::vector<ProgressSample>& samples) {
+    out += '[';
+    for (const ProgressSample& p : samples) {
+        if (out.back() != '[') out += ',';
+        out += '[';
+        AppendJsonNumber(out, p.minute);
+        out += ',';
+        AppendJsonNumber(out, p.dengji);
+        out += ',';
+        AppendJsonNumber(out, p.jingyan);
+        out += ',';
+        AppendJsonNumber(out, p.jinbi);
+        out += ']';
+    }
+    out += ']';
 }
 
 std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
@@ -205,11 +238,23 @@ std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
 
 }  // namespace
 
+std::string ProgressJsonText(const ProgressLog& log, double jingyan) {
+    std::string out;
+    out.reserve(48 * (log.hours.size() + log.minutes.size()) + 64);
+    out += "{\"hours\":";
+    AppendSamples(out, log.hours);
+    out += ",\"jingyan\":";
+    AppendJsonNumber(out, jingyan);
+    out += ",\"minute\":";
+    AppendJsonNumber(out, log.minute);
+    out += ",\"minutes\":";
+    AppendSamples(out, log.minutes);
+    out += '}';
+    return out;
+}
+
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
-    return {{"minute", log.minute},
-            {"jingyan", jingyan},
-            {"hours", SamplesJson(log.hours)},
-            {"minutes", SamplesJson(log.minutes)}};
+    return nlohmann::json::parse(ProgressJsonText(log, jingyan));
 }
 
 std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j) {
