@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -388,6 +390,7 @@ void MainWindow::refresh() {
     shops_->refresh(s, areas);
     if ((areas & dirty::kStats) && chart_->isVisible()) chart_->showLog(s.jindu);
     binding_->show(s, areas);
+    if (dialog_->isVisible()) dialog_->fitText();
 }
 
 void MainWindow::startClock() {
@@ -555,6 +558,18 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // While a message is open, Enter answers it as its first button does and Escape closes it, wherever the
+    // focus is in the game's windows.
+    if (event->type() == QEvent::KeyPress && dialog_->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if ((enter || key == Qt::Key_Escape) && w != nullptr &&
+            (w->window() == this || w->window() == dialog_)) {
+            (enter ? dialog_->okButton() : dialog_->cancelButton())->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
                                                card_item_->isVisible() || card_skill_->isVisible())) {
         auto* w = qobject_cast<QWidget*>(watched);

@@ -194,6 +194,14 @@ void MainWindowTest::idleWithoutMapAsksForAMap() {
     QTest::mouseClick(w->dialog()->okButton(), Qt::LeftButton);
     QVERIFY(!w->dialog()->isVisible());
     QVERIFY(!s.shell.game()->state.dialog.visible);
+    // Escape and Enter close it too, with the focus in the main window.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+        QVERIFY(w->dialog()->isVisible());
+        QTest::keyClick(w->characterPage()->idleButton(), key);
+        QVERIFY(!w->dialog()->isVisible());
+        QVERIFY(!s.shell.game()->state.dialog.visible);
+    }
 }
 
 void MainWindowTest::cardsShowTheItemUnderTheMouse() {
