@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QStandardPaths>
 
+#include "chinese_dialogs.h"
 #include "core/dialog.h"
 #include "creation_window.h"
 #include "data_dir.h"
@@ -72,18 +71,16 @@ bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) 
 
 AppShell::AppShell(Options options) : options_(std::move(options)) {
     ask_backup = [](const QString& problem) {
-        QMessageBox box(QMessageBox::Warning, U("提示"), problem + U("\n\n是否读取备份存档 save/备份.sv？"));
-        QPushButton* backup = box.addButton(U("读取备份"), QMessageBox::AcceptRole);
-        box.addButton(U("退出"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == backup;
+        return AskPlayer(nullptr, problem + U("\n\n是否读取备份存档 save/备份.sv？"), U("读取备份"),
+                         U("退出"));
     };
-    tell = [](const QString& title, const QString& text) { QMessageBox::information(nullptr, title, text); };
+    tell = [](const QString& title, const QString& text) { TellPlayer(nullptr, title, text); };
 }
 
 AppShell::~AppShell() = default;
 
 int AppShell::start() {
+    InstallChineseTranslations();
     InstallGameFont();
     const QString program_dir = QCoreApplication::applicationDirPath();
     const DataDirChoice dir = ChooseDataDir(

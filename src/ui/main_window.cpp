@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -22,6 +20,7 @@
 #include "battle_frame.h"
 #include "boss_key.h"
 #include "character_page.h"
+#include "chinese_dialogs.h"
 #include "control_binding.h"
 #include "core/kinds.h"
 #include "crafting_page.h"
@@ -211,20 +210,18 @@ void MainWindow::buildMenu() {
     for (QAction* a : {restore, export_save, import_save}) a->setObjectName(a->text());
     connect(restore, &QAction::triggered, this, &MainWindow::showRestoreDialog);
     connect(export_save, &QAction::triggered, this, [this] {
-        QString path = QFileDialog::getSaveFileName(
-            this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
+        QString path =
+            ChooseSaveFile(this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
         if (path.isEmpty()) return;
         if (!path.endsWith(QStringLiteral(".sv"), Qt::CaseInsensitive)) path += QStringLiteral(".sv");
         exportSaveTo(path);
     });
     connect(import_save, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, U("导入存档"), QDir::homePath(),
-                                                          U("存档 (*.sv);;所有文件 (*)"));
+        const QString path =
+            ChooseOpenFile(this, U("导入存档"), QDir::homePath(), U("存档 (*.sv);;所有文件 (*)"));
         if (!path.isEmpty()) importSaveFrom(path);
     });
-    confirm_ = [this](const QString& question) {
-        return QMessageBox::question(this, U("提示"), question) == QMessageBox::Yes;
-    };
+    confirm_ = [this](const QString& question) { return AskPlayer(this, question); };
 }
 
 void MainWindow::showProgressChart() {
@@ -519,9 +516,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        const auto answer = QMessageBox::question(
-            this, U("提示"), U("退出前存档失败：") + QString::fromStdString(r.error) + U("\n仍然退出吗？"));
-        if (answer != QMessageBox::Yes) {
+        if (!AskPlayer(this, U("退出前存档失败：") + QString::fromStdString(r.error) + U("\n仍然退出吗？"),
+                       U("仍然退出"), U("返回游戏"))) {
             e->ignore();
             return;
         }
