@@ -62,11 +62,13 @@ void MakeChinese(QFileDialog& dialog) {
     dialog.setLabelText(QFileDialog::LookIn, U("查找范围："));
     dialog.setLabelText(QFileDialog::FileName, U("文件名："));
     dialog.setLabelText(QFileDialog::FileType, U("文件类型："));
-    dialog.setLabelText(QFileDialog::Accept, dialog.acceptMode() == QFileDialog::AcceptSave ? U("保存") : U("打开"));
+    dialog.setLabelText(QFileDialog::Accept,
+                        dialog.acceptMode() == QFileDialog::AcceptSave ? U("保存") : U("打开"));
     dialog.setLabelText(QFileDialog::Reject, U("取消"));
 }
 
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) {
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                       const QString& filter) {
     QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -22,7 +22,8 @@ void TellPlayer(QWidget* parent, const QString& title, const QString& text);
 /// Makes `dialog` Qt's own file dialog (the desktop's may speak another language) with Chinese captions.
 void MakeChinese(QFileDialog& dialog);
 /// The file to save to, or an empty string when the player cancels.
-QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested, const QString& filter);
+QString ChooseSaveFile(QWidget* parent, const QString& title, const QString& suggested,
+                       const QString& filter);
 /// The file to open, or an empty string when the player cancels.
 QString ChooseOpenFile(QWidget* parent, const QString& title, const QString& folder, const QString& filter);
 

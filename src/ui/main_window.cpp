@@ -386,6 +386,9 @@ void MainWindow::refresh() {
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
     if ((areas & dirty::kStats) && chart_->isVisible()) chart_->showLog(s.jindu);
+    constexpr uint32_t kItemAreas =
+        dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
+    if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();
     binding_->show(s, areas);
     if (dialog_->isVisible()) dialog_->fitText();
 }
@@ -416,6 +419,7 @@ void MainWindow::hideCards() {
     card_item_->hide();
     card_skill_->hide();
     hovered_worn_ = -1;
+    card_source_ = nullptr;
 }
 
 void MainWindow::onEquipmentHovered(int slot, QPoint global) {
@@ -432,6 +436,8 @@ void MainWindow::onEquipmentHovered(int slot, QPoint global) {
     card_item_->hide();
     card_equip_->showAt(global + kCardOffset);
     hovered_worn_ = slot;
+    card_source_ = &worn;
+    card_shows_ = worn;
 }
 
 void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global) {
@@ -459,6 +465,8 @@ void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Q
     const ItemRecord& item = *released;
     const QPixmap picture = art_.item(item, kCardPicture, devicePixelRatioF());
     hovered_worn_ = -1;
+    card_source_ = released;
+    card_shows_ = item;
     if (!item.is_equipment) {
         card_equip_->hide();
         card_compare_->hide();
@@ -566,6 +574,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    // The item menu closes as a popup does: on Escape, or a press anywhere else in the game's windows (a
+    // slot's own release already answers the menu).
+    if (item_menu_->isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool answered_by_slot =
+            qobject_cast<ItemSlot*>(w) != nullptr &&
+            (backpack1_->isAncestorOf(w) || backpack2_->isAncestorOf(w) || warehouse_->isAncestorOf(w));
+        const bool press_elsewhere = event->type() == QEvent::MouseButtonPress && w != nullptr &&
+                                     w != item_menu_ && !item_menu_->isAncestorOf(w) && !answered_by_slot;
+        if ((escape || press_elsewhere) && w != nullptr && w->window() == this) {
+            item_menu_->button("Cmd_quxiao")->click();
+            if (escape) return true;
+        }
+    }
+    // The cards belong to the mouse over the window: leaving the window closes them.
+    if (event->type() == QEvent::Leave && watched == this) hideCards();
     if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
                                                card_item_->isVisible() || card_skill_->isVisible())) {
         auto* w = qobject_cast<QWidget*>(watched);

@@ -157,6 +157,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<DesktopNotifier> notifier_;
     std::function<bool(const QString&)> confirm_;
     int hovered_worn_ = -1;
+    // The record the item card shows and the item it held then: the card closes when the item leaves.
+    const ItemRecord* card_source_ = nullptr;
+    ItemRecord card_shows_;
 };
 
 }  // namespace mochuan
