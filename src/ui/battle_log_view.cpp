@@ -3,7 +3,15 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "contrast.h"
+
 namespace mochuan {
+namespace {
+
+// The log's cream ground.
+constexpr QRgb kGround = 0xfffdf6;
+
+}  // namespace
 
 BattleLogView::BattleLogView(QWidget* parent) : QTextEdit(parent) {
     setObjectName("txt_zhandou");
@@ -13,18 +21,26 @@ BattleLogView::BattleLogView(QWidget* parent) : QTextEdit(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The rules bound the log; this keeps the view bounded even if a later rule stops clearing it.
     document()->setMaximumBlockCount(static_cast<int>(BattleLog::kMaxLines) + 1);
-    setStyleSheet("QTextEdit { background: #fffdf6; border: 1px solid #a89068; }");
+    setStyleSheet(QStringLiteral("QTextEdit { background: %1; border: 1px solid #a89068; }")
+                      .arg(QColor::fromRgb(kGround).name()));
 }
 
 void BattleLogView::appendRun(const BattleLog& log, const LogRun& run, size_t from) {
     const std::string_view text = log.run_text(run).substr(from);
     if (text.empty()) return;
     QTextCharFormat f;
-    f.setForeground(QColor::fromRgb(run.rgb));
+    f.setForeground(inkFor(run.rgb));
     f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
     QTextCursor c(document());
     c.movePosition(QTextCursor::End);
     c.insertText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), f);
+}
+
+QColor BattleLogView::inkFor(uint32_t rgb) {
+    // The rules' yellow and light cyan vanish on cream: a darker shade of the same hue reads.
+    auto it = inks_.find(rgb);
+    if (it == inks_.end()) it = inks_.insert(rgb, ReadableOn(QColor::fromRgb(rgb), QColor::fromRgb(kGround)));
+    return *it;
 }
 
 void BattleLogView::sync(const BattleLog& log) {

@@ -1,6 +1,7 @@
 // txt_zhandou: the battle log in its colours and weights. It appends only the runs it has not shown yet.
 #pragma once
 
+#include <QHash>
 #include <QTextEdit>
 
 #include "core/battle_log.h"
@@ -17,6 +18,8 @@ class BattleLogView : public QTextEdit {
 
     /// How often the view had to redraw the whole log (tests check that a tick only appends).
     [[nodiscard]] int fullRedraws() const { return full_redraws_; }
+    /// The colour the view writes a run of the game's colour `rgb` in.
+    QColor inkFor(uint32_t rgb);
 
   private:
     void appendRun(const BattleLog& log, const LogRun& run, size_t from);
@@ -25,6 +28,7 @@ class BattleLogView : public QTextEdit {
     uint64_t next_serial_ = 0;  // serial of the run shown last, + 1 (0 = nothing shown)
     uint32_t shown_bytes_ = 0;  // bytes of that run already shown: the log can extend its last run
     int full_redraws_ = 0;
+    QHash<uint32_t, QColor> inks_;
 };
 
 }  // namespace mochuan

@@ -17,10 +17,12 @@ namespace mochuan {
 IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName("Frm_guajishezhi");
     setWindowTitle(U("挂机设置"));
-    // A dark ground, so that every quality colour (white included) reads.
+    // A dark ground, so that every quality colour (white included) reads; the boxes are dark inside too, as
+    // the style draws their tick in the caption's colour.
     setStyleSheet(
-        "#Frm_guajishezhi { background: #2b2219; }"
+        "#Frm_guajishezhi { background: #1e1812; }"
         "QLabel, QCheckBox { color: #efe2c4; }"
+        "QCheckBox { background-color: #1e1812; }"
         "QGroupBox { color: #d8b870; border: 1px solid #6a5434; margin-top: 10px; padding-top: 4px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
         "QLineEdit { background: #fff8e8; color: #200; max-width: 28px; }"

@@ -22,6 +22,8 @@
 #include "battle_log_view.h"
 #include "boss_key.h"
 #include "character_page.h"
+#include "contrast.h"
+#include "core/kinds.h"
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
@@ -30,6 +32,7 @@
 #include "fonts.h"
 #include "hp_bar.h"
 #include "idle_settings_window.h"
+#include "item_art.h"
 #include "item_card_window.h"
 #include "item_slot.h"
 #include "main_window.h"
@@ -83,6 +86,7 @@ class MainWindowTest : public QObject {
     void dataFolderFallsBackToTheUserFolder();
     void installedCopyKeepsItsFilesInTheUserFolder();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
+    void coloursCountsAndCaptionsRead();
 };
 
 void MainWindowTest::chineseCaptionsHaveEveryGlyph() {
@@ -442,6 +446,44 @@ void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
     QVERIFY(s.shell.game()->state.battle_log.end_serial() > runs);
     ToggleMainWindow(w);
     QVERIFY(w->isVisible());
+}
+
+void MainWindowTest::coloursCountsAndCaptionsRead() {
+    PageGame g;
+    MainWindow* w = g.window.get();
+    // The log's colours read on its ground, each in its own hue; black, red and blue as the rules give them.
+    BattleLogView* log = w->battleFrame()->log();
+    const QColor ground = log->palette().color(QPalette::Base);
+    for (const uint32_t rgb : {0xff0000u, 0x0000ffu, 0x804000u, 0xff00ffu, 0xffff00u, 0xc0ffffu, 0x000000u}) {
+        const QColor given = QColor::fromRgb(rgb);
+        const QColor ink = log->inkFor(rgb);
+        QVERIFY2(ContrastRatio(ink, ground) >= 3.0, qPrintable(given.name() + " as " + ink.name()));
+        QCOMPARE(ink.hslHue(), given.hslHue());
+        if (ContrastRatio(given, ground) >= 3.0) QCOMPARE(ink, given);
+    }
+    // The quality boxes of 挂机设置: caption and tick both read.
+    w->idleSettings()->ensurePolished();
+    for (int q = 0; q < 7; ++q) {
+        QCheckBox* box = w->idleSettings()->box(IdleSettingsWindow::Pinzhi0 + q);
+        box->ensurePolished();
+        const QPalette p = box->palette();
+        QVERIFY2(ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >= 3.0,
+                 qPrintable(box->text()));
+        QVERIFY2(ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 3.0,
+                 qPrintable(box->text()));
+    }
+    // A drawn tile's initials read on every quality, and a count of four digits stays clear of them.
+    for (const QualityInfo& q : kQualities)
+        QVERIFY(ContrastRatio(TextOn(QColor::fromRgb(q.rgb)), QColor::fromRgb(q.rgb)) >= 3.0);
+    for (ItemSlot* slot :
+         {w->backpackPage(0)->slot(0), w->characterPage()->findChild<ItemSlot*>("Pic_guajiyao(0)")}) {
+        QVERIFY(slot != nullptr);
+        slot->setCountText("9999");
+        const QSize tile = slot->size() - QSize(2, 2);
+        const QRectF caption = ItemCaptionBounds(tile, U("低级生命药剂"), slot->font()).translated(1, 1);
+        QVERIFY2(!caption.intersects(slot->countBounds()), qPrintable(QString::number(slot->side())));
+        QVERIFY(QRectF(slot->rect()).contains(slot->countBounds()));
+    }
 }
 
 int main(int argc, char** argv) {
