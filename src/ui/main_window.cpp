@@ -105,6 +105,12 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
     binding_->alsoShow("lab_shengming", battle_->characterBar());
+    for (const char* figure :
+         {"lab_shengming", "lab_jingyan",   "Lab_tili",    "lab_shengwang", "Lab_jinbi",  "Lab_yuanbao",
+          "Lab_zhaojia",   "Lab_neili",     "Lab_tizhi",   "Lab_minjie",    "Lab_pugong", "Lab_waigong",
+          "Lab_neigong",   "Lab_mingzhong", "Lab_baoji",   "Lab_baoshang",  "Lab_pufang", "Lab_waifang",
+          "Lab_neifang",   "Lab_shanbi",    "Lab_kangbao", "Lab_jianshang"})
+        binding_->showZeroFor(U(figure));
     for (int i = 0; i < kBackpackSlots; ++i)
         binding_->alsoShow(U(ControlName("Lab_beibao", i)),
                            backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));

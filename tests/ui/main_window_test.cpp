@@ -138,6 +138,9 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     Shell s(dir.path());
     MainWindow* w = Create(s, 4);
     QVERIFY(w != nullptr && w->isVisible());
+    // A new character reads 0 where the game writes nothing.
+    QCOMPARE(w->characterPage()->bar("jingyan")->text(), U("0/100"));
+    QCOMPARE(w->findChild<QLabel*>("lab_shengwang")->text(), U("0"));
     QCOMPARE(w->windowTitle(), U("墨川行 正式版1.1.0 老板键:ALT+1"));
     QCOMPARE(s.shell.game()->state.gongfa, 4);
     QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
