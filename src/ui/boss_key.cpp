@@ -129,24 +129,36 @@ std::unique_ptr<BossKey> BossKey::Install(QWidget* window, std::function<void()>
 }
 
 void ToggleMainWindow(QWidget* window) {
-    // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back.
-    static QHash<QWidget*, QList<QPointer<QWidget>>> hidden;
+    // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back,
+    // each where it stood: a window manager would place a window shown anew elsewhere.
+    struct Gone {
+        QPointer<QWidget> window;
+        QPoint at;
+    };
+    static QHash<QWidget*, QList<Gone>> hidden;
+    static QHash<QWidget*, QPoint> main_at;
     if (window->isVisible()) {
-        QList<QPointer<QWidget>>& gone = hidden[window];
+        QList<Gone>& gone = hidden[window];
         gone.clear();
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isWindow() || !w->isVisible()) continue;
             w->hide();
             const Qt::WindowType type = w->windowType();
-            if (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) gone << w;
+            if (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) gone << Gone{w, w->pos()};
         }
+        main_at[window] = window->pos();
         window->hide();
     } else {
+        if (auto at = main_at.find(window); at != main_at.end()) window->move(*at);
         window->showNormal();
+        if (auto at = main_at.find(window); at != main_at.end() && window->pos() != *at) window->move(*at);
         window->raise();
         window->activateWindow();
-        for (const QPointer<QWidget>& w : hidden.take(window)) {
-            if (w) w->show();
+        for (const Gone& g : hidden.take(window)) {
+            if (!g.window) continue;
+            g.window->move(g.at);
+            g.window->show();
+            g.window->raise();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,6 +48,7 @@
 #include "progress_chart_window.h"
 #include "qt_text.h"
 #include "restore_dialog.h"
+#include "screen_place.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
@@ -143,8 +145,8 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         if (!v.visible.value_or(false)) {
             idle_settings_->hide();
         } else if (!idle_settings_->isVisible()) {
-            // Just below the mouse on the button, as the game places it.
-            idle_settings_->move(binding_->lastPointer() + QPoint(4, 30));
+            // Just below the mouse on the button, as the game places it, yet whole on the screen.
+            PlaceOnScreen(idle_settings_, binding_->lastPointer() + QPoint(4, 30));
             idle_settings_->show();
             idle_settings_->raise();
         }
@@ -176,6 +178,10 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
     qApp->installEventFilter(this);
 
+    // The page 人物 never scrolls, so its idle controls stay in reach on a laptop's screen: the lower pages
+    // give way to it.
+    tab1_->setMinimumHeight(tab1_->tabBar()->sizeHint().height() + character_->minimumSizeHint().height() +
+                            6);
     // The default size, made smaller on a small screen (the pages scroll then).
     QSize size(1180, 790);
     if (const QScreen* sc = screen()) size = size.boundedTo(sc->availableGeometry().size() - QSize(16, 48));
@@ -233,7 +239,7 @@ void MainWindow::buildMenu() {
 void MainWindow::showProgressChart() {
     // Shown first: the charts lay out their axes for the size they have.
     if (!chart_->isVisible()) {
-        chart_->move(frameGeometry().topLeft() + QPoint(40, 40));
+        PlaceOnScreen(chart_, frameGeometry().topLeft() + QPoint(40, 40));
         chart_->show();
     }
     chart_->showLog(game_.state.jindu);
@@ -246,6 +252,10 @@ void MainWindow::showRestoreDialog() {
         connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
     }
     restore_->fill(ReadHistory(game_));
+    if (!restore_->isVisible()) {
+        restore_->adjustSize();
+        PlaceOnScreen(restore_, frameGeometry().center() - restore_->rect().center());
+    }
     restore_->show();
     restore_->raise();
 }
@@ -497,16 +507,9 @@ void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Q
                         art_.item(*worn, kCardPicture, devicePixelRatioF()));
     card_equip_->adjustSize();
     card_compare_->adjustSize();
-    QRect pair(global + kCardOffset - QPoint(card_compare_->width(), 0),
-               QSize(card_compare_->width() + card_equip_->width(),
-                     std::max(card_compare_->height(), card_equip_->height())));
-    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
-        const QRect avail = screen->availableGeometry();
-        if (pair.right() > avail.right()) pair.moveRight(avail.right());
-        if (pair.left() < avail.left()) pair.moveLeft(avail.left());
-        if (pair.bottom() > avail.bottom()) pair.moveBottom(avail.bottom());
-        if (pair.top() < avail.top()) pair.moveTop(avail.top());
-    }
+    const QRect pair = KeptOnScreen(QRect(global + kCardOffset - QPoint(card_compare_->width(), 0),
+                                          QSize(card_compare_->width() + card_equip_->width(),
+                                                std::max(card_compare_->height(), card_equip_->height()))));
     card_compare_->showExactly(pair.topLeft());
     card_equip_->showExactly(pair.topLeft() + QPoint(card_compare_->width(), 0));
 }
@@ -549,14 +552,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 void MainWindow::showStatistics() {
     // Beside the main window where the screen has room, else over its right edge.
     statistics_->adjustSize();
-    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - statistics_->frameGeometry().width())));
-        at.setY(
-            std::max(room.top(), std::min(at.y(), room.bottom() - statistics_->frameGeometry().height())));
-    }
-    statistics_->move(at);
+    PlaceOnScreen(statistics_, frameGeometry().topRight() + QPoint(8, 0));
     statistics_->show();
     statistics_->raise();
 }

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "screen_place.h"
+
 namespace mochuan {
 namespace {
 
@@ -86,7 +88,7 @@ QString MessageDialog::okCaption() const {
 void MessageDialog::centreOnOwner() {
     if (owner_ == nullptr) return;
     const QRect o = owner_->frameGeometry();
-    move(o.center() - QPoint(width() / 2, height() / 2));
+    move(KeptOnScreen(QRect(o.center() - QPoint(width() / 2, height() / 2), size())).topLeft());
 }
 
 }  // namespace mochuan

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +25,7 @@
 #include "boss_key.h"
 #include "character_page.h"
 #include "contrast.h"
+#include "core/dialog.h"
 #include "core/kinds.h"
 #include "creation_window.h"
 #include "data_dir.h"
@@ -87,6 +90,7 @@ class MainWindowTest : public QObject {
     void installedCopyKeepsItsFilesInTheUserFolder();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
     void coloursCountsAndCaptionsRead();
+    void windowsStayOnTheScreenAndTheIdleControlsInReach();
 };
 
 void MainWindowTest::chineseCaptionsHaveEveryGlyph() {
@@ -447,8 +451,19 @@ void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
     const auto runs = s.shell.game()->state.battle_log.end_serial();
     w->advanceGame(5000);
     QVERIFY(s.shell.game()->state.battle_log.end_serial() > runs);
+    // A message open before comes back with the window, both where they stood.
+    ShowMessage(s.shell.game()->state, "请先选择一个地图！");
     ToggleMainWindow(w);
     QVERIFY(w->isVisible());
+    w->refresh();
+    const QPoint window_at = w->pos();
+    const QPoint message_at = w->dialog()->pos();
+    ToggleMainWindow(w);
+    QVERIFY(!w->dialog()->isVisible());
+    ToggleMainWindow(w);
+    QCOMPARE(w->pos(), window_at);
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->pos(), message_at);
 }
 
 void MainWindowTest::coloursCountsAndCaptionsRead() {
@@ -464,16 +479,31 @@ void MainWindowTest::coloursCountsAndCaptionsRead() {
         QCOMPARE(ink.hslHue(), given.hslHue());
         if (ContrastRatio(given, ground) >= 3.0) QCOMPARE(ink, given);
     }
-    // The quality boxes of 挂机设置: caption and tick both read.
-    w->idleSettings()->ensurePolished();
+    // The quality boxes of 挂机设置: the caption reads, the box shows, and a tick tells at a glance.
+    IdleSettingsWindow* settings = w->idleSettings();
+    settings->show();
+    const QColor dark = settings->palette().color(QPalette::Window);
     for (int q = 0; q < 7; ++q) {
-        QCheckBox* box = w->idleSettings()->box(IdleSettingsWindow::Pinzhi0 + q);
-        box->ensurePolished();
-        const QPalette p = box->palette();
-        QVERIFY2(ContrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >= 3.0,
+        QCheckBox* box = settings->box(IdleSettingsWindow::Pinzhi0 + q);
+        QVERIFY2(ContrastRatio(box->palette().color(QPalette::WindowText), dark) >= 3.0,
                  qPrintable(box->text()));
-        QVERIFY2(ContrastRatio(p.color(QPalette::WindowText), p.color(QPalette::Window)) >= 3.0,
-                 qPrintable(box->text()));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        box->setChecked(false);
+        const QImage off = box->grab(mark).toImage();
+        box->setChecked(true);
+        const QImage on = box->grab(mark).toImage();
+        int rim = 0;
+        int ticked = 0;
+        for (int y = 0; y < off.height(); ++y) {
+            for (int x = 0; x < off.width(); ++x) {
+                rim += ContrastRatio(off.pixelColor(x, y), dark) >= 3.0;
+                ticked += ContrastRatio(on.pixelColor(x, y), off.pixelColor(x, y)) >= 3.0;
+            }
+        }
+        QVERIFY2(rim >= 8 && ticked >= 8,
+                 qPrintable(QString("%1: rim %2, tick %3").arg(box->text()).arg(rim).arg(ticked)));
     }
     // A drawn tile's initials read on every quality, and a count of four digits stays clear of them.
     for (const QualityInfo& q : kQualities)
@@ -487,6 +517,36 @@ void MainWindowTest::coloursCountsAndCaptionsRead() {
         QVERIFY2(!caption.intersects(slot->countBounds()), qPrintable(QString::number(slot->side())));
         QVERIFY(QRectF(slot->rect()).contains(slot->countBounds()));
     }
+}
+
+void MainWindowTest::windowsStayOnTheScreenAndTheIdleControlsInReach() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    // The window on a 1366 x 768 screen with a panel and a title bar: the idle controls show whole,
+    // unscrolled.
+    CharacterPage* page = w->characterPage();
+    for (const QSize size : {QSize(1366, 690)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        QCOMPARE(w->size(), size);
+        for (QWidget* control : std::initializer_list<QWidget*>{page->idleButton(), page->settingsButton(),
+                                                                page->waveOption(0), page->waveOption(2)}) {
+            QVERIFY2(
+                control->visibleRegion().boundingRect() == control->rect(),
+                qPrintable(
+                    QString("%1 at %2x%3").arg(control->objectName()).arg(size.width()).arg(size.height())));
+        }
+    }
+    // 挂机设置 opens below the mouse, yet whole on the screen when the button sits near its bottom.
+    const QRect area = w->screen()->availableGeometry();
+    const QPoint button = page->settingsButton()->mapToGlobal(QPoint(0, 0));
+    w->move(w->pos() + QPoint(area.right() - 60 - button.x(), area.bottom() - 30 - button.y()));
+    QTest::mouseClick(page->settingsButton(), Qt::LeftButton);
+    QVERIFY(w->idleSettings()->isVisible());
+    QVERIFY2(area.contains(w->idleSettings()->frameGeometry()),
+             qPrintable(QString("%1,%2").arg(w->idleSettings()->x()).arg(w->idleSettings()->y())));
 }
 
 int main(int argc, char** argv) {
