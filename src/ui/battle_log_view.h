@@ -1,14 +1,16 @@
-// txt_zhandou: the battle log in its colours and weights. It appends only the runs it has not shown yet.
+// txt_zhandou: the battle log in its colours and weights. It appends only the runs it has not shown yet, to
+// a plain-text view: a line-by-line layout costs a fraction of a rich-text one each tick.
 #pragma once
 
 #include <QHash>
-#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 
 #include "core/battle_log.h"
 
 namespace mochuan {
 
-class BattleLogView : public QTextEdit {
+class BattleLogView : public QPlainTextEdit {
     Q_OBJECT
   public:
     explicit BattleLogView(QWidget* parent = nullptr);
@@ -21,8 +23,11 @@ class BattleLogView : public QTextEdit {
     /// The colour the view writes a run of the game's colour `rgb` in.
     QColor inkFor(uint32_t rgb);
 
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
   private:
-    void appendRun(const BattleLog& log, const LogRun& run, size_t from);
+    void appendRun(QTextCursor& end, const BattleLog& log, const LogRun& run, size_t from);
 
     uint64_t shown_clears_ = 0;
     uint64_t next_serial_ = 0;  // serial of the run shown last, + 1 (0 = nothing shown)

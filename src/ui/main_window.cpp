@@ -15,6 +15,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "achievement_page.h"
 #include "backpack_page.h"
@@ -69,6 +72,13 @@ QScrollArea* Scrolling(QWidget* page) {
     return area;
 }
 
+// Gives the memory that a closed window freed back to the system, so the game shrinks again.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // Size of the pictures on the cards.
 constexpr QSize kCardPicture(48, 48);
 // Cards open a little below and to the right of the mouse, clear of the pointer.
@@ -96,7 +106,6 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_skill_ = new SkillCardWindow(this);
     idle_settings_ = new IdleSettingsWindow(this);
     statistics_ = new StatisticsWindow(this);
-    chart_ = new ProgressChartWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
@@ -237,6 +246,12 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::showProgressChart() {
+    // Made when asked for and gone when closed: the charts weigh more than the rest of the window.
+    if (chart_ == nullptr) {
+        chart_ = new ProgressChartWindow(this);
+        chart_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chart_, &QObject::destroyed, this, [] { ReturnFreedMemory(); });
+    }
     // Shown first: the charts lay out their axes for the size they have.
     if (!chart_->isVisible()) {
         PlaceOnScreen(chart_, frameGeometry().topLeft() + QPoint(40, 40));
@@ -246,10 +261,15 @@ void MainWindow::showProgressChart() {
     chart_->raise();
 }
 
+ProgressChartWindow* MainWindow::progressChart() const {
+    return chart_;
+}
+
 void MainWindow::showRestoreDialog() {
     if (restore_ == nullptr) {
         restore_ = new RestoreDialog(this);
         connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
+        connect(restore_, &QDialog::finished, this, [] { ReturnFreedMemory(); });
     }
     restore_->fill(ReadHistory(game_));
     if (!restore_->isVisible()) {
@@ -401,7 +421,7 @@ void MainWindow::refresh() {
     enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
-    if ((areas & dirty::kStats) && chart_->isVisible()) chart_->showLog(s.jindu);
+    if ((areas & dirty::kStats) && chart_ != nullptr && chart_->isVisible()) chart_->showLog(s.jindu);
     constexpr uint32_t kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();

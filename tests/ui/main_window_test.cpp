@@ -33,6 +33,7 @@
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "fonts.h"
+#include "game_driver.h"
 #include "hp_bar.h"
 #include "idle_settings_window.h"
 #include "item_art.h"
@@ -91,6 +92,7 @@ class MainWindowTest : public QObject {
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
     void coloursCountsAndCaptionsRead();
     void windowsStayOnTheScreenAndTheIdleControlsInReach();
+    void slowTimersDueTogetherWakeTheWindowOnce();
 };
 
 void MainWindowTest::chineseCaptionsHaveEveryGlyph() {
@@ -547,6 +549,27 @@ void MainWindowTest::windowsStayOnTheScreenAndTheIdleControlsInReach() {
     QVERIFY(w->idleSettings()->isVisible());
     QVERIFY2(area.contains(w->idleSettings()->frameGeometry()),
              qPrintable(QString("%1,%2").arg(w->idleSettings()->x()).arg(w->idleSettings()->y())));
+}
+
+void MainWindowTest::slowTimersDueTogetherWakeTheWindowOnce() {
+    PageGame g;
+    Clock& clock = g.game.clock;
+    GameDriver driver(g.game);
+    const struct {
+        int64_t apart;  // ms between the starts of the one-second tick and the battle tick
+        bool blink;     // the enhancement's 80 ms blink runs too
+        int64_t wake;
+    } cases[] = {{400, false, 1000}, {500, false, 1000}, {700, false, 300}, {400, true, 80}};
+    for (const auto& c : cases) {
+        for (int t = 0; t < kTimerCount; ++t) clock.stop(static_cast<TimerId>(t));
+        clock.start(TimerId::Timer1);
+        clock.set_now(clock.now() + c.apart);
+        clock.start(TimerId::Tim_zhandou);
+        if (c.blink) clock.start(TimerId::Tim_qianghua);
+        QCOMPARE(driver.msUntilNextDue(), c.wake);
+    }
+    for (int t = 0; t < kTimerCount; ++t) clock.stop(static_cast<TimerId>(t));
+    QCOMPARE(driver.msUntilNextDue(), int64_t{-1});
 }
 
 int main(int argc, char** argv) {
