@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef MOCHUAN_HAVE_XCB
@@ -128,9 +129,25 @@ std::unique_ptr<BossKey> BossKey::Install(QWidget* window, std::function<void()>
     return std::make_unique<ShortcutBossKey>(window, std::move(toggle), why);
 }
 
+namespace {
+
+// Shows a window that the boss key hid where it stood. A window manager places a window mapped anew as it
+// likes, after the show; the window is moved back once it has, and once more should it come late.
+void ShowWhereItStood(QWidget* window, QPoint at) {
+    window->move(at);
+    window->show();
+    for (const int ms : {50, 250}) {
+        QTimer::singleShot(ms, window, [w = QPointer<QWidget>(window), at] {
+            if (w && w->isVisible() && w->pos() != at) w->move(at);
+        });
+    }
+}
+
+}  // namespace
+
 void ToggleMainWindow(QWidget* window) {
     // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back,
-    // each where it stood: a window manager would place a window shown anew elsewhere.
+    // each where it stood.
     struct Gone {
         QPointer<QWidget> window;
         QPoint at;
@@ -149,15 +166,13 @@ void ToggleMainWindow(QWidget* window) {
         main_at[window] = window->pos();
         window->hide();
     } else {
-        if (auto at = main_at.find(window); at != main_at.end()) window->move(*at);
-        window->showNormal();
-        if (auto at = main_at.find(window); at != main_at.end() && window->pos() != *at) window->move(*at);
+        if (window->isMinimized()) window->showNormal();
+        ShowWhereItStood(window, main_at.value(window, window->pos()));
         window->raise();
         window->activateWindow();
         for (const Gone& g : hidden.take(window)) {
             if (!g.window) continue;
-            g.window->move(g.at);
-            g.window->show();
+            ShowWhereItStood(g.window, g.at);
             g.window->raise();
         }
     }
