@@ -104,7 +104,10 @@ ProgressRates RatesOf(const GameState& s) {
     if (first->minute == last.minute) return r;
     const double hours = static_cast<double>(last.minute - first->minute) / 60.0;
     r.jingyan_per_hour = (last.jingyan - first->jingyan) / hours;
-    r.jinbi_per_hour = (last.jinbi - first->jinbi) / hours;
+    // Gold counts what came in: a purchase between two samples is the player's, not the idling's pace.
+    double gained = 0;
+    for (auto it = first; it + 1 != m.end(); ++it) gained += std::max(0.0, (it + 1)->jinbi - it->jinbi);
+    r.jinbi_per_hour = gained / hours;
     if (r.jingyan_per_hour > 0) {
         const double missing =
             std::max(0.0, static_cast<double>(s.jingyan_max) - static_cast<double>(s.jingyan_now));

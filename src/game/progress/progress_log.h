@@ -34,7 +34,7 @@ void TakeProgressSample(GameState& s);
 void ProgressSecondTick(Game& game);
 
 /// Experience and gold an hour over the last ten minutes of samples, and the hours to the next level at
-/// that pace (none while no experience comes in).
+/// that pace (none while no experience comes in). Gold counts only what came in, never what was spent.
 struct ProgressRates {
     double jingyan_per_hour = 0;
     double jinbi_per_hour = 0;
