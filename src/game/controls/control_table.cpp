@@ -1,6 +1,7 @@
 #include "controls/control_table.h"
 
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/row_builder.h"
@@ -122,10 +123,15 @@ std::span<const ControlRow> Controls() {
 }
 
 const ControlRow* FindControl(std::string_view name) {
-    for (const ControlRow& row : Table()) {
-        if (row.name == name) return &row;
-    }
-    return nullptr;
+    // Players who script, and the campaign, press thousands of controls a game day: looked up by name at
+    // once.
+    static const std::unordered_map<std::string_view, const ControlRow*> by_name = [] {
+        std::unordered_map<std::string_view, const ControlRow*> m;
+        for (const ControlRow& row : Table()) m.emplace(row.name, &row);
+        return m;
+    }();
+    const auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
 }
 
 std::string ControlName(std::string_view name, int index) {
