@@ -154,7 +154,9 @@ void RecordChanges(const Watch& before, const Watch& after, int64_t seconds,
 
 // The quantile of `sorted` where a run that never got there is +infinity; null when it decides.
 nlohmann::json QuantileOrNull(const std::vector<double>& sorted, double q) {
-    const double v = Quantile(sorted, q);
+    // A rank that falls on a run is that run's time, even beside a never (0 × infinity is no number).
+    const double rank = q * static_cast<double>(sorted.size() - 1);
+    const double v = rank == std::floor(rank) ? sorted[static_cast<size_t>(rank)] : Quantile(sorted, q);
     return std::isfinite(v) ? nlohmann::json(v) : nlohmann::json(nullptr);
 }
 
@@ -312,12 +314,19 @@ nlohmann::json SummarizeCampaign(const std::vector<nlohmann::json>& runs) {
         maps.push_back(static_cast<double>(run.at("maps_unlocked").size()));
         broken += run.at("invariants_broken").empty() ? 0 : 1;
     }
-    nlohmann::json level_json = nlohmann::json::object(), map_json = nlohmann::json::object();
-    for (auto& [level, times] : to_level) level_json[std::to_string(level)] = TimesTo(times, runs.size());
-    // Maps in the order of the chain, not of their names.
+    // Lists, so that levels and maps keep their order: level 2, 3, … and the maps along the chain.
+    nlohmann::json level_json = nlohmann::json::array(), map_json = nlohmann::json::array();
+    for (auto& [level, times] : to_level) {
+        nlohmann::json row = {{"level", level}};
+        row.update(TimesTo(times, runs.size()));
+        level_json.push_back(std::move(row));
+    }
     for (const MapInfo& m : kMaps) {
         const auto it = to_map.find(std::string(m.name));
-        if (it != to_map.end()) map_json[std::string(m.name)] = TimesTo(it->second, runs.size());
+        if (it == to_map.end()) continue;
+        nlohmann::json row = {{"map", m.name}};
+        row.update(TimesTo(it->second, runs.size()));
+        map_json.push_back(std::move(row));
     }
     return {{"runs", runs.size()},
             {"seconds_to_level", level_json},

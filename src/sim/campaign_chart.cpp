@@ -40,7 +40,8 @@ std::string Number(double v) {
 // One panel: the band, the median line, the axes with their ticks, and the title.
 void Panel(std::ostringstream& svg, const HourlySpread& s, double top, const std::string& title,
            double days) {
-    const double hi = std::max(1.0, *std::max_element(s.p90.begin(), s.p90.end()));
+    // A little room above the highest band, in whole units.
+    const double hi = std::ceil(std::max(1.0, *std::max_element(s.p90.begin(), s.p90.end())) * 1.1);
     const double lo = 0;
     const double plot_w = kWidth - kLeft - kRight, plot_h = kPanelHeight;
     const size_t n = s.p50.size();
@@ -103,7 +104,8 @@ std::string CampaignChartSvg(const nlohmann::json& campaign) {
           path + ": level over game days (median, p10–p90), " + seeds, days);
     Panel(svg, SpreadByHour(runs, "map", hours), kTop + kPanelHeight + kGap,
           path + ": maps open over game days (median, p10–p90)", days);
-    svg << "</svg>\n";
+    svg << "<text x=\"" << kLeft + (kWidth - kLeft - kRight) / 2 << "\" y=\"" << height - 12
+        << "\" font-size=\"12\" text-anchor=\"middle\">game days</text>\n</svg>\n";
     return svg.str();
 }
 
