@@ -58,11 +58,11 @@ std::optional<std::string> BrokenWornPieces(const GameState& s) {
 }
 
 // Every value a save carries, in the order of its rows as the save file's row table walks them, packed
-// as raw bytes: two states save alike when their packs are equal.
+// as raw bytes into `bytes`: two states save alike when their packs are equal.
 class SavedValues {
   public:
-    explicit SavedValues(const GameState& s) {
-        bytes_.reserve(64 * 1024);
+    SavedValues(const GameState& s, std::string& bytes) : bytes_(bytes) {
+        bytes_.clear();
         save_rows::Transfer(s, *this);
     }
 
@@ -76,8 +76,6 @@ class SavedValues {
     void BeforeEquipmentSlot(const GameState&, size_t) {}
     void BeforeIdlePotionSlot(const GameState&, size_t) {}
 
-    bool operator==(const SavedValues&) const = default;
-
   private:
     void Put(const std::string& text) {
         Put(text.size());
@@ -88,18 +86,22 @@ class SavedValues {
         bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);  // NOLINT: the value's own bytes
     }
 
-    std::string bytes_;
+    std::string& bytes_;
 };
 
 std::optional<std::string> BrokenSave(const Game& game) {
-    // Through the file's bytes and back: what was read must be every saved value that was written.
-    std::vector<uint8_t> bytes;
-    if (const PersistResult r = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !r)
+    // Through the file's bytes and back: what was read must be every saved value that was written. The
+    // buffers stay with the thread: a campaign checks hundreds of times.
+    thread_local std::vector<uint8_t> file;
+    thread_local std::string written, read;
+    if (const PersistResult r = EncodeSaveFile(game.state, game.settings.cipher_key, file); !r)
         return "save not written: " + r.error;
     GameState back;
-    if (const PersistResult r = DecodeSaveFile(bytes, game.settings.cipher_key, back); !r)
+    if (const PersistResult r = DecodeSaveFile(file, game.settings.cipher_key, back); !r)
         return "save not read back: " + r.error;
-    if (!(SavedValues(game.state) == SavedValues(back))) return "save read back differs";
+    SavedValues(game.state, written);
+    SavedValues(back, read);
+    if (written != read) return "save read back differs";
     return std::nullopt;
 }
 

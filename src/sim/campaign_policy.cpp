@@ -7,6 +7,7 @@
 #include "achievements/achievements.h"
 #include "controls/control_table.h"
 #include "core/kinds.h"
+#include "core/stats.h"
 #include "crafting/enhancement.h"
 #include "crafting/smelting.h"
 #include "flow/timers.h"
@@ -121,7 +122,9 @@ struct PolicyRules {
         for (int i = 0; i <= s.beibao_last; ++i) {
             const ItemRecord& piece = s.beibao[static_cast<size_t>(i)];
             if (!piece.is_equipment || !EquipSlotOf(piece.leixing)) continue;
-            if (CampaignPolicy::ScoreWearing(s, piece) > CampaignPolicy::CharacterScore(s) + 1e-3)
+            const auto slot = static_cast<size_t>(*EquipSlotOf(piece.leixing));
+            if (CampaignPolicy::PieceScore(s, piece) >
+                CampaignPolicy::PieceScore(s, s.zhuangbei[slot]) + 1e-3)
                 MenuAction(game, i, "Cmd_zhuangbei");
         }
     }
@@ -314,8 +317,14 @@ struct PolicyRules {
 
     static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
         GameState& s = game.state;
+        PolicyMemory& m = p.memory_;
+        if (SpecialFight(game)) return;
+        // A lost challenge says the estimate was too kind, or the potions ran dry: estimate again.
+        if (m.boss_map >= 0 && s.tally.boss_victories == m.bosses_before)
+            m.estimates[static_cast<size_t>(m.boss_map)].at = -1;
+        m.boss_map = -1;
         const int frontier = FrontierMap(s);
-        if (SpecialFight(game) || !s.boss_ready || frontier >= kMapCount - 1) return;
+        if (!s.boss_ready || frontier >= kMapCount - 1) return;
         if (!FindTicket(s, kBossTicket)) {
             if (s.yuanbao < 1000) return;
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);
@@ -327,6 +336,8 @@ struct PolicyRules {
         ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
         ClickControl(game, "Cmd_tiaozhanBoss");
         if (SpecialFight(game)) {
+            m.boss_map = frontier;
+            m.bosses_before = s.tally.boss_victories;
             events.push_back(
                 {game.clock.now() / 1000,
                  "boss_challenge",
@@ -409,34 +420,47 @@ double CampaignPolicy::CharacterScore(const GameState& s) {
            static_cast<double>(s.shengming_max) / 10;
 }
 
-double CampaignPolicy::ScoreWearing(const GameState& s, const ItemRecord& piece) {
-    // Worn on a scratch character by the game's own rule, so that primaries count as the path makes them.
-    thread_local auto scratch = std::make_unique<GameState>();
-    GameState& t = *scratch;
-    t.gongfa = s.gongfa;
-    t.dengji = s.dengji;
-    t.zhaojia = s.zhaojia;
-    t.neili = s.neili;
-    t.tizhi = s.tizhi;
-    t.minjie = s.minjie;
-    t.zhuangbei = s.zhuangbei;
-    t.beibao_last = 0;
-    t.beibao[0] = piece;
-    t.beibao_count[0] = 1;
-    if (auto slot = EquipSlotOf(piece.leixing)) EquipFromBackpack(t, *slot, 0);
-    return CharacterScore(t);
+double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
+    // The score is linear in the worn pieces' stats and in the primaries, which the path turns into stats:
+    // what one point of each primary is worth is read once a path from the game's own rule.
+    thread_local std::array<std::array<double, 4>, 5> per_primary{};
+    thread_local std::array<bool, 5> known{};
+    const size_t path = s.gongfa < known.size() ? s.gongfa : 0;
+    if (!known[path]) {
+        GameState t;
+        t.gongfa = s.gongfa;
+        RecomputeStats(t);
+        const double none = CharacterScore(t);
+        size_t k = 0;
+        for (float GameState::*primary :
+             {&GameState::zhaojia, &GameState::neili, &GameState::tizhi, &GameState::minjie}) {
+            t.*primary = 1;
+            RecomputeStats(t);
+            per_primary[path][k++] = CharacterScore(t) - none;
+            t.*primary = 0;
+        }
+        known[path] = true;
+    }
+    const ItemRecord& p = piece;
+    const auto& w = per_primary[path];
+    return static_cast<double>(p.pugong) + p.waigong + p.neigong + p.pufang + p.waifang + p.neifang +
+           (static_cast<double>(p.mingzhong) + p.shanbi + p.baoji + p.baoshang + p.kangbao + p.jianshang) /
+               2 +
+           static_cast<double>(p.shengming) / 10 + w[0] * p.zhaojia + w[1] * p.neili + w[2] * p.tizhi +
+           w[3] * p.minjie;
 }
 
 const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int map) {
     PolicyMemory::Estimate& e =
         memory_.estimates[static_cast<size_t>(kind == Challenge::Boss ? map : kMapCount + map)];
     const int64_t now = game.clock.now() / 1000;
-    const uint64_t key = FightKey(game.state);
     const int level = static_cast<int>(game.state.dengji);
     // A new level is estimated at once. Other changes (a piece, a skill) wait an hour for a boss, six for a
     // dungeon, whose lost waves cost nothing but the wave.
     const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
-    if (e.at < 0 || level != e.level || (key != e.key && now - e.at >= wait)) {
+    if (e.at >= 0 && level == e.level && now - e.at < wait) return e.chance;
+    const uint64_t key = FightKey(game.state);
+    if (e.at < 0 || level != e.level || key != e.key) {
         e.key = key;
         e.at = now;
         e.level = level;
@@ -449,13 +473,14 @@ const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int 
 void CampaignPolicy::FindBestMap(const Game& game) {
     const GameState& s = game.state;
     const int frontier = FrontierMap(s);
+    GameSettings settings = game.settings;
+    settings.write_files = false;
+    auto copy = MakeGame(std::make_unique<SeededRandom>(seed_), settings);  // one copy, set back for each try
     double best = -1;
     for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
         for (int wave = 1; wave <= 3; ++wave) {
-            GameSettings settings = game.settings;
-            settings.write_files = false;
             const uint64_t seed = Mix(Mix(seed_, static_cast<uint64_t>(game.clock.now())), map * 4 + wave);
-            auto copy = MakeGame(std::make_unique<SeededRandom>(seed), settings);
+            copy->set_rng(std::make_unique<SeededRandom>(seed));
             copy->state = s;
             copy->clock = game.clock;
             copy->state.battle_log.set_kept(false);

@@ -51,7 +51,8 @@ struct PolicyMemory {
     int best_map = 0;
     int best_wave = 1;
     int64_t achievements_at = -1;
-    bool in_challenge = false;  // a boss or dungeon fight that the policy started runs
+    int boss_map = -1;  // the map of the boss challenge the policy started and has not yet seen end
+    uint64_t bosses_before = 0;
 };
 
 /// One step of the campaign's player.
@@ -73,8 +74,9 @@ class CampaignPolicy {
     /// its hit, dodge, critical and damage-reduction figures, and a tenth of its maximum HP.
     static double CharacterScore(const GameState& s);
 
-    /// The score of the character after wearing `piece` in place of what it wears in that slot.
-    static double ScoreWearing(const GameState& s, const ItemRecord& piece);
+    /// What `piece` adds to the character score when worn by the character of `s`: its stats, and its
+    /// primaries as the path turns them into stats. The better of two pieces of a kind has the higher.
+    static double PieceScore(const GameState& s, const ItemRecord& piece);
 
     /// The estimated chance of winning `kind` on map `map` now: estimated again at a new level, or when the
     /// character changed otherwise and an hour (a boss) or six (a dungeon) have passed.

@@ -154,15 +154,16 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full) {
 
 std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index) {
     const ControlRow* row = FindControl(name);
-    const std::string quoted = "\"" + std::string(name) + "\"";
-    if (row == nullptr) return quoted + " is not a control";
-    if (!row->Takes(event)) return quoted + " does not take " + std::string(EventVerb(event));
-    if (!row->indexed() && index >= 0) return quoted + " has no index";
+    // The text is made only for a refusal: a good click costs no allocation.
+    auto quoted = [name] { return "\"" + std::string(name) + "\""; };
+    if (row == nullptr) return quoted() + " is not a control";
+    if (!row->Takes(event)) return quoted() + " does not take " + std::string(EventVerb(event));
+    if (!row->indexed() && index >= 0) return quoted() + " has no index";
     if (row->indexed() && index < 0) {
-        return quoted + " needs an index " + std::to_string(row->first) + ".." + std::to_string(row->last);
+        return quoted() + " needs an index " + std::to_string(row->first) + ".." + std::to_string(row->last);
     }
     if (row->indexed() && (index < row->first || index > row->last)) {
-        return "index " + std::to_string(index) + " of " + quoted + " is outside " +
+        return "index " + std::to_string(index) + " of " + quoted() + " is outside " +
                std::to_string(row->first) + ".." + std::to_string(row->last);
     }
     return std::nullopt;

@@ -63,8 +63,15 @@ WinChance EstimateWinChance(const Game& game, Challenge kind, int map, int fight
     WinChance out;
     if (map < 0 || map >= kMapCount || fights <= 0) return out;
     if (map > 0 && !game.state.ditu_jiesuo[static_cast<size_t>(map)]) return out;
+    // One copy, set back to the game before each fight: its buffers are reused, not made anew.
+    auto copy = FightingCopy(game, seed);
     for (int k = 0; k < fights; ++k) {
-        auto copy = FightingCopy(game, seed + static_cast<uint64_t>(k));
+        if (k > 0) {
+            copy->state = game.state;
+            copy->clock = game.clock;
+            copy->state.battle_log.set_kept(false);
+            copy->set_rng(std::make_unique<SeededRandom>(seed + static_cast<uint64_t>(k)));
+        }
         out.won += PlayOneChallenge(*copy, kind, map);
         ++out.fights;
     }
