@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "achievements/achievements.h"
 #include "controls/control_table.h"
 #include "core/kinds.h"
 #include "core/stats.h"
+#include "crafting/crafting.h"
 #include "crafting/enhancement.h"
 #include "crafting/smelting.h"
 #include "flow/timers.h"
@@ -91,9 +94,49 @@ bool MySkill(const GameState& s, int k) {
     return s.jineng[static_cast<size_t>(k)].gongfa == s.gongfa;
 }
 
+// The plants, ores and animals that some recipe takes.
+bool RecipeMaterial(std::string_view name) {
+    static const std::set<std::string_view> materials = [] {
+        std::set<std::string_view> m;
+        for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
+        for (const EquipRecipe& r : EquipRecipes()) m.insert(r.materials.begin(), r.materials.end());
+        m.erase(std::string_view());
+        return m;
+    }();
+    return materials.contains(name);
+}
+
 bool KeptStackable(std::string_view name) {
     return name == kDungeonTicket || name == kBossTicket || name.ends_with("强化石") ||
-           name.ends_with("幸运石") || name == "体力药剂";
+           name.ends_with("幸运石") || name == "体力药剂" || RecipeMaterial(name);
+}
+
+// The first backpack slot of each stackable, by name.
+std::map<std::string_view, int> StacksByName(const GameState& s) {
+    std::map<std::string_view, int> at;
+    for (int i = s.beibao_last; i >= 0; --i) {
+        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+        if (!item.empty() && !item.is_equipment) at[item.mingzi] = i;
+    }
+    return at;
+}
+
+// Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
+template <size_t N>
+bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
+    std::vector<int> slots;
+    {
+        // The names point into the backpack's records: every slot is found before any moves.
+        const auto at = StacksByName(game.state);
+        for (std::string_view name : names) {
+            if (name.empty()) continue;
+            const auto it = at.find(name);
+            if (it == at.end()) return false;
+            slots.push_back(it->second);
+        }
+    }
+    for (int i : slots) MenuAction(game, i, "Cmd_shiyong");
+    return true;
 }
 
 }  // namespace
@@ -199,6 +242,37 @@ struct PolicyRules {
                     MenuAction(game, i, "Cmd_shiyong");
             }
         }
+    }
+
+    // Every ten game minutes: each potion recipe whose plants are all at hand, then each piece whose ores
+    // or animals are, as many as the materials allow; the leftovers go back to the backpack.
+    static void CraftPotionsAndPieces(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        const int64_t now = game.clock.now() / 1000;
+        if (p.memory_.crafted_at >= 0 && now - p.memory_.crafted_at < 600) return;
+        p.memory_.crafted_at = now;
+        auto give_back = [&game](std::string_view inputs) {
+            for (int j = 0; j < 3; ++j) SendControl(game, inputs, ControlEvent::RightClick, j);
+        };
+        for (const PotionRecipe& recipe : PotionRecipes()) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
+            float most = kStackLimit;
+            for (float c : s.zhiyao_count) most = std::min(most, c);
+            SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
+                        std::to_string(static_cast<int>(most)));
+            ClickControl(game, "Cmd_zhiyao");
+            SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
+            give_back("Pic_zhiyao");
+        }
+        for (const EquipRecipe& recipe : EquipRecipes()) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
+                ClickControl(game, "Cmd_zhizhuang");
+                SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
+            }
+            give_back("Pic_zhizhuang");
+        }
+        if (s.dialog.visible) ClickControl(game, "CancelButton");
     }
 
     static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -397,6 +471,7 @@ struct PolicyRules {
     static constexpr Named kRules[] = {
         {"close any message", CloseMessage},
         {"drink an HP potion below the threshold", SetUpIdleSettings},
+        {"craft potions and pieces from the plots' products", CraftPotionsAndPieces},
         {"wear the better piece", WearBetterPieces},
         {"learn books of the path, eat fruits, open jars of gold", LearnBooksAndEatFruits},
         {"wear the two highest active skills", WearBestSkills},

@@ -51,6 +51,7 @@ struct PolicyMemory {
     int best_map = 0;
     int best_wave = 1;
     int64_t achievements_at = -1;
+    int64_t crafted_at = -1;
     int boss_map = -1;  // the map of the boss challenge the policy started and has not yet seen end
     uint64_t bosses_before = 0;
 };

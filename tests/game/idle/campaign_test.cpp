@@ -184,6 +184,27 @@ TEST_F(CampaignPolicyTest, WearsTheBetterPieceSellsTheWorseAndSmeltsTheGoodOnes)
     EXPECT_EQ(s().zhuangbei[0].mingzi, "新手武器");  // the starter weapon is better than none
 }
 
+TEST_F(CampaignPolicyTest, CraftsAPieceForEachSetOfMaterialsAndKeepsWhatIsLeft) {
+    // Two chickens, two oxen and three sheep make two robes (30..49); one sheep is kept for a later recipe.
+    const std::pair<const char*, float> stacks[] = {{"鸡", 2}, {"牛", 2}, {"羊", 3}};
+    int slot = 20;
+    for (const auto& [name, count] : stacks) {
+        s().beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+        s().beibao_count[static_cast<size_t>(slot++)] = count;
+    }
+    Act();
+    EXPECT_NEAR(s().zhizhuang_cishu, 2, 1e-3);  // two attempts: a piece or "制作失败" each
+    int sheep = 0;
+    for (int i = 0; i < kBackpackSlots; ++i) {
+        const std::string& name = s().beibao[static_cast<size_t>(i)].mingzi;
+        EXPECT_NE(name, "鸡");
+        EXPECT_NE(name, "牛");
+        if (name == "羊") sheep += static_cast<int>(s().beibao_count[static_cast<size_t>(i)]);
+    }
+    EXPECT_EQ(sheep, 1);
+    for (const ItemRecord& input : s().zhizhuang) EXPECT_TRUE(input.empty());
+}
+
 TEST_F(CampaignPolicyTest, ChallengesTheBossOnlyFromTheChosenWinChance) {
     // A new character never beats the first boss: no challenge at the usual bar, one when any chance will do.
     // No dungeon either way, so that the boss is the only fight.
