@@ -279,13 +279,17 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
     for (size_t k = 0; k < kMapCount; ++k) {
         if (k == 0 || game.state.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
     }
+    // How far the next map is: the furthest open map's boss estimated once more at the end.
+    nlohmann::json next_boss = nullptr;
+    if (const int frontier = FrontierMap(game.state); frontier < kMapCount - 1) {
+        next_boss = {{"map", kMaps[static_cast<size_t>(frontier)].name},
+                     {"win_chance", policy.NextBossChance(game).chance}};
+    }
     nlohmann::json dungeon_json = nlohmann::json::object();
     for (const auto& [map, d] : dungeons) dungeon_json[map] = {{"runs", d.runs}, {"waves_won", d.waves}};
-    return {{"timeline", timeline},
-            {"level_reached", static_cast<int>(game.state.dengji)},
-            {"maps_unlocked", opened},
-            {"dungeons", dungeon_json},
-            {"invariants_broken", broken}};
+    return {{"timeline", timeline},    {"level_reached", static_cast<int>(game.state.dengji)},
+            {"maps_unlocked", opened}, {"dungeons", dungeon_json},
+            {"next_boss", next_boss},  {"invariants_broken", broken}};
 }
 
 std::vector<nlohmann::json> PlayCampaignSeeds(const CampaignSetup& setup, uint64_t first_seed, int first,

@@ -577,6 +577,12 @@ void CampaignPolicy::FindBestMap(const Game& game) {
     }
 }
 
+WinChance CampaignPolicy::NextBossChance(Game& game) {
+    PolicyRules::PotionBoxes(game, true);
+    return EstimateWinChance(game, Challenge::Boss, FrontierMap(game.state), options_.fights,
+                             Mix(seed_, static_cast<uint64_t>(game.clock.now())));
+}
+
 void CampaignPolicy::Act(Game& game, std::vector<CampaignEvent>& events) {
     for (const PolicyRules::Named& r : PolicyRules::kRules) r.rule(*this, game, events);
 }

@@ -83,6 +83,10 @@ class CampaignPolicy {
     /// character changed otherwise and an hour (a boss) or six (a dungeon) have passed.
     const WinChance& ChanceOf(const Game& game, Challenge kind, int map);
 
+    /// A fresh estimate of the boss of the furthest open map, with the potions a challenge drinks (the
+    /// boxes are ticked as before a challenge): how far the character is from the next map.
+    WinChance NextBossChance(Game& game);
+
   private:
     // Plays the top open maps at each wave size on copies and keeps the one with the most experience.
     void FindBestMap(const Game& game);

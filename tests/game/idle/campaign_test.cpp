@@ -32,6 +32,7 @@ TEST(Campaign, TheSameRunsForAnyJobsAndShardsMergeIntoTheOneRunOutput) {
     EXPECT_EQ(sim::PlayCampaignSeeds(setup, 40, 0, seeds, 2), one);
     const json whole = sim::CampaignJson(setup, 40, seeds, one);
     EXPECT_GE(whole["summary"]["seconds_to_level"].size(), 5u);  // the short run gets somewhere
+    EXPECT_TRUE(one[0]["next_boss"]["win_chance"].is_number());
 
     std::vector<json> shards;
     for (int i = 1; i <= 2; ++i) {
