@@ -362,8 +362,14 @@ struct PolicyRules {
             const auto producer = static_cast<Producer>(k);
             const PlotFields& f = FieldsOf(producer);
             if (!(s.*f.opened)[0]) {
-                if (s.dengji >= 15 && s.jinbi >= 100000 + p.options_.gold_reserve)
+                // With the gold at hand only the level refuses: a refused plot is tried again at the next
+                // level.
+                int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
+                const int level = static_cast<int>(s.dengji);
+                if (s.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
                     ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                    if (!(s.*f.opened)[0]) refused = level;
+                }
                 continue;
             }
             if ((s.*f.ready)[0] != 0) {

@@ -52,6 +52,7 @@ struct PolicyMemory {
     int best_wave = 1;
     int64_t achievements_at = -1;
     int64_t crafted_at = -1;
+    std::array<int, 3> plot_refused_at_level{};  // the level at which each producer's first plot was refused
     int boss_map = -1;  // the map of the boss challenge the policy started and has not yet seen end
     uint64_t bosses_before = 0;
 };
