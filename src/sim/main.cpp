@@ -1,6 +1,7 @@
 // mochuan-sim: the game without a window, for players and designers who ask how a character progresses.
 #include <CLI/CLI.hpp>
 
+#include "campaign.h"
 #include "commands.h"
 #include "history.h"
 #include "maps_command.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     mochuan::sim::AddHistoryCommand(app, exit_code);
     mochuan::sim::AddRestoreCommand(app, exit_code);
     mochuan::sim::AddMapsCommand(app, exit_code);
+    mochuan::sim::AddCampaignCommands(app, exit_code);
     CLI11_PARSE(app, argc, argv);
     return exit_code;
 }

@@ -96,22 +96,25 @@ nlohmann::json PlaySeed(const Game& loaded, const RunOptions& o, uint64_t seed) 
     return RunSummary(*game, start, o.seconds);
 }
 
+void ForEachInThreads(int count, int jobs, const std::function<void(int)>& work) {
+    std::atomic<int> next{0};
+    // Each thread takes the next k not yet taken.
+    auto take = [&] {
+        for (int k = next++; k < count; k = next++) work(k);
+    };
+    const int threads = std::clamp(jobs, 1, std::max(count, 1));
+    std::vector<std::jthread> pool;  // joined as it goes, before this returns
+    for (int t = 1; t < threads; ++t) pool.emplace_back(take);
+    take();
+}
+
 std::vector<nlohmann::json> PlaySeeds(const Game& loaded, const RunOptions& o, uint64_t first, int count,
                                       int jobs) {
     std::vector<nlohmann::json> runs(static_cast<size_t>(std::max(count, 0)));
-    std::atomic<int> next{0};
-    // Each thread takes the next seed not yet taken; a run writes only its own entry.
-    auto work = [&] {
-        for (int k = next++; k < count; k = next++) {
-            runs[static_cast<size_t>(k)] = PlaySeed(loaded, o, first + static_cast<uint64_t>(k));
-        }
-    };
-    const int threads = std::clamp(jobs, 1, std::max(count, 1));
-    {
-        std::vector<std::jthread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
-    }  // every thread has joined before the runs are handed back
+    // A run writes only its own entry.
+    ForEachInThreads(count, jobs, [&](int k) {
+        runs[static_cast<size_t>(k)] = PlaySeed(loaded, o, first + static_cast<uint64_t>(k));
+    });
     return runs;
 }
 

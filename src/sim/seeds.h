@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -27,6 +28,9 @@ std::optional<std::string> CheckRunOptions(const Game& loaded, const RunOptions&
 /// `seed`. The battle log keeps nothing: no line of it is shown. The options must have been checked
 /// (`CheckRunOptions`).
 nlohmann::json PlaySeed(const Game& loaded, const RunOptions& o, uint64_t seed);
+
+/// Calls `work(k)` for k = 0 … `count` − 1 in `jobs` threads, each k once; returns when all are done.
+void ForEachInThreads(int count, int jobs, const std::function<void(int)>& work);
 
 /// The summaries of the runs with seeds `first`, `first` + 1, … (`count` of them) from `loaded`, played
 /// in `jobs` threads: entry k is the run of seed `first` + k, whatever `jobs`.

@@ -1,6 +1,7 @@
 #include "controls/control_table.h"
 
 #include <charconv>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/row_builder.h"
@@ -122,10 +123,15 @@ std::span<const ControlRow> Controls() {
 }
 
 const ControlRow* FindControl(std::string_view name) {
-    for (const ControlRow& row : Table()) {
-        if (row.name == name) return &row;
-    }
-    return nullptr;
+    // Players who script, and the campaign, press thousands of controls a game day: looked up by name at
+    // once.
+    static const std::unordered_map<std::string_view, const ControlRow*> by_name = [] {
+        std::unordered_map<std::string_view, const ControlRow*> m;
+        for (const ControlRow& row : Table()) m.emplace(row.name, &row);
+        return m;
+    }();
+    const auto it = by_name.find(name);
+    return it == by_name.end() ? nullptr : it->second;
 }
 
 std::string ControlName(std::string_view name, int index) {
@@ -148,15 +154,16 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full) {
 
 std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index) {
     const ControlRow* row = FindControl(name);
-    const std::string quoted = "\"" + std::string(name) + "\"";
-    if (row == nullptr) return quoted + " is not a control";
-    if (!row->Takes(event)) return quoted + " does not take " + std::string(EventVerb(event));
-    if (!row->indexed() && index >= 0) return quoted + " has no index";
+    // The text is made only for a refusal: a good click costs no allocation.
+    auto quoted = [name] { return "\"" + std::string(name) + "\""; };
+    if (row == nullptr) return quoted() + " is not a control";
+    if (!row->Takes(event)) return quoted() + " does not take " + std::string(EventVerb(event));
+    if (!row->indexed() && index >= 0) return quoted() + " has no index";
     if (row->indexed() && index < 0) {
-        return quoted + " needs an index " + std::to_string(row->first) + ".." + std::to_string(row->last);
+        return quoted() + " needs an index " + std::to_string(row->first) + ".." + std::to_string(row->last);
     }
     if (row->indexed() && (index < row->first || index > row->last)) {
-        return "index " + std::to_string(index) + " of " + quoted + " is outside " +
+        return "index " + std::to_string(index) + " of " + quoted() + " is outside " +
                std::to_string(row->first) + ".." + std::to_string(row->last);
     }
     return std::nullopt;

@@ -13,10 +13,6 @@
 namespace mochuan {
 namespace {
 
-struct PotionRecipe {
-    std::array<std::string_view, 3> plants;
-    std::string_view potion;
-};
 // Tried in this order.
 constexpr std::array<PotionRecipe, 12> kPotionRecipes = {{
     {{"小麦", "生姜", "土豆"}, "低级生命药剂"},
@@ -33,11 +29,6 @@ constexpr std::array<PotionRecipe, 12> kPotionRecipes = {{
     {{"西瓜", "松子", "葡萄"}, "高级经验药剂"},
 }};
 
-struct EquipRecipe {
-    std::array<std::string_view, 3> materials;  // an empty name: the recipe needs an empty input
-    std::string_view leixing;
-    float lo, hi;  // the level band
-};
 // Tried in this order: a two-material recipe comes after the three-material one of its band.
 // clang-format off
 constexpr std::array<EquipRecipe, 32> kEquipRecipes = {{
@@ -118,6 +109,14 @@ void MakeEquipment(Game& game, const EquipRecipe& recipe) {
 }
 
 }  // namespace
+
+std::span<const PotionRecipe> PotionRecipes() {
+    return kPotionRecipes;
+}
+
+std::span<const EquipRecipe> EquipRecipes() {
+    return kEquipRecipes;
+}
 
 void ClampPotionQuantity(GameState& s, std::string_view text) {
     const auto typed = QuantityOf(text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -10,6 +11,25 @@
 namespace mochuan {
 
 class Game;
+
+/// Three different plants that make one potion.
+struct PotionRecipe {
+    std::array<std::string_view, 3> plants;
+    std::string_view potion;
+};
+
+/// Ores or animals that make one piece of a kind in a level band.
+struct EquipRecipe {
+    std::array<std::string_view, 3> materials;  // an empty name: the recipe needs an empty input
+    std::string_view leixing;
+    float lo, hi;  // the level band
+};
+
+/// The potion recipes, in the order 制作药剂 tries them; what the page 制作 tells the player.
+std::span<const PotionRecipe> PotionRecipes();
+
+/// The equipment recipes, in the order 制作装备 tries them.
+std::span<const EquipRecipe> EquipRecipes();
 
 /// Txt_zhiyao changed: anything but a number becomes "0"; a number above the smallest input count falls to
 /// it (an empty input counts 0).

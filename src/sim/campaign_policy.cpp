@@ -1,0 +1,628 @@
+#include "campaign_policy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "achievements/achievements.h"
+#include "controls/control_table.h"
+#include "core/kinds.h"
+#include "core/stats.h"
+#include "crafting/crafting.h"
+#include "crafting/enhancement.h"
+#include "crafting/smelting.h"
+#include "flow/timers.h"
+#include "idle/entry_actions.h"
+#include "idle/idle_loop.h"
+#include "inventory/backpack.h"
+#include "inventory/equipment_slots.h"
+#include "inventory/warehouse.h"
+#include "production/plots.h"
+#include "shops/shops.h"
+#include "skills/skills.h"
+#include "world/maps.h"
+
+namespace mochuan::sim {
+namespace {
+
+constexpr int64_t kHour = 3600;
+constexpr int kMostClicks = 200;  // of one kind in one step: a stack of books, a pile of fruits
+
+// The wares the policy buys, by the icon they sit on.
+constexpr std::array<std::array<int, 3>, kIdlePotionSlots> kPotionIcons = {{
+    {0, 1, 2},   // 低级, 中级, 高级生命药剂
+    {3, 4, 5},   // attack
+    {6, 7, 8},   // defence
+    {9, 10, 11}  // experience
+}};
+constexpr int kStaminaIcon = 0;  // 体力药剂 in the reputation shop
+constexpr std::array<std::pair<std::string_view, int>, 2> kStoneIcons = {
+    {{"中级强化石", 1}, {"高级强化石", 2}}};
+constexpr int kBossTicketIcon = 4;  // in the ingot shop
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t Mix(uint64_t h, std::string_view text) {
+    for (const char c : text) h = Mix(h, static_cast<uint8_t>(c));
+    return Mix(h, text.size());
+}
+
+bool SpecialFight(const Game& game) {
+    return SpecialFightRunning(game);
+}
+
+std::string_view Name(const GameState& s, int i) {
+    return s.beibao[static_cast<size_t>(i)].mingzi;
+}
+
+// The item menu of backpack slot i, then one of its buttons.
+void MenuAction(Game& game, int i, std::string_view button) {
+    SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
+    ClickControl(game, button);
+}
+
+std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
+    for (int i = 0; i <= s.beibao_last; ++i) {
+        if (Name(s, i) == name && s.beibao_count[static_cast<size_t>(i)] >= 1) return i;
+    }
+    return std::nullopt;
+}
+
+int EmptySlots(const GameState& s) {
+    int n = 0;
+    for (int i = 0; i <= s.beibao_last; ++i) n += s.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
+    return n;
+}
+
+// Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
+void Buy(Game& game, Shop shop, int icon, int count) {
+    const ShopInfo& info = ShopOf(shop);
+    SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
+    SendControl(game, info.icon, ControlEvent::RightClick, icon);
+}
+
+void SetBox(Game& game, IdleCheck box, bool on) {
+    if (IdleCheckOn(game.state, box) != on) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+}
+
+bool MySkill(const GameState& s, int k) {
+    return s.jineng[static_cast<size_t>(k)].gongfa == s.gongfa;
+}
+
+// The plants, ores and animals that some recipe takes.
+bool RecipeMaterial(std::string_view name) {
+    static const std::set<std::string_view> materials = [] {
+        std::set<std::string_view> m;
+        for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
+        for (const EquipRecipe& r : EquipRecipes()) m.insert(r.materials.begin(), r.materials.end());
+        m.erase(std::string_view());
+        return m;
+    }();
+    return materials.contains(name);
+}
+
+bool KeptStackable(std::string_view name) {
+    return name == kDungeonTicket || name == kBossTicket || name.ends_with("强化石") ||
+           name.ends_with("幸运石") || name == "体力药剂" || RecipeMaterial(name);
+}
+
+// The first backpack slot of each stackable, by name.
+std::map<std::string_view, int> StacksByName(const GameState& s) {
+    std::map<std::string_view, int> at;
+    for (int i = s.beibao_last; i >= 0; --i) {
+        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+        if (!item.empty() && !item.is_equipment) at[item.mingzi] = i;
+    }
+    return at;
+}
+
+// Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
+template <size_t N>
+bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
+    std::vector<int> slots;
+    {
+        // The names point into the backpack's records: every slot is found before any moves.
+        const auto at = StacksByName(game.state);
+        for (std::string_view name : names) {
+            if (name.empty()) continue;
+            const auto it = at.find(name);
+            if (it == at.end()) return false;
+            slots.push_back(it->second);
+        }
+    }
+    for (int i : slots) MenuAction(game, i, "Cmd_shiyong");
+    return true;
+}
+
+}  // namespace
+
+// The rules, in the order they run. Each is one decision a sensible player makes at a glance.
+struct PolicyRules {
+    static void CloseMessage(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        // 取消 closes a notice without buying a slot.
+        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+    }
+
+    static void SetUpIdleSettings(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        const std::string threshold = std::to_string(p.options_.hp_threshold);
+        if (s.guaji_shezhi.shengming && s.guaji_shezhi.shengming_text == threshold &&
+            game.clock.enabled(TimerId::Tim_guaji1))
+            return;
+        ClickControl(game, "Cmd_guajishezhi");
+        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
+        SetBox(game, IdleCheck::Shengming, true);
+        ClickControl(game, "Cmd_guajibaocun");
+    }
+
+    static void WearBetterPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        for (int i = 0; i <= s.beibao_last; ++i) {
+            const ItemRecord& piece = s.beibao[static_cast<size_t>(i)];
+            if (!piece.is_equipment || !EquipSlotOf(piece.leixing)) continue;
+            const auto slot = static_cast<size_t>(*EquipSlotOf(piece.leixing));
+            if (CampaignPolicy::PieceScore(s, piece) >
+                CampaignPolicy::PieceScore(s, s.zhuangbei[slot]) + 1e-3)
+                MenuAction(game, i, "Cmd_zhuangbei");
+        }
+    }
+
+    static void LearnBooksAndEatFruits(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        for (int i = 0; i <= s.beibao_last; ++i) {
+            const std::string name(Name(s, i));
+            const auto skill = SkillIndex(name);
+            const bool book =
+                skill && MySkill(s, *skill) && s.jineng[static_cast<size_t>(*skill)].dengji < 10;
+            const bool eaten = name.ends_with("果实") || name == "一罐金币";
+            if (!book && !eaten) continue;
+            for (int n = 0; n < kMostClicks && Name(s, i) == name; ++n) {
+                if (skill && s.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
+                MenuAction(game, i, "Cmd_shiyong");
+            }
+        }
+    }
+
+    static void WearBestSkills(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        std::vector<int> learnt;
+        for (int k = 0; k < kSkillCount; ++k) {
+            if (MySkill(s, k) && !IsPassiveSkill(k) && s.jineng[static_cast<size_t>(k)].dengji >= 1)
+                learnt.push_back(k);
+        }
+        std::stable_sort(learnt.begin(), learnt.end(), [&s](int a, int b) {
+            return s.jineng[static_cast<size_t>(a)].dengji > s.jineng[static_cast<size_t>(b)].dengji;
+        });
+        if (learnt.size() > 2) learnt.resize(2);
+        auto worn = [&s](int k) {
+            const auto& name = s.jineng[static_cast<size_t>(k)].mingzi;
+            return std::any_of(s.zhandoujineng.begin(), s.zhandoujineng.end(), [&](const SkillRecord& r) {
+                return r.mingzi == name && r.dengji == s.jineng[static_cast<size_t>(k)].dengji;
+            });
+        };
+        if (std::all_of(learnt.begin(), learnt.end(), worn)) return;
+        for (int slot = 0; slot < 2; ++slot)
+            SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
+        for (int k : learnt) SendControl(game, "Pic_jineng", ControlEvent::Click, k);
+    }
+
+    // HP potions always; attack and defence potions stocked for challenges; experience potions only when
+    // rich. The best grade whose stock the spare gold pays for.
+    static void FillPotionSlots(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        constexpr std::array<int, kIdlePotionSlots> kStock = {300, 200, 200, 500};
+        constexpr std::array<float, kIdlePotionSlots> kRichEnough = {0, 0, 0, 5e7f};
+        const auto& wares = ShopOf(Shop::Jinbi).wares;
+        for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+            if (s.guajiyao_count[a] >= static_cast<float>(kStock[a]) / 3) continue;
+            const float spare = s.jinbi - p.options_.gold_reserve;
+            if (spare < kRichEnough[a]) continue;
+            const int want = kStock[a] - static_cast<int>(s.guajiyao_count[a]);
+            for (int g = 2; g >= 0; --g) {
+                const int icon = kPotionIcons[a][static_cast<size_t>(g)];
+                const ShopWare& ware = wares[static_cast<size_t>(icon)];
+                if (ware.shoujia * static_cast<float>(want) > spare) continue;
+                // A different grade in the slot would be swapped out: only top up the grade it holds.
+                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && s.guajiyao[a].mingzi != ware.mingzi)
+                    continue;
+                Buy(game, Shop::Jinbi, icon, want);
+                if (auto i = FindInBackpack(s, ware.mingzi)) MenuAction(game, *i, "Cmd_shiyong");
+                break;
+            }
+        }
+        // Potions that dropped go onto the slot that holds their kind.
+        for (int i = 0; i <= s.beibao_last; ++i) {
+            for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && Name(s, i) == s.guajiyao[a].mingzi)
+                    MenuAction(game, i, "Cmd_shiyong");
+            }
+        }
+    }
+
+    // Every ten game minutes: each potion recipe whose plants are all at hand, then each piece whose ores
+    // or animals are, as many as the materials allow; the leftovers go back to the backpack.
+    static void CraftPotionsAndPieces(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        const int64_t now = game.clock.now() / 1000;
+        if (p.memory_.crafted_at >= 0 && now - p.memory_.crafted_at < 600) return;
+        p.memory_.crafted_at = now;
+        auto give_back = [&game](std::string_view inputs) {
+            for (int j = 0; j < 3; ++j) SendControl(game, inputs, ControlEvent::RightClick, j);
+        };
+        for (const PotionRecipe& recipe : PotionRecipes()) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
+            float most = kStackLimit;
+            for (float c : s.zhiyao_count) most = std::min(most, c);
+            SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
+                        std::to_string(static_cast<int>(most)));
+            ClickControl(game, "Cmd_zhiyao");
+            SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
+            give_back("Pic_zhiyao");
+        }
+        for (const EquipRecipe& recipe : EquipRecipes()) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
+                ClickControl(game, "Cmd_zhizhuang");
+                SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
+            }
+            give_back("Pic_zhizhuang");
+        }
+        if (s.dialog.visible) ClickControl(game, "CancelButton");
+    }
+
+    static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        for (int i = 0; i <= s.beibao_last; ++i) {
+            const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+            if (item.empty()) continue;
+            if (item.is_equipment) {
+                const auto q = QualityFromWord(item.pinzhi);
+                MenuAction(game, i, q && *q >= Quality::Wanmei ? "Command1" : "Cmd_maichu");
+            } else if (SkillIndex(item.mingzi)) {
+                MenuAction(game, i, "Command1");  // books of another path, or of a skill at its top
+            } else if (!KeptStackable(item.mingzi)) {
+                MenuAction(game, i, "Cmd_maichu");
+            }
+        }
+        // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
+        if (s.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
+            ClickControl(game, "Cmd_ronglian");
+            SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
+        }
+    }
+
+    static void UnlockSlots(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        while (s.beibao_last < kBackpackSlots - 1 &&
+               s.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
+            const int last = s.beibao_last;
+            SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
+            ClickControl(game, "OKButton");
+            if (s.beibao_last == last) break;
+        }
+        if (s.dialog.visible) ClickControl(game, "CancelButton");
+    }
+
+    // Each worn piece of level 35 and more goes to the enhancement slot while its band's stone is at hand,
+    // then back on.
+    static void EnhanceWornPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        const auto& wares = ShopOf(Shop::Shengwang).wares;
+        for (const auto& [stone, icon] : kStoneIcons) {
+            const float price = wares[static_cast<size_t>(icon)].shoujia;
+            if (!FindInBackpack(s, stone) && s.shengwang >= price * 20) Buy(game, Shop::Shengwang, icon, 10);
+        }
+        if (!s.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
+        if (s.xingyunshi.empty()) {
+            for (std::string_view lucky : {"高级幸运石", "中级幸运石", "低级幸运石"}) {
+                if (auto i = FindInBackpack(s, lucky)) {
+                    MenuAction(game, *i, "Cmd_shiyong");
+                    break;
+                }
+            }
+        }
+        for (int w = 0; w < kSavedEquipSlots; ++w) {
+            const ItemRecord& worn = s.zhuangbei[static_cast<size_t>(w)];
+            if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
+            if (!FindInBackpack(s, StoneForStars(worn.qianghua))) continue;
+            const int free = *FindEmptySlot(s);
+            SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
+            MenuAction(game, free, "Cmd_shiyong");
+            for (int n = 0; n < 30 && s.qianghua_zhuangbei.qianghua < 9; ++n) {
+                if (!FindInBackpack(s, StoneForStars(s.qianghua_zhuangbei.qianghua))) break;
+                ClickControl(game, "Command2", 1);
+            }
+            const int back = *FindEmptySlot(s);
+            SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
+            MenuAction(game, back, "Cmd_zhuangbei");
+            return;  // one piece a step: the others wait for the next
+        }
+    }
+
+    // The first plot of each producer: opened once gold allows, restarted whenever it stands still, its
+    // product taken in. Stamina comes from reputation.
+    static void RunPlots(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        constexpr std::array<std::string_view, kProducerCount> kAction = {"Cmd_zhongzhi", "Cmd_caikuang",
+                                                                          "Cmd_siyang"};
+        constexpr std::array<std::string_view, kProducerCount> kHarvest = {"Cmd_shouhuo", "Cmd_shoukuang",
+                                                                           "Cmd_chulan"};
+        if (s.tili_now < 3 && s.shengwang >= 400) {
+            Buy(game, Shop::Shengwang, kStaminaIcon, 10);
+            for (int n = 0; n < 10; ++n) {
+                if (auto i = FindInBackpack(s, "体力药剂")) MenuAction(game, *i, "Cmd_shiyong");
+            }
+        }
+        for (int k = 0; k < kProducerCount; ++k) {
+            const auto producer = static_cast<Producer>(k);
+            const PlotFields& f = FieldsOf(producer);
+            if (!(s.*f.opened)[0]) {
+                // With the gold at hand only the level refuses: a refused plot is tried again at the next
+                // level.
+                int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
+                const int level = static_cast<int>(s.dengji);
+                if (s.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
+                    ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                    if (!(s.*f.opened)[0]) refused = level;
+                }
+                continue;
+            }
+            if ((s.*f.ready)[0] != 0) {
+                if (EmptySlots(s) >= 4) ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+            } else if (!PlotRunning(game, producer, 0) && s.tili_now >= 1) {
+                ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+            }
+        }
+        if (s.dialog.visible) ClickControl(game, "CancelButton");
+    }
+
+    static void ClaimAchievements(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        const int64_t now = game.clock.now() / 1000;
+        if (p.memory_.achievements_at >= 0 && now - p.memory_.achievements_at < 600) return;
+        p.memory_.achievements_at = now;
+        for (int r = 0; r < 10; ++r) {
+            for (int n = 0; n < 25; ++n) {
+                const std::string before = AchievementCaption(game.state, r);
+                ClickControl(game, "Cmd_chengjiu", r);
+                if (AchievementCaption(game.state, r) == before) break;
+            }
+        }
+        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+    }
+
+    static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
+        GameState& s = game.state;
+        PolicyMemory& m = p.memory_;
+        if (SpecialFight(game)) return;
+        // A lost challenge says the estimate was too kind, or the potions ran dry: estimate again.
+        if (m.boss_map >= 0 && s.tally.boss_victories == m.bosses_before)
+            m.estimates[static_cast<size_t>(m.boss_map)].at = -1;
+        m.boss_map = -1;
+        const int frontier = FrontierMap(s);
+        if (!s.boss_ready || frontier >= kMapCount - 1) return;
+        if (!FindTicket(s, kBossTicket)) {
+            if (s.yuanbao < 1000) return;
+            Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);
+            if (!FindTicket(s, kBossTicket)) return;
+        }
+        PotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
+        const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
+        if (chance.chance < p.options_.boss_chance) return;
+        ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
+        ClickControl(game, "Cmd_tiaozhanBoss");
+        if (SpecialFight(game)) {
+            m.boss_map = frontier;
+            m.bosses_before = s.tally.boss_victories;
+            events.push_back(
+                {game.clock.now() / 1000,
+                 "boss_challenge",
+                 {{"map", kMaps[static_cast<size_t>(frontier)].name}, {"win_chance", chance.chance}}});
+        }
+    }
+
+    static void EnterADungeon(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        if (SpecialFight(game) || !s.fuben_ready || !FindTicket(s, kDungeonTicket)) return;
+        PotionBoxes(game, true);
+        const int frontier = FrontierMap(s);
+        for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
+            const WinChance& chance = p.ChanceOf(game, Challenge::Dungeon, map);
+            if (chance.chance < p.options_.dungeon_chance) continue;
+            ClickControl(game, kMaps[static_cast<size_t>(map)].button);
+            ClickControl(game, "Cmd_jinrufuben");
+            return;
+        }
+    }
+
+    static void IdleOnTheBestMap(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
+        GameState& s = game.state;
+        if (SpecialFight(game)) return;
+        PolicyMemory& m = p.memory_;
+        const int64_t now = game.clock.now() / 1000;
+        // A new level or a new map is worth a new look; other changes move the yields little.
+        const uint64_t key = Mix(static_cast<uint64_t>(s.dengji), static_cast<uint64_t>(FrontierMap(s)));
+        if (m.map_probed_at < 0 || (key != m.map_key && now - m.map_probed_at >= kHour)) {
+            m.map_key = key;
+            m.map_probed_at = now;
+            p.FindBestMap(game);
+        }
+        const auto& map = kMaps[static_cast<size_t>(m.best_map)];
+        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) ClickControl(game, "Cmd_kaishiguaji");
+        if (!s.guaji_zhong) ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
+        if (s.ditu_mingcheng != map.name) ClickControl(game, map.button);
+        if (!s.guaji_zhong) ClickControl(game, "Cmd_kaishiguaji");
+    }
+
+    // Attack and defence potions are drunk in challenges only: every blow takes one.
+    static void PotionBoxes(Game& game, bool challenge) {
+        SetBox(game, IdleCheck::Gongjiyao, challenge);
+        SetBox(game, IdleCheck::Fangyuyao, challenge);
+        SetBox(game, IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1);
+    }
+
+    static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
+        PotionBoxes(game, SpecialFight(game));
+    }
+
+    using Rule = void (*)(CampaignPolicy&, Game&, std::vector<CampaignEvent>&);
+    struct Named {
+        std::string_view name;
+        Rule rule;
+    };
+    static constexpr Named kRules[] = {
+        {"close any message", CloseMessage},
+        {"drink an HP potion below the threshold", SetUpIdleSettings},
+        {"craft potions and pieces from the plots' products", CraftPotionsAndPieces},
+        {"wear the better piece", WearBetterPieces},
+        {"learn books of the path, eat fruits, open jars of gold", LearnBooksAndEatFruits},
+        {"wear the two highest active skills", WearBestSkills},
+        {"keep the idle potion slots filled", FillPotionSlots},
+        {"sell below 完美, smelt 完美 and up and spare books, exchange smelting points", SellOrSmeltTheRest},
+        {"unlock backpack slots with spare ingots", UnlockSlots},
+        {"enhance worn pieces of level 35 and up", EnhanceWornPieces},
+        {"run the first plot of the farm, mine and ranch", RunPlots},
+        {"claim achievements", ClaimAchievements},
+        {"challenge the frontier boss when likely to win", ChallengeTheBoss},
+        {"enter a dungeon when likely to win most waves", EnterADungeon},
+        {"idle on the map and wave size with the most experience an hour", IdleOnTheBestMap},
+        {"attack and defence potions only in challenges", PotionsFollowTheFight},
+    };
+};
+
+double CampaignPolicy::CharacterScore(const GameState& s) {
+    return static_cast<double>(s.pugong) + s.waigong + s.neigong + s.pufang + s.waifang + s.neifang +
+           (static_cast<double>(s.mingzhong) + s.shanbi + s.baoji + s.baoshang + s.kangbao + s.jianshang) /
+               2 +
+           static_cast<double>(s.shengming_max) / 10;
+}
+
+double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
+    // The score is linear in the worn pieces' stats and in the primaries, which the path turns into stats:
+    // what one point of each primary is worth is read once a path from the game's own rule.
+    thread_local std::array<std::array<double, 4>, 5> per_primary{};
+    thread_local std::array<bool, 5> known{};
+    const size_t path = s.gongfa < known.size() ? s.gongfa : 0;
+    if (!known[path]) {
+        GameState t;
+        t.gongfa = s.gongfa;
+        RecomputeStats(t);
+        const double none = CharacterScore(t);
+        size_t k = 0;
+        for (float GameState::*primary :
+             {&GameState::zhaojia, &GameState::neili, &GameState::tizhi, &GameState::minjie}) {
+            t.*primary = 1;
+            RecomputeStats(t);
+            per_primary[path][k++] = CharacterScore(t) - none;
+            t.*primary = 0;
+        }
+        known[path] = true;
+    }
+    const ItemRecord& p = piece;
+    const auto& w = per_primary[path];
+    return static_cast<double>(p.pugong) + p.waigong + p.neigong + p.pufang + p.waifang + p.neifang +
+           (static_cast<double>(p.mingzhong) + p.shanbi + p.baoji + p.baoshang + p.kangbao + p.jianshang) /
+               2 +
+           static_cast<double>(p.shengming) / 10 + w[0] * p.zhaojia + w[1] * p.neili + w[2] * p.tizhi +
+           w[3] * p.minjie;
+}
+
+const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int map) {
+    PolicyMemory::Estimate& e =
+        memory_.estimates[static_cast<size_t>(kind == Challenge::Boss ? map : kMapCount + map)];
+    const int64_t now = game.clock.now() / 1000;
+    const int level = static_cast<int>(game.state.dengji);
+    // A new level is estimated at once. Other changes (a piece, a skill) wait an hour for a boss, six for a
+    // dungeon, whose lost waves cost nothing but the wave.
+    const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
+    if (e.at >= 0 && level == e.level && now - e.at < wait) return e.chance;
+    const uint64_t key = FightKey(game.state);
+    if (e.at < 0 || level != e.level || key != e.key) {
+        e.key = key;
+        e.at = now;
+        e.level = level;
+        const int fights = kind == Challenge::Boss ? options_.fights : options_.dungeon_runs;
+        e.chance = EstimateWinChance(game, kind, map, fights, Mix(seed_, static_cast<uint64_t>(now)));
+    }
+    return e.chance;
+}
+
+void CampaignPolicy::FindBestMap(const Game& game) {
+    const GameState& s = game.state;
+    const int frontier = FrontierMap(s);
+    GameSettings settings = game.settings;
+    settings.write_files = false;
+    auto copy = MakeGame(std::make_unique<SeededRandom>(seed_), settings);  // one copy, set back for each try
+    double best = -1;
+    for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
+        for (int wave = 1; wave <= 3; ++wave) {
+            const uint64_t seed = Mix(Mix(seed_, static_cast<uint64_t>(game.clock.now())), map * 4 + wave);
+            copy->set_rng(std::make_unique<SeededRandom>(seed));
+            copy->state = s;
+            copy->clock = game.clock;
+            copy->state.battle_log.set_kept(false);
+            GameState& c = copy->state;
+            if (c.guaji_zhong) ClickControl(*copy, "Cmd_kaishiguaji");
+            ClickControl(*copy, "Opt_shuaguai", wave - 1);
+            ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
+            ClickControl(*copy, "Cmd_kaishiguaji");
+            const double before = c.tally.jingyan;
+            copy->advance(options_.probe_seconds * 1000);
+            const double gained = c.tally.jingyan - before;
+            // Ties go to the higher map and the smaller wave, which the loop meets first.
+            if (gained > best) {
+                best = gained;
+                memory_.best_map = map;
+                memory_.best_wave = wave;
+            }
+        }
+    }
+}
+
+WinChance CampaignPolicy::NextBossChance(Game& game) {
+    PolicyRules::PotionBoxes(game, true);
+    return EstimateWinChance(game, Challenge::Boss, FrontierMap(game.state), options_.fights,
+                             Mix(seed_, static_cast<uint64_t>(game.clock.now())));
+}
+
+void CampaignPolicy::Act(Game& game, std::vector<CampaignEvent>& events) {
+    for (const PolicyRules::Named& r : PolicyRules::kRules) r.rule(*this, game, events);
+}
+
+std::vector<std::string_view> CampaignPolicy::RuleNames() {
+    std::vector<std::string_view> names;
+    for (const PolicyRules::Named& r : PolicyRules::kRules) names.push_back(r.name);
+    return names;
+}
+
+uint64_t FightKey(const GameState& s) {
+    uint64_t h = Mix(0, static_cast<uint64_t>(s.dengji));
+    for (float v : {s.zhaojia, s.neili, s.tizhi, s.minjie}) h = Mix(h, static_cast<uint64_t>(v));
+    for (const ItemRecord& worn : s.zhuangbei) {
+        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
+        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
+    }
+    for (const SkillRecord& skill : s.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
+    for (const SkillRecord& skill : s.zhandoujineng)
+        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
+    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+        h = Mix(Mix(h, s.guajiyao[a].mingzi), s.guajiyao_count[a] >= 1 ? 1 : 0);
+    }
+    const IdleSettings& g = s.guaji_shezhi;
+    return Mix(
+        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+}
+
+int FrontierMap(const GameState& s) {
+    int frontier = 0;
+    for (int k = 1; k < kMapCount; ++k) {
+        if (s.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
+    }
+    return frontier;
+}
+
+}  // namespace mochuan::sim
