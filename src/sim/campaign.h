@@ -27,7 +27,7 @@ struct CampaignSetup {
     int64_t step_seconds = 60;  // game time between two looks of the player
     /// The save's round trip is the dearest invariant (a whole save written and read): checked every this
     /// many game hours, the others every hour.
-    int save_check_hours = 6;
+    int save_check_hours = 1;
 };
 
 /// One slice of the seeds: slice `index` (1..`count`) of `count`.

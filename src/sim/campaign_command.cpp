@@ -101,7 +101,7 @@ void AddCampaignCommands(CLI::App& app, int& exit_code) {
         ->check(CLI::Range(1, 1000));
     cmd->add_option(
            "--save-check-hours", o->setup.save_check_hours,
-           "check that the game reads back from its save every H game hours, 6 by default (the other "
+           "check that the game reads back from its save every H game hours, 1 by default (the other "
            "invariants every hour)")
         ->check(CLI::Range(1, 24 * 3650));
     cmd->callback([o, &exit_code] { RunCampaign(*o, exit_code); });
