@@ -77,6 +77,16 @@ TEST_F(Warehouse, TakingOutIntoAFullBackpackIsRefused) {
     TakeOut(0);
     EXPECT_EQ(s.dialog.text, "背包已满，请清理");
     EXPECT_EQ(s.cangku_count[0], 3);
+    // The first stack of the name that would overflow ends the search: a later one that has room is not used.
+    Put(3, "小麦", 99990);
+    Put(9, "小麦", 10);
+    PutStored(0, "小麦", 30);
+    ShowMessage(s, "");
+    TakeOut(0);
+    EXPECT_EQ(s.dialog.text, "背包已满，请清理");
+    EXPECT_EQ(s.cangku_count[0], 30);
+    EXPECT_EQ(Count(3), 99990);
+    EXPECT_EQ(Count(9), 10);
     // The take-out buttons act only on what they were shown for.
     ReleaseWarehouseSlot(s, 0, true);
     PutStored(0, "苹果", 1);
