@@ -105,14 +105,23 @@ TEST_F(ItemMenu, StaminaPotionsAndJarsOfGoldAreUsedOneAtATime) {
     EXPECT_EQ(Count(5), 2);
 }
 
-TEST_F(ItemMenu, DoubleClicksOnLockedOrEmptySlotsDoNothing) {
-    s.shengming_max = 100;
-    s.shengming_now = 150;  // a double click on an item would cap this
+TEST_F(ItemMenu, DoubleClicksOnLockedOrEmptySlotsUseNothingButCapHp) {
+    // Taking off a +500 HP piece leaves HP above the new maximum until something caps it.
+    s.tili_max = 100;
+    s.tili_now = 10;
+    s.shengming_max = 200;
+    s.shengming_now = 700;
     DoubleClickBackpackSlot(s, 2);
+    EXPECT_EQ(s.shengming_now, 200);
+    EXPECT_TRUE(At(2).empty());
+
+    s.shengming_now = 700;
     s.beibao[80] = BuildItemRecord("体力药剂");  // beyond beibao_last
+    s.beibao_count[80] = 3;
     DoubleClickBackpackSlot(s, 80);
-    EXPECT_EQ(s.shengming_now, 150);
-    EXPECT_EQ(s.beibao[80].mingzi, "体力药剂");
+    EXPECT_EQ(s.shengming_now, 200);
+    EXPECT_EQ(s.beibao_count[80], 3);
+    EXPECT_EQ(s.tili_now, 10);
 }
 
 TEST_F(ItemMenu, WearingAndTakingOffMoveThePrimariesAndRestoreThemExactly) {
