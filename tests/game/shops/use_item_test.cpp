@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../inventory/hand_fixture.h"
+#include "core/dialog.h"
 #include "shops/use_item.h"
 
 namespace mochuan::testing {
@@ -55,13 +56,27 @@ TEST_F(UseItem, IdlePotionsFillTheirSlotMergeAndSwapGrades) {
     EXPECT_EQ(s.guajiyao[3].mingzi, "高级经验药剂");
 }
 
-TEST_F(UseItem, AMergeFillsASlotToTheLimitAndLeavesTheRest) {
-    s.guajiyao[1] = BuildItemRecord("低级攻击药剂");
-    s.guajiyao_count[1] = 99990;
-    Put(8, "低级攻击药剂", 30);
-    Use(8);
-    EXPECT_EQ(s.guajiyao_count[1], 99999);
-    EXPECT_EQ(Count(8), 21);
+TEST_F(UseItem, AMergeFillsASlotToTheLimitAndTellsOfTheRest) {
+    // Onto 99990: nine fill the slot exactly and say nothing; ten leave one behind and say so.
+    const struct {
+        float added;
+        float left;
+        const char* message;
+    } cases[] = {
+        {9, 0, ""}, {10, 1, "已放满99999个，余下1个留在背包"}, {30, 21, "已放满99999个，余下21个留在背包"}};
+    for (const auto& c : cases) {
+        ShowMessage(s, "");
+        s.guajiyao[1] = BuildItemRecord("低级攻击药剂");
+        s.guajiyao_count[1] = 99990;
+        Put(8, "低级攻击药剂", c.added);
+        Use(8);
+        EXPECT_EQ(s.guajiyao_count[1], 99999) << c.added;
+        EXPECT_EQ(At(8).empty(), c.left == 0) << c.added;
+        if (c.left > 0) {
+            EXPECT_EQ(Count(8), c.left) << c.added;
+        }
+        EXPECT_EQ(s.dialog.text, c.message) << c.added;
+    }
 
     s.xingyunshi = BuildItemRecord("低级幸运石");
     s.xingyunshi_count = 99998;
@@ -69,6 +84,7 @@ TEST_F(UseItem, AMergeFillsASlotToTheLimitAndLeavesTheRest) {
     Use(9);
     EXPECT_EQ(s.xingyunshi_count, 99999);
     EXPECT_EQ(Count(9), 4);
+    EXPECT_EQ(s.dialog.text, "已放满99999个，余下4个留在背包");
 }
 
 TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
