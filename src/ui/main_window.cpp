@@ -53,6 +53,7 @@
 #include "statistics_window.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
+#include "world/statistics.h"
 
 namespace mochuan {
 namespace {
@@ -132,6 +133,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     });
     binding_->onValue("Dialog",
                       [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
+    binding_->onValue("Frm_tongji", [this](const ControlValue& v) {
+        if (!v.visible.value_or(false)) {
+            statistics_->hide();
+        } else if (!statistics_->isVisible()) {
+            placeStatistics();
+            statistics_->show();
+            statistics_->raise();
+        }
+    });
     binding_->onValue("Frm_guajishezhi", [this](const ControlValue& v) {
         if (!v.visible.value_or(false)) {
             idle_settings_->hide();
@@ -534,6 +544,11 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::showStatistics() {
+    OpenStatistics(game_.state);
+    refresh();
+}
+
+void MainWindow::placeStatistics() {
     // Beside the main window where the screen has room, else over its right edge.
     statistics_->adjustSize();
     QPoint at = frameGeometry().topRight() + QPoint(8, 0);
@@ -544,8 +559,6 @@ void MainWindow::showStatistics() {
             std::max(room.top(), std::min(at.y(), room.bottom() - statistics_->frameGeometry().height())));
     }
     statistics_->move(at);
-    statistics_->show();
-    statistics_->raise();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
