@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../combat/fight_fixture.h"
+#include "core/dialog.h"
+#include "core/kinds.h"
 #include "crafting/crafting.h"
 #include "crafting/working_slots.h"
 #include "shops/item_catalogue.h"
@@ -140,6 +143,29 @@ TEST_F(CraftingTest, AFailedPressUsesTheMaterialsAndAFullResultSlotRefuses) {
     CraftEquipment(game);
     EXPECT_EQ(s.chengzhuang.leixing, "衣服");
     EXPECT_EQ(s.chengzhuang.dengji, 140);
+}
+
+TEST_F(CraftingTest, TheQualityDrawAtEveryEdgeOfItsBrackets) {
+    // d = Int(r × 100); a piece of quality q draws q attributes from the 16 a necklace has besides its main.
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 3},  {40, 3}, {41, 4}, {65, 4},
+                                         {66, 5}, {75, 5}, {76, 6}, {80, 6}, {81, 7},
+                                         {82, 7}, {83, 3}, {95, 3}, {96, 0}, {99, 0}};
+    for (const auto& [d, quality] : cases) {
+        SCOPED_TRACE(d);
+        Material(0, "精铁矿", 1);
+        Material(1, "铅锡矿", 1);
+        ClearEquipResult(s);
+        s.dialog = DialogState{};
+        ScriptedRandom& rng = Script(PressDraws((d + 0.5) / 100, quality, 16));
+        CraftEquipment(game);
+        EXPECT_EQ(rng.remaining(), 0u);
+        if (quality == 0) {
+            EXPECT_EQ(s.dialog.text, "制作失败！");
+            EXPECT_TRUE(s.chengzhuang.empty());
+        } else {
+            EXPECT_EQ(s.chengzhuang.pinzhi, QualityWord(static_cast<Quality>(quality - 1)));
+        }
+    }
 }
 
 TEST_F(CraftingTest, NoRecipeNoAttempt) {
