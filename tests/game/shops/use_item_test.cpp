@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../inventory/hand_fixture.h"
 #include "core/dialog.h"
 #include "shops/use_item.h"
@@ -147,13 +149,22 @@ TEST_F(UseItem, LuckyStonesOfOneKindOnlyAndFruitsRaiseAPrimary) {
     EXPECT_EQ(s.dialog.text, "已有其他种类幸运石！");
     EXPECT_EQ(Count(1), 2);
 
-    const float pugong = s.pugong;
-    const float zhaojia = s.zhaojia;
-    Put(2, "招架果实", 2);
-    Use(2);
-    EXPECT_EQ(s.zhaojia, zhaojia + 1);
-    EXPECT_GT(s.pugong, pugong);  // derived statistics follow
-    EXPECT_EQ(Count(2), 1);
+    // Each fruit raises its own primary by one and no other.
+    const std::pair<const char*, float GameState::*> fruits[] = {{"敏捷果实", &GameState::minjie},
+                                                                 {"体质果实", &GameState::tizhi},
+                                                                 {"内力果实", &GameState::neili},
+                                                                 {"招架果实", &GameState::zhaojia}};
+    for (const auto& [fruit, raised] : fruits) {
+        const GameState before = s;
+        Put(2, fruit, 2);
+        Use(2);
+        for (const auto& [other, primary] : fruits)
+            EXPECT_EQ(s.*primary, before.*primary + (primary == raised ? 1 : 0)) << fruit << " " << other;
+        EXPECT_EQ(Count(2), 1) << fruit;
+        if (raised == &GameState::zhaojia) {
+            EXPECT_GT(s.pugong, before.pugong);  // derived statistics follow
+        }
+    }
 }
 
 TEST_F(UseItem, SkillBooksTeachTheirOwnPathOnly) {
