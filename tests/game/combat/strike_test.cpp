@@ -322,6 +322,9 @@ TEST(MonsterBarWidth, FullEmptyAndExactMultiples) {
     EXPECT_EQ(MonsterBarWidth(9, 35), 252);
     EXPECT_EQ(MonsterBarWidth(18, 70), 252);
     EXPECT_EQ(MonsterBarWidth(0.5f, 980), 0);
+    // Single arithmetic: 980 × 348327 rounds down to a Single, so exactly half of this boss is 489, where
+    // doubles would give 490.
+    EXPECT_EQ(MonsterBarWidth(348327, 696654), 489);
 }
 
 TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
