@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,12 +41,16 @@ TEST_F(CraftingTest, TheQuantityFallsToTheSmallestInputAndABatchUsesOnePlantOfEa
     Plant(0, "小麦", 5);
     Plant(1, "生姜", 3);
     Plant(2, "土豆", 9);
-    ClampPotionQuantity(s, "10");
-    EXPECT_EQ(s.zhiyao_text, "3");
-    ClampPotionQuantity(s, "2.5");
-    EXPECT_EQ(s.zhiyao_text, "2.5");
-    ClampPotionQuantity(s, "abc");
-    EXPECT_EQ(s.zhiyao_text, "0");
+    // Only a whole part above the smallest input falls; the smallest may lie in any input, the last too.
+    const std::tuple<float, const char*, const char*> clamps[] = {
+        {9, "10", "3"}, {9, "3.5", "3.5"}, {9, "4", "3"}, {9, "2.5", "2.5"}, {9, "abc", "0"}, {2, "10", "2"},
+    };
+    for (const auto& [last, typed, shown] : clamps) {
+        s.zhiyao_count[2] = last;
+        ClampPotionQuantity(s, typed);
+        EXPECT_EQ(s.zhiyao_text, shown) << typed;
+    }
+    s.zhiyao_count[2] = 9;
     ClampPotionQuantity(s, "3");
     MakePotions(s);
     EXPECT_EQ(s.chengyao.mingzi, "低级生命药剂");
