@@ -159,6 +159,17 @@ TEST_F(ItemMenu, WearingOverAWornPieceSwapsItIntoTheSameBackpackSlot) {
     EXPECT_TRUE(s.swap_item.empty());
 }
 
+TEST_F(ItemMenu, EveryKindIsWornInItsOwnSlot) {
+    const char* kinds[] = {"武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子"};
+    for (size_t slot = 0; slot < std::size(kinds); ++slot) {
+        PutPiece(10, Piece(kinds[slot]));
+        DoubleClickBackpackSlot(s, 10);
+        EXPECT_EQ(s.zhuangbei[slot].leixing, kinds[slot]);
+        EXPECT_TRUE(At(10).empty()) << kinds[slot];
+    }
+    EXPECT_FALSE(EquipSlotOf("药剂"));
+}
+
 TEST_F(ItemMenu, EquipFromTheMenuOnAStackOnlyClosesTheMenu) {
     Put(2, "小麦", 4);
     Menu(2);
