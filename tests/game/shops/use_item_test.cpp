@@ -98,6 +98,14 @@ TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
     EXPECT_EQ(s.guajiyao[0].mingzi, "低级生命药剂");
     EXPECT_EQ(s.guajiyao_count[0], 4);
     EXPECT_TRUE(At(3).empty());  // no phantom 高级生命药剂 swapped into the backpack
+
+    // One potion left is a stack all the same: another grade swaps with it.
+    s.guajiyao_count[0] = 1;
+    Put(4, "中级生命药剂", 2);
+    Use(4);
+    EXPECT_EQ(s.guajiyao[0].mingzi, "中级生命药剂");
+    EXPECT_EQ(At(4).mingzi, "低级生命药剂");
+    EXPECT_EQ(Count(4), 1);
 }
 
 TEST_F(UseItem, EquipmentGoesIntoTheEnhancementSlotFromLevelThirtyFive) {
