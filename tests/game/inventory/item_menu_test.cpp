@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "hand_fixture.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/item_menu.h"
@@ -110,9 +112,11 @@ TEST_F(ItemMenu, DoubleClicksOnLockedOrEmptySlotsUseNothingButCapHp) {
     s.tili_max = 100;
     s.tili_now = 10;
     s.shengming_max = 200;
-    s.shengming_now = 700;
-    DoubleClickBackpackSlot(s, 2);
-    EXPECT_EQ(s.shengming_now, 200);
+    for (const auto& [now, capped] : {std::pair{700.0f, 200.0f}, {200.5f, 200.0f}, {199.5f, 199.5f}}) {
+        s.shengming_now = now;
+        DoubleClickBackpackSlot(s, 2);
+        EXPECT_EQ(s.shengming_now, capped) << now;
+    }
     EXPECT_TRUE(At(2).empty());
 
     s.shengming_now = 700;
