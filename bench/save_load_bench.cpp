@@ -1,6 +1,8 @@
-// Save and load of a full game: all 120 backpack slots open and filled, a stocked warehouse, worn equipment.
+// Save and load of a full game: all 120 backpack slots open and filled, a stocked warehouse, worn equipment,
+// every working slot filled, all twelve plots opened with a product waiting, and a full progress log.
 // In memory (text, code page 936, cipher) and through the disk (atomic write with fsync; read and rebuild).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,9 +13,11 @@
 #include "core/stats.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
+#include "flow/side_record.h"
 #include "flow/timers.h"
 #include "persist/save_file.h"
 #include "persist/save_text.h"
+#include "progress/progress_log.h"
 #include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 
@@ -23,6 +27,37 @@ namespace {
 constexpr const char* kStackNames[] = {"小麦",       "低级生命药剂", "中级幸运石",
                                        "高级强化石", "BOSS挑战卷",   "生姜"};
 constexpr const char* kEquipKinds[] = {"武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子"};
+
+// What a save keeps beside save.sv: the working slots, the plots and the progress samples, all full.
+void FillSideState(GameState& s, Random& rng) {
+    for (size_t k = 0; k < s.zhiyao.size(); ++k) {
+        s.zhiyao[k] = BuildItemRecord(kStackNames[k]);
+        s.zhiyao_count[k] = 99999;
+        s.zhizhuang[k] = BuildItemRecord(kStackNames[k + 3]);
+        s.zhizhuang_count[k] = 12345;
+    }
+    s.chengyao = BuildItemRecord("低级生命药剂");
+    s.chengyao_count = 500;
+    s.chengzhuang = GenerateEquipment(s, rng, "武器", 7, 7);
+    s.qianghua_zhuangbei = GenerateEquipment(s, rng, "衣服", 7, 7);
+    s.ronglian_wupin = GenerateEquipment(s, rng, "鞋子", 7, 7);
+    s.xingyunshi = BuildItemRecord("中级幸运石");
+    s.xingyunshi_count = 321;
+    for (size_t i = 0; i < s.tiandi_kaihuang.size(); ++i) {
+        s.tiandi_kaihuang[i] = s.kuangshan_kaishan[i] = s.siyang_kaiquan[i] = true;
+        s.tiandi_zhuangtai[i] = s.kuangshan_zhuangtai[i] = s.siyang_zhuangtai[i] = -1;
+    }
+    ProgressLog& log = s.jindu;
+    log.minute = kMinuteSamples + 60 * kHourSamples;
+    for (int64_t m = 0; m <= kHourSamples; ++m)
+        log.hours.push_back(
+            {m * 60, 50.000101f, static_cast<double>(m) * 12345.5, static_cast<double>(m) * 1e6});
+    for (int64_t m = 0; m <= kMinuteSamples; ++m) {
+        const int64_t at = 60 * kHourSamples + m;
+        log.minutes.push_back(
+            {at, 90.000101f, static_cast<double>(at) * 321.25, static_cast<double>(at) * 1e4});
+    }
+}
 
 void FillGame(GameState& s) {
     SeededRandom rng(2026);
@@ -46,6 +81,7 @@ void FillGame(GameState& s) {
     for (size_t k = 0; k < kSavedEquipSlots; ++k)
         s.zhuangbei[k] = GenerateEquipment(s, rng, kEquipKinds[k], 7, 7);
     for (size_t k = 0; k < s.filler.size(); ++k) s.filler[k] = static_cast<float>(rng.next() * 1e7);
+    FillSideState(s, rng);
     RecomputeStats(s);
 }
 
@@ -55,6 +91,19 @@ std::unique_ptr<Game> FullGame(const std::filesystem::path& dir) {
     auto game = MakeGame(std::make_unique<SeededRandom>(1), settings);
     FillGame(game->state);
     return game;
+}
+
+struct CpuSplit {
+    double user_us = 0, sys_us = 0;
+};
+
+CpuSplit CpuNow() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto us = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+    };
+    return {us(u.ru_utime), us(u.ru_stime)};
 }
 
 std::filesystem::path BenchDir() {
@@ -104,14 +153,33 @@ void BM_ReadSaveText(benchmark::State& st) {
 }
 BENCHMARK(BM_ReadSaveText)->Unit(benchmark::kMicrosecond);
 
-// The whole SaveGame: encode, write a temporary file, fsync, rename, fsync the folder.
+// The side record's text: the working slots, the plots, the offline settings and the progress samples.
+void BM_SideRecordText(benchmark::State& st) {
+    auto game = FullGame(BenchDir());
+    std::string text;
+    for (auto _ : st) {
+        text = SideRecordText(SideRecordOf(*game, 1, 0));
+        benchmark::DoNotOptimize(text.data());
+    }
+    st.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_SideRecordText)->Unit(benchmark::kMicrosecond);
+
+// The whole SaveGame: encode, write each file to a temporary file, fsync, rename, fsync the folder. The CPU
+// column is the save's cost to the game; the wall time adds the disk's waits for the fsyncs.
 void BM_SaveGame(benchmark::State& st) {
     const auto dir = BenchDir();
     auto game = FullGame(dir);
+    const CpuSplit start = CpuNow();
     for (auto _ : st) {
         const PersistResult r = SaveGame(*game);
         if (!r.ok) st.SkipWithError(r.error.c_str());
     }
+    const CpuSplit end = CpuNow();
+    // The game's own work and the kernel's (writes, renames, fsyncs), a save each.
+    const auto n = static_cast<double>(st.iterations());
+    st.counters["user_us"] = (end.user_us - start.user_us) / n;
+    st.counters["sys_us"] = (end.sys_us - start.sys_us) / n;
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond)->UseRealTime();

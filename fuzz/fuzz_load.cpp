@@ -1,4 +1,4 @@
-// libFuzzer target over the save-file loader (both the enciphered file and the plain text).
+// libFuzzer target over the save-file loader (the enciphered file and the plain text) and the side files.
 #include <cstdio>
 #include <cstdlib>
 

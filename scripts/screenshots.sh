@@ -10,6 +10,6 @@ out=$(realpath -m "${1:-screenshots}")
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target mochuan_screenshots -j"$(nproc)"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1400x900x24" \
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24" \
   build/release/tests/ui/mochuan_screenshots "$out" ${2:+"$(realpath "$2")"}
 echo "Screenshots are in $out"

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev clang-format ccache
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb-keysyms1-dev
-  fonts-wqy-microhei locales-all
+  fonts-wqy-microhei locales-all qt6-translations-l10n
   xvfb xauth xdotool imagemagick
   dpkg-dev librsvg2-bin desktop-file-utils appstream
 )

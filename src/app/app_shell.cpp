@@ -3,11 +3,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QStandardPaths>
 
+#include "chinese_dialogs.h"
 #include "core/dialog.h"
 #include "creation_window.h"
 #include "data_dir.h"
@@ -31,6 +30,28 @@ QString U(const char* s) {
 
 }  // namespace
 
+namespace {
+
+const char* const kUsage =
+    "用法: mochuan [--data-dir 文件夹] [--tongji]\n"
+    "墨川行：单机挂机武侠游戏。\n"
+    "\n"
+    "  --data-dir 文件夹  存档和设置放在这个文件夹（默认在程序旁，不可写时在用户文件夹）\n"
+    "  --tongji           在主窗口旁打开统计窗口\n"
+    "  --help, -h         显示这段说明后退出\n"
+    "  --version          显示版本后退出\n";
+
+}  // namespace
+
+QString AppShell::InfoAnswer(const QStringList& args) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") return U(kUsage);
+        if (args[i] == "--version") return U("墨川行 正式版" MOCHUAN_VERSION "\n");
+        if (args[i] == "--data-dir") ++i;  // a folder named --help is still a folder
+    }
+    return {};
+}
+
 bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) {
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -41,7 +62,7 @@ bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) 
         } else if (a == "--tongji") {
             out.tongji = true;
         } else {
-            error = "unknown or incomplete argument: " + a + "\nusage: mochuan [--data-dir DIR] [--tongji]";
+            error = U("未知或不完整的参数：") + a + "\n" + U(kUsage);
             return false;
         }
     }
@@ -50,18 +71,16 @@ bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) 
 
 AppShell::AppShell(Options options) : options_(std::move(options)) {
     ask_backup = [](const QString& problem) {
-        QMessageBox box(QMessageBox::Warning, U("提示"), problem + U("\n\n是否读取备份存档 save/备份.sv？"));
-        QPushButton* backup = box.addButton(U("读取备份"), QMessageBox::AcceptRole);
-        box.addButton(U("退出"), QMessageBox::RejectRole);
-        box.exec();
-        return box.clickedButton() == backup;
+        return AskPlayer(nullptr, problem + U("\n\n是否读取备份存档 save/备份.sv？"), U("读取备份"),
+                         U("退出"));
     };
-    tell = [](const QString& title, const QString& text) { QMessageBox::information(nullptr, title, text); };
+    tell = [](const QString& title, const QString& text) { TellPlayer(nullptr, title, text); };
 }
 
 AppShell::~AppShell() = default;
 
 int AppShell::start() {
+    InstallChineseTranslations();
     InstallGameFont();
     const QString program_dir = QCoreApplication::applicationDirPath();
     const DataDirChoice dir = ChooseDataDir(

@@ -31,6 +31,9 @@ class AppShell : public QObject {
 
     /// Reads the command line; false with `error` set for an unknown or incomplete argument.
     static bool ParseArgs(const QStringList& args, Options& out, QString& error);
+    /// The answer to --help or --version among `args` (read before any window exists, so it needs no
+    /// display); empty when neither is asked for.
+    static QString InfoAnswer(const QStringList& args);
 
     explicit AppShell(Options options);
     ~AppShell() override;

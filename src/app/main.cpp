@@ -30,6 +30,13 @@ double ProcessAgeMs() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --help and --version answer on a terminal without a display: before any window system is opened.
+    QStringList raw;
+    for (int i = 0; i < argc; ++i) raw << QString::fromLocal8Bit(argv[i]);
+    if (const QString answer = mochuan::AppShell::InfoAnswer(raw); !answer.isEmpty()) {
+        QTextStream(stdout) << answer;
+        return 0;
+    }
     QApplication app(argc, argv);
     // Qt has set the C locale from the environment; numbers stay in the C form, with a point, in any locale.
     std::setlocale(LC_NUMERIC, "C");

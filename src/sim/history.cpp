@@ -26,16 +26,6 @@ std::unique_ptr<Game> MakeQuietGame(const std::string& data_dir) {
     return MakeSimGame(data_dir, 0);
 }
 
-// The copy `name` when save.sv cannot be read: there is no current game to keep, so the copy is loaded as
-// it is; the flag file written after the save lets the window start into it.
-PersistResult RestoreOverLostSave(Game& game, const std::string& name) {
-    const auto path = HistoryCopyPath(game, name);
-    if (!path) return PersistResult::Fail("存档历史中没有 " + name);
-    PersistResult loaded = LoadGameFrom(game, *path);
-    if (loaded) game.state.game_started = true;
-    return loaded;
-}
-
 }  // namespace
 
 nlohmann::json HistoryToJson(const Game& game) {

@@ -83,11 +83,16 @@ void BattleFrame::refresh(const GameState& s, uint32_t areas) {
     if (areas & dirty::kMonsters) {
         for (size_t k = 0; k < kMonsterSlots; ++k) {
             const MonsterDisplay& m = s.guaiwu_display[k];
-            if (m.caption.empty() && m.picture.empty()) {
+            // The same monster keeps its picture: setting it again would repaint it every tick.
+            const QPixmap picture = m.caption.empty() && m.picture.empty()
+                                        ? QPixmap()
+                                        : art_.monster(m.picture, m.caption, picture_[k]->size(),
+                                                       picture_[k]->devicePixelRatioF());
+            if (picture.cacheKey() == picture_[k]->pixmap().cacheKey()) continue;
+            if (picture.isNull()) {
                 picture_[k]->clear();
             } else {
-                picture_[k]->setPixmap(art_.monster(m.picture, m.caption, picture_[k]->size(),
-                                                    picture_[k]->devicePixelRatioF()));
+                picture_[k]->setPixmap(picture);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef MOCHUAN_HAVE_XCB
@@ -128,25 +129,51 @@ std::unique_ptr<BossKey> BossKey::Install(QWidget* window, std::function<void()>
     return std::make_unique<ShortcutBossKey>(window, std::move(toggle), why);
 }
 
+namespace {
+
+// Shows a window that the boss key hid where it stood. A window manager places a window mapped anew as it
+// likes, after the show; the window is moved back once it has, and once more should it come late.
+void ShowWhereItStood(QWidget* window, QPoint at) {
+    window->move(at);
+    window->show();
+    for (const int ms : {50, 250}) {
+        QTimer::singleShot(ms, window, [w = QPointer<QWidget>(window), at] {
+            if (w && w->isVisible() && w->pos() != at) w->move(at);
+        });
+    }
+}
+
+}  // namespace
+
 void ToggleMainWindow(QWidget* window) {
-    // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back.
-    static QHash<QWidget*, QList<QPointer<QWidget>>> hidden;
+    // The windows it opened (the settings, 统计, a card, the message) go with it; the lasting ones come back,
+    // each where it stood.
+    struct Gone {
+        QPointer<QWidget> window;
+        QPoint at;
+    };
+    static QHash<QWidget*, QList<Gone>> hidden;
+    static QHash<QWidget*, QPoint> main_at;
     if (window->isVisible()) {
-        QList<QPointer<QWidget>>& gone = hidden[window];
+        QList<Gone>& gone = hidden[window];
         gone.clear();
         for (QWidget* w : window->findChildren<QWidget*>()) {
             if (!w->isWindow() || !w->isVisible()) continue;
             w->hide();
             const Qt::WindowType type = w->windowType();
-            if (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) gone << w;
+            if (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog) gone << Gone{w, w->pos()};
         }
+        main_at[window] = window->pos();
         window->hide();
     } else {
-        window->showNormal();
+        if (window->isMinimized()) window->showNormal();
+        ShowWhereItStood(window, main_at.value(window, window->pos()));
         window->raise();
         window->activateWindow();
-        for (const QPointer<QWidget>& w : hidden.take(window)) {
-            if (w) w->show();
+        for (const Gone& g : hidden.take(window)) {
+            if (!g.window) continue;
+            ShowWhereItStood(g.window, g.at);
+            g.window->raise();
         }
     }
 }

@@ -131,9 +131,17 @@ void ControlBinding::send(std::string_view name, ControlEvent event, int index, 
     if (after_) after_();
 }
 
+void ControlBinding::showZeroFor(const QString& control) {
+    zero_shown_.insert(control);
+}
+
 void ControlBinding::show(const GameState& s, uint32_t areas) {
-    for (const ControlValue& v : ViewControls(s, areas)) {
+    for (ControlValue& v : ViewControls(s, areas)) {
         const QString name = U(v.name);
+        if (v.caption && zero_shown_.contains(name.section('(', 0, 0))) {
+            // The game's number pattern writes 0 as nothing; a player reads 0.
+            if (v.caption->empty() || v.caption->front() == '/') v.caption->insert(0, "0");
+        }
         if (auto it = appliers_.find(name); it != appliers_.end()) it.value()(v);
         for (auto it = targets_.find(name); it != targets_.end() && it.key() == name; ++it) {
             if (QWidget* w = it.value()) apply(w, v);

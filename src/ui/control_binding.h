@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 #include <string_view>
 
@@ -36,6 +37,9 @@ class ControlBinding : public QObject {
     /// Shows the values of `control` by calling `apply` instead of on a widget.
     void onValue(const QString& control, std::function<void(const ControlValue&)> apply);
 
+    /// Shows `control`'s numbers that the game writes as nothing when they are 0 ("", "/100") as "0".
+    void showZeroFor(const QString& control);
+
     /// Plays one event of the player through the table, then runs `after`.
     void send(std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
     /// Shows the view's values of the dirty `areas`.
@@ -55,6 +59,7 @@ class ControlBinding : public QObject {
     std::function<void()> after_;
     QMultiHash<QString, QPointer<QWidget>> targets_;
     QHash<QString, std::function<void(const ControlValue&)>> appliers_;
+    QSet<QString> zero_shown_;
     QPoint last_pointer_;
 };
 

@@ -34,14 +34,27 @@ void GameDriver::catchUp() {
 }
 
 int64_t GameDriver::msUntilNextDue() const {
-    int64_t best = -1;
+    int64_t earliest = -1;
+    int32_t shortest = 0;
     for (int t = 0; t < kTimerCount; ++t) {
         const auto id = static_cast<TimerId>(t);
         if (!game_.clock.enabled(id)) continue;
         const int64_t wait = std::max<int64_t>(0, game_.clock.due(id) - game_.clock.now());
-        if (best < 0 || wait < best) best = wait;
+        if (earliest < 0 || wait < earliest) earliest = wait;
+        if (shortest == 0 || game_.clock.interval(id) < shortest) shortest = game_.clock.interval(id);
     }
-    return best;
+    // Timers of a second or more that fall due close together are played in one wake-up: the battle tick
+    // and the one-second tick then cost one repaint a second, not two, each at most half a second late. A
+    // quicker timer (the enhancement's blink) is never held back.
+    if (earliest < 0 || shortest < kSlowTimerMs) return earliest;
+    int64_t wake = earliest;
+    for (int t = 0; t < kTimerCount; ++t) {
+        const auto id = static_cast<TimerId>(t);
+        if (!game_.clock.enabled(id)) continue;
+        const int64_t wait = std::max<int64_t>(0, game_.clock.due(id) - game_.clock.now());
+        if (wait <= earliest + kCoalesceMs) wake = std::max(wake, wait);
+    }
+    return wake;
 }
 
 void GameDriver::reschedule() {

@@ -1,5 +1,5 @@
-// Turns real time into game time: one Qt timer that wakes when the next game timer is due (about once a
-// second while fighting), advances the game by the real time that passed, and reports it.
+// Turns real time into game time: one Qt timer that wakes when the next game timer is due (once a second
+// while fighting), advances the game by the real time that passed, and reports it.
 #pragma once
 
 #include <QElapsedTimer>
@@ -17,6 +17,10 @@ class GameDriver : public QObject {
     /// The most game time one wake-up plays: after the machine slept, the game goes on where it stopped
     /// instead of racing through the missed hours, as the toolkit's own timers would.
     static constexpr int64_t kMaxCatchUpMs = 5000;
+    /// Timers of at least kSlowTimerMs that fall due within kCoalesceMs of the next one wait for the last
+    /// of them, so that they are played in one wake-up.
+    static constexpr int32_t kSlowTimerMs = 1000;
+    static constexpr int64_t kCoalesceMs = 500;
 
     explicit GameDriver(Game& game, QObject* parent = nullptr);
 
@@ -27,7 +31,8 @@ class GameDriver : public QObject {
     /// Plays the real time that passed, then waits for the next due game timer. Call after a command that
     /// may have started or stopped a timer.
     void reschedule();
-    /// Milliseconds until the next enabled game timer is due; -1 when none runs.
+    /// Milliseconds until the next wake-up: when the next enabled game timer is due, or the last of the slow
+    /// ones due with it; -1 when none runs.
     [[nodiscard]] int64_t msUntilNextDue() const;
 
   signals:

@@ -9,6 +9,8 @@ namespace mochuan {
 HpBar::HpBar(QColor fill, QWidget* parent) : QWidget(parent), fill_(fill) {
     setMinimumHeight(12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The bar covers every pixel it owns: what lies behind it is never repainted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void HpBar::setValue(double ratio, const QString& text) {

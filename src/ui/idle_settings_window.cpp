@@ -17,10 +17,15 @@ namespace mochuan {
 IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName("Frm_guajishezhi");
     setWindowTitle(U("挂机设置"));
-    // A dark ground, so that every quality colour (white included) reads.
+    // A dark ground, so that every quality colour (white included) reads. A box is drawn by the window, not
+    // the style, which would tick it in the caption's colour on white: a light rim, filled when ticked.
     setStyleSheet(
-        "#Frm_guajishezhi { background: #2b2219; }"
+        "#Frm_guajishezhi { background: #1e1812; }"
         "QLabel, QCheckBox { color: #efe2c4; }"
+        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #c8aa78; border-radius: 2px;"
+        " background: #120c06; padding: 2px; background-clip: content; }"
+        "QCheckBox::indicator:checked { background: #efe2c4; }"
+        "QCheckBox::indicator:hover { border-color: #ffe2a0; }"
         "QGroupBox { color: #d8b870; border: 1px solid #6a5434; margin-top: 10px; padding-top: 4px; }"
         "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
         "QLineEdit { background: #fff8e8; color: #200; max-width: 28px; }"
@@ -58,8 +63,9 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     auto* smelt_grid = new QGridLayout(smelt);
     for (int q = 0; q < 7; ++q) {
         QCheckBox* c = boxes_[static_cast<size_t>(Pinzhi0 + q)];
-        c->setStyleSheet(QStringLiteral("QCheckBox { color: #%1; }")
-                             .arg(kQualities[static_cast<size_t>(q)].rgb, 6, 16, QLatin1Char('0')));
+        c->setStyleSheet(
+            QStringLiteral("QCheckBox { color: #%1; } QCheckBox::indicator:checked { background: #%1; }")
+                .arg(kQualities[static_cast<size_t>(q)].rgb, 6, 16, QLatin1Char('0')));
         if (q < 4) {
             sell_grid->addWidget(c, q / 2, q % 2);
         } else {

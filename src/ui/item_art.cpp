@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "contrast.h"
 #include "core/game_state.h"
 #include "core/item_picture.h"
 #include "core/kinds.h"
@@ -17,11 +18,6 @@ namespace {
 
 QString Utf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// Readable text on a tile of this colour.
-QColor TextOn(const QColor& bg) {
-    return bg.lightness() > 140 ? QColor(30, 20, 10) : QColor(250, 245, 230);
 }
 
 QPixmap Canvas(QSize size, qreal dpr) {
@@ -50,14 +46,23 @@ QString Initials(const QString& text) {
     return chars.size() > 2 ? chars.left(2) + "\n" + chars.mid(2) : chars;
 }
 
-void DrawInitials(QPainter& p, QRectF box, const QString& text, const QColor& colour) {
-    const QString rows = Initials(text);
-    QFont f = p.font();
+// The font of the initials of `rows` in `box`.
+QFont InitialsFont(QFont f, QRectF box, const QString& rows) {
     f.setBold(true);
     f.setPixelSize(std::max(8, static_cast<int>(box.height() / (rows.contains('\n') ? 2.4 : 1.8))));
-    p.setFont(f);
+    return f;
+}
+
+void DrawInitials(QPainter& p, QRectF box, const QString& text, const QColor& colour) {
+    const QString rows = Initials(text);
+    p.setFont(InitialsFont(p.font(), box, rows));
     p.setPen(colour);
     p.drawText(box, Qt::AlignCenter, rows);
+}
+
+// The initials of a drawn item keep to the upper part of the tile: the count is written below them.
+QRectF ItemCaptionBox(QSize tile) {
+    return {2, 1, tile.width() - 4.0, tile.height() * 0.64};
 }
 
 void DrawFigure(QPainter& p, QRectF box, const QColor& colour) {
@@ -212,6 +217,12 @@ void DrawPlotScene(QPainter& p, QSize size, PlotScene scene, int plot) {
 
 }  // namespace
 
+QRectF ItemCaptionBounds(QSize tile, const QString& name, const QFont& font) {
+    const QString rows = Initials(name);
+    const QRectF box = ItemCaptionBox(tile);
+    return QFontMetricsF(InitialsFont(font, box, rows)).boundingRect(box, Qt::AlignCenter, rows);
+}
+
 QColor ItemTileColour(const ItemRecord& item) {
     if (item.is_equipment) return QColor::fromRgb(QualityColour(item.pinzhi));
     if (item.leixing == "药剂") return QColor(0xd9, 0x6b, 0x6b);
@@ -274,7 +285,7 @@ QPixmap ItemArt::item(const ItemRecord& it, QSize size, qreal dpr) {
     const QString key = "item|" + name + "|" + colour.name();
     return fromFileOr(key, path, size, dpr, [&](QPainter& p, QSize s) {
         DrawTile(p, s, colour);
-        DrawInitials(p, QRectF(2, 1, s.width() - 4, s.height() * 0.74), name, TextOn(colour));
+        DrawInitials(p, ItemCaptionBox(s), name, TextOn(colour));
     });
 }
 

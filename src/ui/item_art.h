@@ -51,6 +51,9 @@ class ItemArt {
     bool last_from_file_ = false;
 };
 
+/// Where the drawn tile of an item named `name` writes its initials, in `font` made bold and sized to fit.
+QRectF ItemCaptionBounds(QSize tile, const QString& name, const QFont& font);
+
 /// Background colour of an item tile: the quality colour of equipment, a colour by kind for other items.
 QColor ItemTileColour(const ItemRecord& item);
 

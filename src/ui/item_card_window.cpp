@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "screen_place.h"
+
 namespace mochuan {
 namespace {
 
@@ -30,15 +32,7 @@ QString CardStyleSheet(const QString& object_name) {
 }
 
 QPoint CardPlaceOnScreen(QPoint global, QSize size) {
-    QRect r(global, size);
-    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
-        const QRect avail = screen->availableGeometry();
-        if (r.right() > avail.right()) r.moveRight(avail.right());
-        if (r.bottom() > avail.bottom()) r.moveBottom(avail.bottom());
-        if (r.left() < avail.left()) r.moveLeft(avail.left());
-        if (r.top() < avail.top()) r.moveTop(avail.top());
-    }
-    return r.topLeft();
+    return KeptOnScreen(QRect(global, size)).topLeft();
 }
 
 ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)

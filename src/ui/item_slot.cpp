@@ -51,17 +51,30 @@ void ItemSlot::paintEvent(QPaintEvent*) {
     }
     if (!count_.isEmpty()) {
         // Magenta count with a dark rim so that it reads on any picture.
-        QFont f = font();
-        f.setBold(true);
-        f.setPixelSize(std::max(9, side_ / 4 + 1));
+        const QFont f = countFont();
         QPainterPath path;
-        const QFontMetrics fm(f);
-        const int w = fm.horizontalAdvance(count_);
-        path.addText(QPointF(r.right() - 2 - w, r.bottom() - 2 - fm.descent()), f, count_);
+        path.addText(countOrigin(), f, count_);
         p.setRenderHint(QPainter::Antialiasing);
         p.strokePath(path, QPen(QColor(40, 0, 40, 200), 2.5));
         p.fillPath(path, QColor(255, 0, 255));
     }
+}
+
+QFont ItemSlot::countFont() const {
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(std::max(9, side_ / 4));
+    return f;
+}
+
+QPointF ItemSlot::countOrigin() const {
+    const QFontMetrics fm(countFont());
+    return {rect().right() - 2.0 - fm.horizontalAdvance(count_), rect().bottom() - 1.0 - fm.descent()};
+}
+
+QRectF ItemSlot::countBounds() const {
+    if (count_.isEmpty()) return {};
+    return QFontMetricsF(countFont()).tightBoundingRect(count_).translated(countOrigin());
 }
 
 void ItemSlot::mouseMoveEvent(QMouseEvent* e) {

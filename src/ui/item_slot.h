@@ -26,6 +26,9 @@ class ItemSlot : public QWidget {
     /// Side of the square picture in device-independent pixels.
     [[nodiscard]] int side() const { return side_; }
 
+    /// Where the count is written (empty without a count).
+    [[nodiscard]] QRectF countBounds() const;
+
     QSize sizeHint() const override { return {side_, side_}; }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -46,6 +49,9 @@ class ItemSlot : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
+    QFont countFont() const;
+    QPointF countOrigin() const;
+
     int side_;
     QPixmap picture_;
     QString count_;

@@ -3,23 +3,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "achievement_page.h"
 #include "backpack_page.h"
 #include "battle_frame.h"
 #include "boss_key.h"
 #include "character_page.h"
+#include "chinese_dialogs.h"
 #include "control_binding.h"
 #include "core/kinds.h"
 #include "crafting_page.h"
@@ -46,6 +51,7 @@
 #include "progress_chart_window.h"
 #include "qt_text.h"
 #include "restore_dialog.h"
+#include "screen_place.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
@@ -65,6 +71,13 @@ QScrollArea* Scrolling(QWidget* page) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
+}
+
+// Gives the memory that a closed window freed back to the system, so the game shrinks again.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Size of the pictures on the cards.
@@ -94,7 +107,6 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     card_skill_ = new SkillCardWindow(this);
     idle_settings_ = new IdleSettingsWindow(this);
     statistics_ = new StatisticsWindow(this);
-    chart_ = new ProgressChartWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
@@ -105,6 +117,12 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
     binding_->alsoShow("lab_shengming", battle_->characterBar());
+    for (const char* figure :
+         {"lab_shengming", "lab_jingyan",   "Lab_tili",    "lab_shengwang", "Lab_jinbi",  "Lab_yuanbao",
+          "Lab_zhaojia",   "Lab_neili",     "Lab_tizhi",   "Lab_minjie",    "Lab_pugong", "Lab_waigong",
+          "Lab_neigong",   "Lab_mingzhong", "Lab_baoji",   "Lab_baoshang",  "Lab_pufang", "Lab_waifang",
+          "Lab_neifang",   "Lab_shanbi",    "Lab_kangbao", "Lab_jianshang"})
+        binding_->showZeroFor(U(figure));
     for (int i = 0; i < kBackpackSlots; ++i)
         binding_->alsoShow(U(ControlName("Lab_beibao", i)),
                            backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));
@@ -146,8 +164,8 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         if (!v.visible.value_or(false)) {
             idle_settings_->hide();
         } else if (!idle_settings_->isVisible()) {
-            // Just below the mouse on the button, as the game places it.
-            idle_settings_->move(binding_->lastPointer() + QPoint(4, 30));
+            // Just below the mouse on the button, as the game places it, yet whole on the screen.
+            PlaceOnScreen(idle_settings_, binding_->lastPointer() + QPoint(4, 30));
             idle_settings_->show();
             idle_settings_->raise();
         }
@@ -179,6 +197,10 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
     qApp->installEventFilter(this);
 
+    // The page 人物 never scrolls, so its idle controls stay in reach on a laptop's screen: the lower pages
+    // give way to it.
+    tab1_->setMinimumHeight(tab1_->tabBar()->sizeHint().height() + character_->minimumSizeHint().height() +
+                            6);
     // The default size, made smaller on a small screen (the pages scroll then).
     QSize size(1180, 790);
     if (const QScreen* sc = screen()) size = size.boundedTo(sc->availableGeometry().size() - QSize(16, 48));
@@ -219,38 +241,51 @@ void MainWindow::buildMenu() {
     for (QAction* a : {restore, export_save, import_save}) a->setObjectName(a->text());
     connect(restore, &QAction::triggered, this, &MainWindow::showRestoreDialog);
     connect(export_save, &QAction::triggered, this, [this] {
-        QString path = QFileDialog::getSaveFileName(
-            this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
+        QString path =
+            ChooseSaveFile(this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
         if (path.isEmpty()) return;
         if (!path.endsWith(QStringLiteral(".sv"), Qt::CaseInsensitive)) path += QStringLiteral(".sv");
         exportSaveTo(path);
     });
     connect(import_save, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, U("导入存档"), QDir::homePath(),
-                                                          U("存档 (*.sv);;所有文件 (*)"));
+        const QString path =
+            ChooseOpenFile(this, U("导入存档"), QDir::homePath(), U("存档 (*.sv);;所有文件 (*)"));
         if (!path.isEmpty()) importSaveFrom(path);
     });
-    confirm_ = [this](const QString& question) {
-        return QMessageBox::question(this, U("提示"), question) == QMessageBox::Yes;
-    };
+    confirm_ = [this](const QString& question) { return AskPlayer(this, question); };
 }
 
 void MainWindow::showProgressChart() {
+    // Made when asked for and gone when closed: the charts weigh more than the rest of the window.
+    if (chart_ == nullptr) {
+        chart_ = new ProgressChartWindow(this);
+        chart_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chart_, &QObject::destroyed, this, [] { ReturnFreedMemory(); });
+    }
     // Shown first: the charts lay out their axes for the size they have.
     if (!chart_->isVisible()) {
-        chart_->move(frameGeometry().topLeft() + QPoint(40, 40));
+        PlaceOnScreen(chart_, frameGeometry().topLeft() + QPoint(40, 40));
         chart_->show();
     }
     chart_->showLog(game_.state.jindu);
     chart_->raise();
 }
 
+ProgressChartWindow* MainWindow::progressChart() const {
+    return chart_;
+}
+
 void MainWindow::showRestoreDialog() {
     if (restore_ == nullptr) {
         restore_ = new RestoreDialog(this);
         connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
+        connect(restore_, &QDialog::finished, this, [] { ReturnFreedMemory(); });
     }
     restore_->fill(ReadHistory(game_));
+    if (!restore_->isVisible()) {
+        restore_->adjustSize();
+        PlaceOnScreen(restore_, frameGeometry().center() - restore_->rect().center());
+    }
     restore_->show();
     restore_->raise();
 }
@@ -396,8 +431,12 @@ void MainWindow::refresh() {
     enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
-    if ((areas & dirty::kStats) && chart_->isVisible()) chart_->showLog(s.jindu);
+    if ((areas & dirty::kStats) && chart_ != nullptr && chart_->isVisible()) chart_->showLog(s.jindu);
+    constexpr uint32_t kItemAreas =
+        dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
+    if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();
     binding_->show(s, areas);
+    if (dialog_->isVisible()) dialog_->fitText();
 }
 
 void MainWindow::startClock() {
@@ -426,6 +465,7 @@ void MainWindow::hideCards() {
     card_item_->hide();
     card_skill_->hide();
     hovered_worn_ = -1;
+    card_source_ = nullptr;
 }
 
 void MainWindow::onEquipmentHovered(int slot, QPoint global) {
@@ -442,6 +482,8 @@ void MainWindow::onEquipmentHovered(int slot, QPoint global) {
     card_item_->hide();
     card_equip_->showAt(global + kCardOffset);
     hovered_worn_ = slot;
+    card_source_ = &worn;
+    card_shows_ = worn;
 }
 
 void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global) {
@@ -469,6 +511,8 @@ void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Q
     const ItemRecord& item = *released;
     const QPixmap picture = art_.item(item, kCardPicture, devicePixelRatioF());
     hovered_worn_ = -1;
+    card_source_ = released;
+    card_shows_ = item;
     if (!item.is_equipment) {
         card_equip_->hide();
         card_compare_->hide();
@@ -493,16 +537,9 @@ void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Q
                         art_.item(*worn, kCardPicture, devicePixelRatioF()));
     card_equip_->adjustSize();
     card_compare_->adjustSize();
-    QRect pair(global + kCardOffset - QPoint(card_compare_->width(), 0),
-               QSize(card_compare_->width() + card_equip_->width(),
-                     std::max(card_compare_->height(), card_equip_->height())));
-    if (const QScreen* screen = QGuiApplication::screenAt(global)) {
-        const QRect avail = screen->availableGeometry();
-        if (pair.right() > avail.right()) pair.moveRight(avail.right());
-        if (pair.left() < avail.left()) pair.moveLeft(avail.left());
-        if (pair.bottom() > avail.bottom()) pair.moveBottom(avail.bottom());
-        if (pair.top() < avail.top()) pair.moveTop(avail.top());
-    }
+    const QRect pair = KeptOnScreen(QRect(global + kCardOffset - QPoint(card_compare_->width(), 0),
+                                          QSize(card_compare_->width() + card_equip_->width(),
+                                                std::max(card_compare_->height(), card_equip_->height()))));
     card_compare_->showExactly(pair.topLeft());
     card_equip_->showExactly(pair.topLeft() + QPoint(card_compare_->width(), 0));
 }
@@ -526,9 +563,8 @@ void MainWindow::closeEvent(QCloseEvent* e) {
             e->ignore();
             return;
         }
-        const auto answer = QMessageBox::question(
-            this, U("提示"), U("退出前存档失败：") + QString::fromStdString(r.error) + U("\n仍然退出吗？"));
-        if (answer != QMessageBox::Yes) {
+        if (!AskPlayer(this, U("退出前存档失败：") + QString::fromStdString(r.error) + U("\n仍然退出吗？"),
+                       U("仍然退出"), U("返回游戏"))) {
             e->ignore();
             return;
         }
@@ -551,14 +587,7 @@ void MainWindow::showStatistics() {
 void MainWindow::placeStatistics() {
     // Beside the main window where the screen has room, else over its right edge.
     statistics_->adjustSize();
-    QPoint at = frameGeometry().topRight() + QPoint(8, 0);
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() - statistics_->frameGeometry().width())));
-        at.setY(
-            std::max(room.top(), std::min(at.y(), room.bottom() - statistics_->frameGeometry().height())));
-    }
-    statistics_->move(at);
+    PlaceOnScreen(statistics_, frameGeometry().topRight() + QPoint(8, 0));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -568,6 +597,36 @@ void MainWindow::showEvent(QShowEvent* e) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // While a message is open, Enter answers it as its first button does and Escape closes it, wherever the
+    // focus is in the game's windows.
+    if (event->type() == QEvent::KeyPress && dialog_->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if ((enter || key == Qt::Key_Escape) && w != nullptr &&
+            (w->window() == this || w->window() == dialog_)) {
+            (enter ? dialog_->okButton() : dialog_->cancelButton())->click();
+            return true;
+        }
+    }
+    // The item menu closes as a popup does: on Escape, or a press anywhere else in the game's windows (a
+    // slot's own release already answers the menu).
+    if (item_menu_->isVisible()) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        const bool answered_by_slot =
+            qobject_cast<ItemSlot*>(w) != nullptr &&
+            (backpack1_->isAncestorOf(w) || backpack2_->isAncestorOf(w) || warehouse_->isAncestorOf(w));
+        const bool press_elsewhere = event->type() == QEvent::MouseButtonPress && w != nullptr &&
+                                     w != item_menu_ && !item_menu_->isAncestorOf(w) && !answered_by_slot;
+        if ((escape || press_elsewhere) && w != nullptr && w->window() == this) {
+            item_menu_->button("Cmd_quxiao")->click();
+            if (escape) return true;
+        }
+    }
+    // The cards belong to the mouse over the window: leaving the window closes them.
+    if (event->type() == QEvent::Leave && watched == this) hideCards();
     if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
                                                card_item_->isVisible() || card_skill_->isVisible())) {
         auto* w = qobject_cast<QWidget*>(watched);

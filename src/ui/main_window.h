@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -82,9 +83,10 @@ class MainWindow : public QMainWindow {
     StatisticsWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
     void showStatistics();
-    ProgressChartWindow* progressChart() const { return chart_; }
+    ProgressChartWindow* progressChart() const;
     /// The menu 系统 > 进度图表: opens the chart of the character's growth, drawn from the progress log.
     void showProgressChart();
+    /// The chart while it is open; null before it opens and once it is closed.
     QTabWidget* tabs(int k) const;
     BossKey* bossKey() const { return boss_key_.get(); }
     GameDriver* driver() const { return driver_; }
@@ -153,12 +155,15 @@ class MainWindow : public QMainWindow {
     SkillCardWindow* card_skill_ = nullptr;
     IdleSettingsWindow* idle_settings_ = nullptr;
     StatisticsWindow* statistics_ = nullptr;
-    ProgressChartWindow* chart_ = nullptr;
+    QPointer<ProgressChartWindow> chart_;
     std::unique_ptr<BossKey> boss_key_;
     RestoreDialog* restore_ = nullptr;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::function<bool(const QString&)> confirm_;
     int hovered_worn_ = -1;
+    // The record the item card shows and the item it held then: the card closes when the item leaves.
+    const ItemRecord* card_source_ = nullptr;
+    ItemRecord card_shows_;
 };
 
 }  // namespace mochuan

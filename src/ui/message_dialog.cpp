@@ -4,8 +4,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
+
+#include "screen_place.h"
 
 namespace mochuan {
+namespace {
+
+// The smallest window is the classic 280 x 140; a text wider than kMaxTextWidth wraps.
+constexpr QSize kMinimumSize(280, 140);
+constexpr int kMaxTextWidth = 420;
+
+}  // namespace
 
 MessageDialog::MessageDialog(QWidget* owner)
     : QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), owner_(owner) {
@@ -22,6 +32,7 @@ MessageDialog::MessageDialog(QWidget* owner)
     label_->setObjectName("Lab_duihua");
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
+    label_->setMaximumWidth(kMaxTextWidth);
     ok_ = new QPushButton(QString::fromUtf8("确定"), this);
     ok_->setObjectName("OKButton");
     cancel_ = new QPushButton(QString::fromUtf8("取消"), this);
@@ -37,7 +48,21 @@ MessageDialog::MessageDialog(QWidget* owner)
     layout->setContentsMargins(14, 12, 14, 12);
     layout->addWidget(label_, 1);
     layout->addLayout(buttons);
-    setFixedSize(280, 140);
+    setFixedSize(kMinimumSize);
+}
+
+void MessageDialog::fitText() {
+    const QString text = label_->text();
+    if (text == fitted_) return;
+    fitted_ = text;
+    label_->ensurePolished();  // the style sheet's bold 10.5 pt is the font that is measured
+    const QFontMetrics metrics(label_->font());
+    int widest = 0;
+    for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = std::min(widest + 8, kMaxTextWidth);
+    label_->setMinimumSize(width, label_->heightForWidth(width));
+    setFixedSize(sizeHint().expandedTo(kMinimumSize));
+    if (isVisible()) centreOnOwner();
 }
 
 void MessageDialog::setShown(bool shown) {
@@ -47,6 +72,7 @@ void MessageDialog::setShown(bool shown) {
     }
     // While the boss key hides the main window the message waits, so nothing betrays the game.
     if (owner_ != nullptr && !owner_->isVisible()) return;
+    fitText();
     centreOnOwner();
     show();
     raise();
@@ -62,7 +88,7 @@ QString MessageDialog::okCaption() const {
 void MessageDialog::centreOnOwner() {
     if (owner_ == nullptr) return;
     const QRect o = owner_->frameGeometry();
-    move(o.center() - QPoint(width() / 2, height() / 2));
+    move(KeptOnScreen(QRect(o.center() - QPoint(width() / 2, height() / 2), size())).topLeft());
 }
 
 }  // namespace mochuan

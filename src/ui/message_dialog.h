@@ -1,4 +1,5 @@
 // The game's one message window: borderless, above every window, centred on the main window, never modal.
+// It grows with its text, up to a readable width, and wraps longer lines.
 #pragma once
 
 #include <QFrame>
@@ -19,6 +20,9 @@ class MessageDialog : public QFrame {
     /// view of the controls (`Lab_duihua`, `OKButton`).
     void setShown(bool shown);
 
+    /// Sizes the window to its text when the text has changed since, and centres it again.
+    void fitText();
+
     [[nodiscard]] QString text() const;
     [[nodiscard]] QString okCaption() const;
     QPushButton* okButton() const { return ok_; }
@@ -31,6 +35,7 @@ class MessageDialog : public QFrame {
     QLabel* label_;
     QPushButton* ok_;
     QPushButton* cancel_;
+    QString fitted_;  // the text the size was last made for
 };
 
 }  // namespace mochuan

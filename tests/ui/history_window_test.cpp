@@ -1,14 +1,21 @@
 // The save history in the window: 恢复存档 lists the copies and restores one; the desktop notifications of
 // the game's notices, never while the boss key hides the window.
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include "boss_key.h"
+#include "chinese_dialogs.h"
 #include "desktop_notifier.h"
 #include "engine/game.h"
 #include "main_window.h"
@@ -41,6 +48,7 @@ class HistoryWindowTest : public QObject {
     void restoresACopyFromTheMenuAndShowsItsLevel();
     void notifiesOnTheDesktopButNotWhileTheBossKeyHidesTheWindow();
     void importRefusesABadFileAndTakesAnExportedGame();
+    void theQuestionAndTheFileDialogSpeakChinese();
 };
 
 void HistoryWindowTest::restoresACopyFromTheMenuAndShowsItsLevel() {
@@ -136,6 +144,49 @@ void HistoryWindowTest::importRefusesABadFileAndTakesAnExportedGame() {
     const std::vector<HistoryEntry> kept = ReadHistory(game);
     QCOMPARE(kept.size(), size_t{1});
     QCOMPARE(kept[0].dengji, 9.000101f);
+}
+
+void HistoryWindowTest::theQuestionAndTheFileDialogSpeakChinese() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    QVERIFY(InstallChineseTranslations());  // Qt's Chinese translations are installed with the game
+
+    // The file dialog of 导出存档…: Qt's own, every caption Chinese; cancelled, it exports nothing.
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (files == nullptr) return;
+        seen << QString::number(files->testOption(QFileDialog::DontUseNativeDialog));
+        for (const char* label : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            seen << files->findChild<QLabel*>(label)->text();
+        for (QAbstractButton* b : files->findChildren<QPushButton*>()) seen << b->text();
+        seen << files->findChild<QToolButton*>("newFolderButton")->toolTip();  // Qt's translation
+        files->reject();
+    });
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == U("导出存档…")) a->trigger();
+    QCOMPARE(seen.value(0), U("1"));
+    for (const QString& text : {U("查找范围："), U("文件名："), U("文件类型："), U("保存"), U("取消")})
+        QVERIFY2(seen.contains(text), qPrintable(seen.join('|')));
+    QVERIFY2(!seen.last().contains("Folder"), qPrintable(seen.last()));
+    QVERIFY(QDir(dir.path()).entryList({"*.sv"}).isEmpty());
+
+    // The question before an import: Chinese buttons; 取消 keeps the game.
+    const QString carried = dir.path() + "/carried.sv";
+    w->exportSaveTo(carried);
+    w->game().state.dengji = 5.000101f;
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        box->escapeButton()->click();
+    });
+    w->importSaveFrom(carried);
+    QCOMPARE(buttons, QStringList({U("确定"), U("取消")}));
+    QCOMPARE(w->game().state.dengji, 5.000101f);
 }
 
 QTEST_MAIN(HistoryWindowTest)

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "backpack_page.h"
+#include "battle_frame.h"
 #include "character_page.h"
 #include "crafting_page.h"
 #include "helpers/equipment.h"
@@ -68,6 +70,13 @@ void DoubleClick(QWidget* w) {
     QTest::mouseRelease(w, Qt::LeftButton);
 }
 
+// The mouse moving over `w`, as the platform delivers it.
+void Hover(QWidget* w) {
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
 // Puts `count` of the catalogue item `name` into backpack slot i, as a game in that state would hold it.
 void Give(MainWindow* w, int i, const char* name, float count) {
     GameState& s = w->game().state;
@@ -111,6 +120,15 @@ void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
     QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
     QTest::mouseClick(Named<QPushButton>(w, "Cmd_quxiao"), Qt::LeftButton);
     QVERIFY(!menu->isVisible());
+    // Escape and a press elsewhere in the window close it as 取消 does.
+    QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!w->game().state.youjian_visible);
+    QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
+    QTest::mousePress(w->battleFrame(), Qt::LeftButton);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!w->game().state.youjian_visible);
 
     QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
     QTest::mouseClick(Named<QPushButton>(w, "Cmd_cuncangku"), Qt::LeftButton);
@@ -245,8 +263,17 @@ void InventoryWindowTest::doubleClickWearsAndRightClickTakesOff() {
 
     QTest::mouseClick(worn, Qt::LeftButton);  // only the right button takes it off
     QVERIFY(worn->hasPicture());
+    // The worn piece's card leaves with the piece, and with the mouse leaving the window.
+    Hover(worn);
+    QVERIFY(w->equipmentCard()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w, &leave);
+    QVERIFY(!w->equipmentCard()->isVisible());
+    Hover(worn);
+    QVERIFY(w->equipmentCard()->isVisible());
     QTest::mouseClick(worn, Qt::RightButton);
     QVERIFY(!worn->hasPicture());
+    QVERIFY(!w->equipmentCard()->isVisible());
     QCOMPARE(worn->placeholder(), U("武器"));
     QVERIFY(Backpack(w, 0)->hasPicture());
     QVERIFY(Backpack(w, 0)->countText().isEmpty());

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,14 +24,19 @@
 #include "battle_log_view.h"
 #include "boss_key.h"
 #include "character_page.h"
+#include "contrast.h"
+#include "core/dialog.h"
+#include "core/kinds.h"
 #include "creation_window.h"
 #include "data_dir.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "fonts.h"
+#include "game_driver.h"
 #include "hp_bar.h"
 #include "idle_settings_window.h"
+#include "item_art.h"
 #include "item_card_window.h"
 #include "item_slot.h"
 #include "main_window.h"
@@ -83,6 +90,9 @@ class MainWindowTest : public QObject {
     void dataFolderFallsBackToTheUserFolder();
     void installedCopyKeepsItsFilesInTheUserFolder();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
+    void coloursCountsAndCaptionsRead();
+    void windowsStayOnTheScreenAndTheIdleControlsInReach();
+    void slowTimersDueTogetherWakeTheWindowOnce();
 };
 
 void MainWindowTest::chineseCaptionsHaveEveryGlyph() {
@@ -134,6 +144,9 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     Shell s(dir.path());
     MainWindow* w = Create(s, 4);
     QVERIFY(w != nullptr && w->isVisible());
+    // A new character reads 0 where the game writes nothing.
+    QCOMPARE(w->characterPage()->bar("jingyan")->text(), U("0/100"));
+    QCOMPARE(w->findChild<QLabel*>("lab_shengwang")->text(), U("0"));
     QCOMPARE(w->windowTitle(), U("墨川行 正式版1.1.0 老板键:ALT+1"));
     QCOMPARE(s.shell.game()->state.gongfa, 4);
     QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
@@ -194,6 +207,14 @@ void MainWindowTest::idleWithoutMapAsksForAMap() {
     QTest::mouseClick(w->dialog()->okButton(), Qt::LeftButton);
     QVERIFY(!w->dialog()->isVisible());
     QVERIFY(!s.shell.game()->state.dialog.visible);
+    // Escape and Enter close it too, with the focus in the main window.
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+        QVERIFY(w->dialog()->isVisible());
+        QTest::keyClick(w->characterPage()->idleButton(), key);
+        QVERIFY(!w->dialog()->isVisible());
+        QVERIFY(!s.shell.game()->state.dialog.visible);
+    }
 }
 
 void MainWindowTest::cardsShowTheItemUnderTheMouse() {
@@ -432,8 +453,123 @@ void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
     const auto runs = s.shell.game()->state.battle_log.end_serial();
     w->advanceGame(5000);
     QVERIFY(s.shell.game()->state.battle_log.end_serial() > runs);
+    // A message open before comes back with the window, both where they stood.
+    ShowMessage(s.shell.game()->state, "请先选择一个地图！");
     ToggleMainWindow(w);
     QVERIFY(w->isVisible());
+    w->refresh();
+    const QPoint window_at = w->pos();
+    const QPoint message_at = w->dialog()->pos();
+    ToggleMainWindow(w);
+    QVERIFY(!w->dialog()->isVisible());
+    ToggleMainWindow(w);
+    QCOMPARE(w->pos(), window_at);
+    QVERIFY(w->dialog()->isVisible());
+    QCOMPARE(w->dialog()->pos(), message_at);
+}
+
+void MainWindowTest::coloursCountsAndCaptionsRead() {
+    PageGame g;
+    MainWindow* w = g.window.get();
+    // The log's colours read on its ground, each in its own hue; black, red and blue as the rules give them.
+    BattleLogView* log = w->battleFrame()->log();
+    const QColor ground = log->palette().color(QPalette::Base);
+    for (const uint32_t rgb : {0xff0000u, 0x0000ffu, 0x804000u, 0xff00ffu, 0xffff00u, 0xc0ffffu, 0x000000u}) {
+        const QColor given = QColor::fromRgb(rgb);
+        const QColor ink = log->inkFor(rgb);
+        QVERIFY2(ContrastRatio(ink, ground) >= 3.0, qPrintable(given.name() + " as " + ink.name()));
+        QCOMPARE(ink.hslHue(), given.hslHue());
+        if (ContrastRatio(given, ground) >= 3.0) QCOMPARE(ink, given);
+    }
+    // The quality boxes of 挂机设置: the caption reads, the box shows, and a tick tells at a glance.
+    IdleSettingsWindow* settings = w->idleSettings();
+    settings->show();
+    const QColor dark = settings->palette().color(QPalette::Window);
+    for (int q = 0; q < 7; ++q) {
+        QCheckBox* box = settings->box(IdleSettingsWindow::Pinzhi0 + q);
+        QVERIFY2(ContrastRatio(box->palette().color(QPalette::WindowText), dark) >= 3.0,
+                 qPrintable(box->text()));
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        box->setChecked(false);
+        const QImage off = box->grab(mark).toImage();
+        box->setChecked(true);
+        const QImage on = box->grab(mark).toImage();
+        int rim = 0;
+        int ticked = 0;
+        for (int y = 0; y < off.height(); ++y) {
+            for (int x = 0; x < off.width(); ++x) {
+                rim += ContrastRatio(off.pixelColor(x, y), dark) >= 3.0;
+                ticked += ContrastRatio(on.pixelColor(x, y), off.pixelColor(x, y)) >= 3.0;
+            }
+        }
+        QVERIFY2(rim >= 8 && ticked >= 8,
+                 qPrintable(QString("%1: rim %2, tick %3").arg(box->text()).arg(rim).arg(ticked)));
+    }
+    // A drawn tile's initials read on every quality, and a count of four digits stays clear of them.
+    for (const QualityInfo& q : kQualities)
+        QVERIFY(ContrastRatio(TextOn(QColor::fromRgb(q.rgb)), QColor::fromRgb(q.rgb)) >= 3.0);
+    for (ItemSlot* slot :
+         {w->backpackPage(0)->slot(0), w->characterPage()->findChild<ItemSlot*>("Pic_guajiyao(0)")}) {
+        QVERIFY(slot != nullptr);
+        slot->setCountText("9999");
+        const QSize tile = slot->size() - QSize(2, 2);
+        const QRectF caption = ItemCaptionBounds(tile, U("低级生命药剂"), slot->font()).translated(1, 1);
+        QVERIFY2(!caption.intersects(slot->countBounds()), qPrintable(QString::number(slot->side())));
+        QVERIFY(QRectF(slot->rect()).contains(slot->countBounds()));
+    }
+}
+
+void MainWindowTest::windowsStayOnTheScreenAndTheIdleControlsInReach() {
+    QTemporaryDir dir;
+    Shell s(dir.path());
+    MainWindow* w = Create(s, 1);
+    QVERIFY(w != nullptr);
+    // The window on a 1366 x 768 screen with a panel and a title bar: the idle controls show whole,
+    // unscrolled.
+    CharacterPage* page = w->characterPage();
+    for (const QSize size : {QSize(1366, 690)}) {
+        w->resize(size);
+        QApplication::processEvents();
+        QCOMPARE(w->size(), size);
+        for (QWidget* control : std::initializer_list<QWidget*>{page->idleButton(), page->settingsButton(),
+                                                                page->waveOption(0), page->waveOption(2)}) {
+            QVERIFY2(
+                control->visibleRegion().boundingRect() == control->rect(),
+                qPrintable(
+                    QString("%1 at %2x%3").arg(control->objectName()).arg(size.width()).arg(size.height())));
+        }
+    }
+    // 挂机设置 opens below the mouse, yet whole on the screen when the button sits near its bottom.
+    const QRect area = w->screen()->availableGeometry();
+    const QPoint button = page->settingsButton()->mapToGlobal(QPoint(0, 0));
+    w->move(w->pos() + QPoint(area.right() - 60 - button.x(), area.bottom() - 30 - button.y()));
+    QTest::mouseClick(page->settingsButton(), Qt::LeftButton);
+    QVERIFY(w->idleSettings()->isVisible());
+    QVERIFY2(area.contains(w->idleSettings()->frameGeometry()),
+             qPrintable(QString("%1,%2").arg(w->idleSettings()->x()).arg(w->idleSettings()->y())));
+}
+
+void MainWindowTest::slowTimersDueTogetherWakeTheWindowOnce() {
+    PageGame g;
+    Clock& clock = g.game.clock;
+    GameDriver driver(g.game);
+    const struct {
+        int64_t apart;  // ms between the starts of the one-second tick and the battle tick
+        bool blink;     // the enhancement's 80 ms blink runs too
+        int64_t wake;
+    } cases[] = {{400, false, 1000}, {500, false, 1000}, {700, false, 300}, {400, true, 80}};
+    for (const auto& c : cases) {
+        for (int t = 0; t < kTimerCount; ++t) clock.stop(static_cast<TimerId>(t));
+        clock.start(TimerId::Timer1);
+        clock.set_now(clock.now() + c.apart);
+        clock.start(TimerId::Tim_zhandou);
+        if (c.blink) clock.start(TimerId::Tim_qianghua);
+        QCOMPARE(driver.msUntilNextDue(), c.wake);
+    }
+    for (int t = 0; t < kTimerCount; ++t) clock.stop(static_cast<TimerId>(t));
+    QCOMPARE(driver.msUntilNextDue(), int64_t{-1});
 }
 
 int main(int argc, char** argv) {

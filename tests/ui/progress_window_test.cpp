@@ -67,6 +67,12 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
     QVERIFY2(text.startsWith(U("离线挂机 1小时0分0秒")), qPrintable(text));
     QVERIFY2(text.contains(U("胜利 %1 次").arg(s.tally.victories)), qPrintable(text));
     QVERIFY(s.tally.victories > 0);
+    // Every line shows, the last ones that explain a full backpack included: the window grew to its text.
+    QVERIFY2(text.contains(U("\n背包已满而失去的掉落 ")), qPrintable(text));
+    const auto* label = w->dialog()->findChild<QLabel*>("Lab_duihua");
+    QVERIFY(w->dialog()->height() > 140);
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(w->dialog()->rect().contains(label->geometry()));
     // The game idles on where it was left.
     QVERIFY(s.guaji_zhong);
     QCOMPARE(QString::fromStdString(s.ditu_mingcheng), U("尚武村"));

@@ -2,6 +2,7 @@
 // (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
 // skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, the windows 统计 and
 // 恢复存档, and the chart. Run under Xvfb (scripts/screenshots.sh).
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -13,11 +14,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 
 #include "app_shell.h"
 #include "backpack_page.h"
 #include "character_page.h"
 #include "controls/control_table.h"
+#include "core/dialog.h"
 #include "crafting_page.h"
 #include "creation_window.h"
 #include "engine/game.h"
@@ -278,7 +281,37 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w->restoreDialog()), out + "/20-restore.png");
     w->restoreDialog()->hide();
 
-    // The small window still works: the backpack scrolls instead of overlapping.
+    // A long message grows with its text: what offline play did, every line.
+    ShowMessage(shell.game()->state,
+                "离线挂机 1小时0分0秒\n胜利 812 次，失败 0 次\n经验 +10.3万\n等级 12 → 15\n金币 +5.2万\n"
+                "掉落 装备 96 件，物品 310 个\n背包已满而失去的掉落 27 个");
+    w->refresh();
+    ok &= Save(Shot(w), out + "/21-long-message.png");
+    QTest::keyClick(w, Qt::Key_Escape);
+
+    // The question before an import and the export's file dialog, in Chinese.
+    for (const char* name : {"22-question.png", "23-file-dialog.png"}) {
+        const QString file = out + "/" + name;
+        QTimer::singleShot(300, [&ok, file] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            ok &= Save(Shot(modal), file);
+            modal->close();
+        });
+        if (QString(name).startsWith("22")) {
+            const QString carried = data.path() + "/carried.sv";
+            w->exportSaveTo(carried);
+            w->importSaveFrom(carried);
+        } else {
+            for (QAction* a : w->findChildren<QAction*>())
+                if (a->text() == QString::fromUtf8("导出存档…")) a->trigger();
+        }
+    }
+
+    // The window on a laptop's screen, and a small one: the idle controls stay whole, the lower pages scroll.
+    w->tabs(1)->setCurrentIndex(0);
+    w->resize(1000, 680);
+    ok &= Save(Shot(w), out + "/5-laptop-window.png");
     w->resize(900, 600);
     ok &= Save(Shot(w), out + "/5-small-window.png");
 

@@ -1,4 +1,5 @@
-// The real program, ended by the system (SIGTERM, as at logout or shutdown), saves the game first.
+// The real program, ended by the system (SIGTERM, as at logout or shutdown), saves the game first; asked for
+// help or its version on a terminal without a display, it answers.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@ class TerminationTest : public QObject {
     Q_OBJECT
   private slots:
     void terminationSavesTheGame();
+    void helpAndVersionNeedNoDisplay();
 };
 
 void TerminationTest::terminationSavesTheGame() {
@@ -50,6 +52,27 @@ void TerminationTest::terminationSavesTheGame() {
     QVERIFY(LoadGame(loaded).ok);
     QCOMPARE(loaded.state.gongfa, 1);
     QCOMPARE(loaded.state.shengming_max, (1.000101f + 1.0f) * 50.0f);
+}
+
+void TerminationTest::helpAndVersionNeedNoDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.insert("QT_QPA_PLATFORM", "xcb");  // would abort at once if a window system were opened
+    const struct {
+        const char* arg;
+        const char* says;
+    } cases[] = {{"--help", "--data-dir"}, {"-h", "--tongji"}, {"--version", "正式版" MOCHUAN_VERSION}};
+    for (const auto& c : cases) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(MOCHUAN_APP_PATH, {c.arg});
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(out.contains(QString::fromUtf8(c.says)), qPrintable(c.arg + (": " + out)));
+    }
 }
 
 QTEST_MAIN(TerminationTest)

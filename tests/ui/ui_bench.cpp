@@ -1,37 +1,88 @@
 // The window's cost while it fights: CPU time over a stretch of real time with the window shown and the
-// game following the real clock, and the peak memory of the process. `--prepare DIR` only creates a
-// character in DIR (for timing the start of the real program on an existing save).
+// game following the real clock, and the memory of the process. `--tour` first opens every page, the chart
+// 进度图表 and the list 恢复存档 once and closes them again. `--prepare DIR` only creates a character in DIR
+// (for timing the start of the real program on an existing save).
 #include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
+#include <cstdio>
 
 #include "app_shell.h"
 #include "character_page.h"
 #include "creation_window.h"
 #include "engine/game.h"
+#include "game_driver.h"
 #include "main_window.h"
 #include "map_page.h"
+#include "progress_chart_window.h"
+#include "restore_dialog.h"
 
 using namespace mochuan;
 
 namespace {
 
-double CpuSeconds() {
+// CPU seconds of this process so far: in user space, and in the kernel on its behalf.
+std::pair<double, double> CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
+    return {seconds(u.ru_utime), seconds(u.ru_stime)};
 }
 
 long PeakRssKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+long RssKb() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+QString Mb(long kb) {
+    return QString::number(static_cast<double>(kb) / 1024.0, 'f', 1) + " MB";
+}
+
+// Every page of the three tab controls (and the shop's inner pages), then the chart and the history list,
+// each shown and painted once, then closed.
+void Tour(MainWindow* w) {
+    for (int k = 1; k <= 3; ++k) {
+        QTabWidget* tabs = w->tabs(k);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            for (QTabWidget* inner : tabs->currentWidget()->findChildren<QTabWidget*>()) {
+                for (int j = 0; j < inner->count(); ++j) {
+                    inner->setCurrentIndex(j);
+                    QTest::qWait(30);
+                }
+            }
+            QTest::qWait(30);
+        }
+        tabs->setCurrentIndex(0);
+    }
+    w->showProgressChart();
+    QTest::qWait(300);
+    w->progressChart()->close();
+    w->showRestoreDialog();
+    QTest::qWait(300);
+    w->restoreDialog()->close();
+    QTest::qWait(100);
 }
 
 }  // namespace
@@ -41,6 +92,8 @@ int main(int argc, char** argv) {
     QTextStream out(stdout);
     const QStringList args = QApplication::arguments();
     const bool prepare = args.size() > 2 && args[1] == "--prepare";
+    const bool tour = args.size() > 1 && args[1] == "--tour";
+    const QString seconds_arg = args.value(tour ? 2 : 1);
     AppShell::Options o;
     o.data_dir = prepare ? args[2] : QString();
     o.realtime = !prepare;
@@ -48,7 +101,7 @@ int main(int argc, char** argv) {
         static QTemporaryDir dir;
         o.data_dir = dir.path();
     }
-    const int seconds = !prepare && args.size() > 1 ? args[1].toInt() : 60;
+    const int seconds = !prepare && !seconds_arg.isEmpty() ? seconds_arg.toInt() : 60;
 
     AppShell shell(o);
     if (shell.start() != -1 || shell.creationWindow() == nullptr) {
@@ -64,23 +117,38 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!QTest::qWaitForWindowExposed(w)) out << "warning: the window was not exposed\n";
+    QTest::qWait(200);
+    const long rss_shown = RssKb();
+    long rss_toured = rss_shown;
+    if (tour) {
+        Tour(w);
+        rss_toured = RssKb();
+    }
     QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
     QTest::mouseClick(w->characterPage()->waveOption(2), Qt::LeftButton);
     QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
 
-    const double cpu0 = CpuSeconds();
+    int wakeups = 0;
+    QObject::connect(w->driver(), &GameDriver::advanced, [&wakeups] { ++wakeups; });
+    const auto cpu0 = CpuSeconds();
     const int64_t game0 = shell.game()->clock.now();
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     QApplication::exec();
-    const double cpu = CpuSeconds() - cpu0;
+    const auto [user1, system1] = CpuSeconds();
+    const double user = user1 - cpu0.first;
+    const double system = system1 - cpu0.second;
+    const double cpu = user + system;
     const double game_s = static_cast<double>(shell.game()->clock.now() - game0) / 1000.0;
     const FightTally& t = shell.game()->state.tally;
     out << "platform " << QGuiApplication::platformName()
         << ", window shown, fighting 3 monsters a wave on 尚武村\n";
     out << "real time " << seconds << " s, game time " << game_s << " s, victories " << t.victories
-        << ", defeats " << t.defeats << "\n";
+        << ", defeats " << t.defeats << ", the window woke " << wakeups << " times\n";
     out << "CPU " << QString::number(cpu, 'f', 3) << " s = " << QString::number(100.0 * cpu / seconds, 'f', 2)
-        << " % of one core\n";
-    out << "peak memory (max RSS) " << QString::number(PeakRssKb() / 1024.0, 'f', 1) << " MB\n";
+        << " % of one core (user " << QString::number(user, 'f', 3) << " s, system "
+        << QString::number(system, 'f', 3) << " s)\n";
+    out << "memory (RSS): window shown " << Mb(rss_shown);
+    if (tour) out << ", after the tour " << Mb(rss_toured);
+    out << ", at the end " << Mb(RssKb()) << ", peak " << Mb(PeakRssKb()) << "\n";
     return 0;
 }

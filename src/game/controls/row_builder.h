@@ -48,7 +48,7 @@ class Row {
 
 using E = ControlEvent;
 
-/// The rows of each area, in the window's order (controls/*_rows.cpp).
+/// The rows of each area, in the window's order (controls/*_controls.cpp).
 void AddInventoryRows(std::vector<ControlRow>& t);    // the item menu, the warehouse, sorting
 void AddShopRows(std::vector<ControlRow>& t);         // the page 商店
 void AddSkillRows(std::vector<ControlRow>& t);        // the page 技能

@@ -39,7 +39,8 @@ inline std::string CountText(float value) {
     return WholeText(std::floor(static_cast<double>(value)));
 }
 
-/// The controls of each area (controls/*_view.cpp), each run when its dirty area changed.
+/// The controls of each area (in controls/*_controls.cpp, beside its rows), each run when its dirty area
+/// changed.
 void BackpackView(const GameState& s, ViewOut& out);  // dirty::kBackpack: counts, the menu, the cooldown line
 void WarehouseView(const GameState& s, ViewOut& out);      // dirty::kWarehouse
 void ShopView(const GameState& s, ViewOut& out);           // dirty::kShops

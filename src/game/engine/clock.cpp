@@ -4,22 +4,8 @@
 
 namespace mochuan {
 
-int32_t DefaultInterval(TimerId id) {
-    switch (id) {
-        case TimerId::Tim_guaji1:
-            return 2000;
-        case TimerId::Tim_guaji2:
-            return 3000;
-        case TimerId::Tim_qianghua:
-            return 80;
-        default:
-            return 1000;
-    }
-}
-
 Clock::Clock() {
-    for (int i = 0; i < kTimerCount; ++i)
-        timers_[static_cast<std::size_t>(i)].interval = DefaultInterval(static_cast<TimerId>(i));
+    for (Timer& t : timers_) t.interval = 1000;
 }
 
 void Clock::set_enabled(TimerId id, bool on) {

@@ -8,7 +8,8 @@
 
 namespace mochuan {
 
-/// The game's timers, in the order they fire when several are due at the same moment.
+/// The game's timers, in the order they fire when several are due at the same moment. What each does and
+/// its interval are its row in the game's timer table (flow/timers.cpp).
 enum class TimerId : uint8_t {
     Timer1,             // one-second tick: floors, fillers, potion cooldown, autosave, backup
     Tim_zhandou,        // normal battle tick
@@ -36,11 +37,9 @@ enum class TimerId : uint8_t {
 
 inline constexpr int kTimerCount = static_cast<int>(TimerId::Count);
 
-/// Default interval of each timer in milliseconds.
-int32_t DefaultInterval(TimerId id);
-
-/// Named timers on a virtual millisecond clock. Like a window toolkit's timers: enabling a stopped timer
-/// starts its interval afresh; enabling a running one leaves it alone.
+/// Named timers on a virtual millisecond clock, each of a second until it is given its interval. Like a
+/// window toolkit's timers: enabling a stopped timer starts its interval afresh; enabling a running one
+/// leaves it alone.
 class Clock {
   public:
     Clock();

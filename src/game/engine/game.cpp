@@ -15,6 +15,8 @@ Game::Game(std::unique_ptr<Random> rng, const TimerTable& timers, GameSettings s
       timers_(timers),
       rng_(std::move(rng)),
       filler_rng_(std::make_unique<FastRandom>(settings.filler_seed)) {
+    for (size_t k = 0; k < timers_.size(); ++k)
+        clock.set_interval(static_cast<TimerId>(k), timers_[k].interval);
     clock.start(TimerId::Timer1);
 }
 

@@ -38,9 +38,15 @@ class Game;
 /// The work of one timer's tick.
 using TimerHandler = void (*)(Game&);
 
-/// What each timer does when it fires, by `TimerId`; a timer without a handler only keeps time. The game's
-/// table is filled in one place (`GameTimers`, flow/timers.h), one row a timer.
-using TimerTable = std::array<TimerHandler, kTimerCount>;
+/// A timer's work and its interval in milliseconds; a timer without work only keeps time.
+struct TimerSpec {
+    TimerHandler work = nullptr;
+    int32_t interval = 1000;
+};
+
+/// Every timer's spec, by `TimerId`. The game's table is filled in one place (`GameTimers`, flow/timers.h),
+/// one row a timer.
+using TimerTable = std::array<TimerSpec, kTimerCount>;
 
 /// One running game. Player commands are the free functions of the subsystems, each taking the game;
 /// time enters only through `advance`.
@@ -79,7 +85,7 @@ class Game {
 
     /// Runs the work of one timer tick now, as its firing would.
     void fire(TimerId id) {
-        if (const TimerHandler handler = timers_[static_cast<size_t>(id)]) handler(*this);
+        if (const TimerHandler handler = timers_[static_cast<size_t>(id)].work) handler(*this);
     }
 
     [[nodiscard]] std::filesystem::path save_dir() const { return settings.data_dir / "save"; }

@@ -59,6 +59,15 @@ PersistResult RestoreFromHistory(Game& game, std::string_view name) {
     return KeepAndLoad(game, *path);
 }
 
+PersistResult RestoreOverLostSave(Game& game, std::string_view name) {
+    const std::optional<std::filesystem::path> path = HistoryCopyPath(game, name);
+    if (!path) return PersistResult::Fail("存档历史中没有 " + std::string(name));
+    if (PersistResult check = CheckSaveFile(game, *path); !check) return check;
+    PersistResult loaded = LoadGameFrom(game, *path);
+    if (loaded) game.state.game_started = true;
+    return loaded;
+}
+
 PersistResult ExportSave(Game& game, const std::filesystem::path& target) {
     if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
     PersistResult saved = SaveGame(game);

@@ -23,6 +23,10 @@ PersistResult KeepCurrentGameInHistory(Game& game);
 /// game goes into the history first, then the copy is loaded. The next save writes it to save.sv.
 PersistResult RestoreFromHistory(Game& game, std::string_view name);
 
+/// Restores the history's copy `name` in place of a save.sv that cannot be read: there is no current game to
+/// keep, so the copy, once checked, is loaded as it is. The next save writes it to save.sv.
+PersistResult RestoreOverLostSave(Game& game, std::string_view name);
+
 /// Saves the game, so that save.sv is current, and copies save.sv to `target` (atomically), with its side
 /// record beside it (`CompanionRecordPath`).
 PersistResult ExportSave(Game& game, const std::filesystem::path& target);

@@ -1,6 +1,6 @@
 // The flows that cross every subsystem: a new game, continuing a saved one, loading and saving by hand, and
-// closing. Each is one function that names its steps in order; a subsystem that needs a step of its own
-// (emptying its working slots on load) adds its line here.
+// closing. Each is one function that names its steps in order. What a start restores beyond save.sv (plots,
+// working slots, offline play, progress) comes back from the side record (flow/side_record.h).
 #pragma once
 
 #include <filesystem>

@@ -137,10 +137,10 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
     return r;
 }
 
-nlohmann::json SideRecordJson(const SideRecord& r) {
+std::string SideRecordText(const SideRecord& r) {
     json plots = json::array();
     for (const PlotEntry& e : r.plots) plots.push_back(PlotJson(e));
-    return json{
+    const json head{
         {"format", kFormat},
         {"version", kVersion},
         {"save", FingerprintHex(r.save_fingerprint)},
@@ -148,12 +148,18 @@ nlohmann::json SideRecordJson(const SideRecord& r) {
         {"offline", OfflineJson(r.offline)},
         {"plots", std::move(plots)},
         {"workbench", WorkbenchJson(r.workbench)},
-        {"progress", ProgressJson(r.progress, r.progress.jingyan_before)},
     };
+    // The progress samples, written on their own for speed, close the object.
+    std::string out = head.dump();
+    out.pop_back();
+    out += ",\"progress\":";
+    out += ProgressJsonText(r.progress, r.progress.jingyan_before);
+    out += "}\n";
+    return out;
 }
 
-std::string SideRecordText(const SideRecord& r) {
-    return SideRecordJson(r).dump(1) + "\n";
+nlohmann::json SideRecordJson(const SideRecord& r) {
+    return json::parse(SideRecordText(r));
 }
 
 std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& why) {

@@ -38,13 +38,13 @@ struct SideRecord {
     ProgressLog progress{};                     // `jingyan_before` counts the experience of every start
 };
 
-/// The largest side record a load reads; the progress samples of thirty days take about 150 KB.
+/// The largest side record a load reads; with every sample of the progress log it takes about 100 KB.
 inline constexpr size_t kMaxSideRecordBytes = 4u << 20;
 
 /// The record of `game` now, for the save of `fingerprint` written at `saved_at` (wall clock).
 SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at);
 
-/// The record's file text (JSON).
+/// The record's file text: one line of JSON.
 std::string SideRecordText(const SideRecord& record);
 
 /// The record a text holds; nothing, with the reason in `why`, when it is not a whole record the game could

@@ -16,19 +16,20 @@ namespace {
 struct TimerRow {
     TimerId id;
     TimerHandler work;
+    int32_t interval = 1000;  // milliseconds
 };
 
-// One row a timer; each handler lives in its subsystem's folder.
+// One row a timer: what it does (each handler lives in its subsystem's folder) and how often.
 constexpr TimerRow kTimerRows[] = {
     {TimerId::Timer1, OneSecondTick},
     {TimerId::Tim_zhandou, NormalBattleTick},
     {TimerId::Tim_zhandou_fuben, DungeonBattleTick},
     {TimerId::Tim_zhandou_Boss, BossBattleTick},
-    {TimerId::Tim_guaji1, IdlePotionAndChallengeTick},
-    {TimerId::Tim_guaji2, IdleLootTick},
+    {TimerId::Tim_guaji1, IdlePotionAndChallengeTick, 2000},
+    {TimerId::Tim_guaji2, IdleLootTick, 3000},
     {TimerId::Tim_fuben, DungeonCountdownTick},
     {TimerId::Tim_Boss, BossCountdownTick},
-    {TimerId::Tim_qianghua, EnhanceBlinkTick},
+    {TimerId::Tim_qianghua, EnhanceBlinkTick, 80},
     {TimerId::Tim_zhongzhi0, PlotTimerTick<Producer::Farm, 0>},
     {TimerId::Tim_zhongzhi1, PlotTimerTick<Producer::Farm, 1>},
     {TimerId::Tim_zhongzhi2, PlotTimerTick<Producer::Farm, 2>},
@@ -45,7 +46,7 @@ constexpr TimerRow kTimerRows[] = {
 
 constexpr TimerTable Compose() {
     TimerTable table{};
-    for (const TimerRow& row : kTimerRows) table[static_cast<size_t>(row.id)] = row.work;
+    for (const TimerRow& row : kTimerRows) table[static_cast<size_t>(row.id)] = {row.work, row.interval};
     return table;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -21,34 +22,30 @@ int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar, and back (H. Hinnant's algorithms):
-// no C library call, so neither the locale nor the time zone enters a name.
-int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
-    y -= m <= 2 ? 1 : 0;
-    const int64_t era = FloorDiv(y, 400);
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 struct Civil {
     int64_t y, m, d, hh, mm, ss;
 };
 
+// The UTC date and time of `seconds` since 1970: the calendar of the standard library, with neither the
+// locale nor the time zone entering a name.
 Civil CivilFromSeconds(int64_t seconds) {
-    const int64_t days = FloorDiv(seconds, kDay);
-    const int64_t rest = seconds - days * kDay;
-    const int64_t z = days + 719468;
-    const int64_t era = FloorDiv(z, 146097);
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int64_t d = doy - (153 * mp + 2) / 5 + 1;
-    const int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return {y, m, d, rest / 3600, rest % 3600 / 60, rest % 60};
+    using namespace std::chrono;
+    const sys_seconds t{std::chrono::seconds{seconds}};
+    const sys_days day = floor<days>(t);
+    const year_month_day ymd{day};
+    const hh_mm_ss<std::chrono::seconds> time{t - day};
+    return {static_cast<int>(ymd.year()),     static_cast<unsigned>(ymd.month()),
+            static_cast<unsigned>(ymd.day()), time.hours().count(),
+            time.minutes().count(),           time.seconds().count()};
+}
+
+// Seconds since 1970 of a UTC date and time; nothing for a date that does not exist (month 13, 31 April).
+std::optional<int64_t> SecondsOfCivil(int64_t y, int64_t m, int64_t d, int64_t hh, int64_t mm, int64_t ss) {
+    using namespace std::chrono;
+    const year_month_day ymd{year{static_cast<int>(y)}, month{static_cast<unsigned>(m)},
+                             day{static_cast<unsigned>(d)}};
+    if (!ymd.ok()) return std::nullopt;
+    return sys_days{ymd}.time_since_epoch().count() * kDay + hh * 3600 + mm * 60 + ss;
 }
 
 // `value` as exactly `width` digits.
@@ -123,9 +120,9 @@ std::optional<int64_t> HistoryTime(std::string_view name) {
     const auto y = Digits(name.substr(0, 4)), mo = Digits(name.substr(4, 2)), d = Digits(name.substr(6, 2));
     const auto h = Digits(name.substr(9, 2)), mi = Digits(name.substr(11, 2)), s = Digits(name.substr(13, 2));
     if (!y || !mo || !d || !h || !mi || !s) return std::nullopt;
-    const int64_t seconds = DaysFromCivil(*y, *mo, *d) * kDay + *h * 3600 + *mi * 60 + *s;
-    // A date that does not exist (month 13, 31 April, hour 24) is not a copy's name.
-    if (HistoryName(seconds) != name) return std::nullopt;
+    const std::optional<int64_t> seconds = SecondsOfCivil(*y, *mo, *d, *h, *mi, *s);
+    // A date or time that does not exist (month 13, 31 April, hour 24) is not a copy's name.
+    if (!seconds || HistoryName(*seconds) != name) return std::nullopt;
     return seconds;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <type_traits>
 
 #include "engine/game.h"
 #include "persist/atomic_file.h"
@@ -103,7 +104,10 @@ ProgressRates RatesOf(const GameState& s) {
     if (first->minute == last.minute) return r;
     const double hours = static_cast<double>(last.minute - first->minute) / 60.0;
     r.jingyan_per_hour = (last.jingyan - first->jingyan) / hours;
-    r.jinbi_per_hour = (last.jinbi - first->jinbi) / hours;
+    // Gold counts what came in: a purchase between two samples is the player's, not the idling's pace.
+    double gained = 0;
+    for (auto it = first; it + 1 != m.end(); ++it) gained += std::max(0.0, (it + 1)->jinbi - it->jinbi);
+    r.jinbi_per_hour = gained / hours;
     if (r.jingyan_per_hour > 0) {
         const double missing =
             std::max(0.0, static_cast<double>(s.jingyan_max) - static_cast<double>(s.jingyan_now));
@@ -187,10 +191,42 @@ bool Sane(const ProgressLog& log) {
            ordered(log.hours, kHourSamples);
 }
 
-nlohmann::json SamplesJson(const std::vector<ProgressSample>& samples) {
-    nlohmann::json out = nlohmann::json::array();
-    for (const ProgressSample& p : samples) out.push_back({p.minute, p.dengji, p.jingyan, p.jinbi});
-    return out;
+// A JSON number in its shortest form that reads back to the same value; null where JSON has no number.
+template <typename T>
+void AppendJsonNumber(std::string& out, T v) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(v)) {
+            out += "null";
+            return;
+        }
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        // Gold is whole: as an integer its text is as exact and far quicker to write.
+        if (std::fabs(v) < 0x1p53 && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
+            AppendJsonNumber(out, static_cast<int64_t>(v));
+            return;
+        }
+    }
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, r.ptr);
+}
+
+void AppendSamples(std::string& out, const std::vector<ProgressSample>& samples) {
+    out += '[';
+    for (const ProgressSample& p : samples) {
+        if (out.back() != '[') out += ',';
+        out += '[';
+        AppendJsonNumber(out, p.minute);
+        out += ',';
+        AppendJsonNumber(out, p.dengji);
+        out += ',';
+        AppendJsonNumber(out, p.jingyan);
+        out += ',';
+        AppendJsonNumber(out, p.jinbi);
+        out += ']';
+    }
+    out += ']';
 }
 
 std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
@@ -205,11 +241,23 @@ std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
 
 }  // namespace
 
+std::string ProgressJsonText(const ProgressLog& log, double jingyan) {
+    std::string out;
+    out.reserve(48 * (log.hours.size() + log.minutes.size()) + 64);
+    out += "{\"hours\":";
+    AppendSamples(out, log.hours);
+    out += ",\"jingyan\":";
+    AppendJsonNumber(out, jingyan);
+    out += ",\"minute\":";
+    AppendJsonNumber(out, log.minute);
+    out += ",\"minutes\":";
+    AppendSamples(out, log.minutes);
+    out += '}';
+    return out;
+}
+
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
-    return {{"minute", log.minute},
-            {"jingyan", jingyan},
-            {"hours", SamplesJson(log.hours)},
-            {"minutes", SamplesJson(log.minutes)}};
+    return nlohmann::json::parse(ProgressJsonText(log, jingyan));
 }
 
 std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j) {

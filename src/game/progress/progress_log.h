@@ -34,7 +34,7 @@ void TakeProgressSample(GameState& s);
 void ProgressSecondTick(Game& game);
 
 /// Experience and gold an hour over the last ten minutes of samples, and the hours to the next level at
-/// that pace (none while no experience comes in).
+/// that pace (none while no experience comes in). Gold counts only what came in, never what was spent.
 struct ProgressRates {
     double jingyan_per_hour = 0;
     double jinbi_per_hour = 0;
@@ -55,7 +55,11 @@ std::string ProgressText(const ProgressLog& log, double jingyan_now);
 /// The log a text holds; nothing when it is not whole and sane.
 std::optional<ProgressLog> ParseProgress(std::string_view text);
 
-/// A log as the side record keeps it, with `jingyan` the experience won by every start's victories.
+/// A log as the side record keeps it, with `jingyan` the experience won by every start's victories: a JSON
+/// object of the samples as arrays [minute, dengji, jingyan, jinbi]. The samples are most of a save's side
+/// record, so the text is written directly, each number in its shortest form that reads back the same (the
+/// JSON library's own printing took a millisecond a save).
+std::string ProgressJsonText(const ProgressLog& log, double jingyan);
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan);
 
 /// The log a JSON object holds (as `ProgressJson` writes it, the experience of every start in

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -181,6 +182,65 @@ TEST_F(CraftingTest, NoRecipeNoAttempt) {
     EXPECT_EQ(s.zhizhuang_count[0], 1);
     EXPECT_EQ(s.zhizhuang_cishu, 0);
     EXPECT_TRUE(s.chengzhuang.empty());
+}
+
+// Every recipe line in a material's description makes what it says: three lines under each of the 36
+// plants, ores and animals, each tried in the crafting slots (ores are written without 矿/石 in the lines).
+TEST_F(CraftingTest, EveryRecipeInADescriptionMakesWhatItSays) {
+    const std::vector<std::string> materials = {
+        "小麦",   "生姜",   "土豆",   "桃子",   "苹果",   "西瓜",   "芒果",   "香蕉",   "葡萄",
+        "哈密瓜", "猕猴桃", "松子",   "精铁矿", "铅锡矿", "精金矿", "水银矿", "黄晶矿", "紫晶矿",
+        "翡翠矿", "蓝宝石", "琥珀矿", "天外石", "空晶石", "孔雀石", "鸡",     "牛",     "羊",
+        "乌龟",   "穿山甲", "大象",   "犀牛",   "鹿",     "棕熊",   "羊驼",   "独角兽", "麒麟"};
+    auto full_name = [&](const std::string& word) {
+        for (const std::string& m : materials) {
+            if (m == word || m == word + "矿" || m == word + "石") return m;
+        }
+        return std::string();
+    };
+    size_t lines = 0;
+    for (const std::string& material : materials) {
+        const std::string text = BuildItemRecord(material).miaoshu;
+        size_t at = text.find('\n');
+        ASSERT_NE(at, std::string::npos) << material;
+        while (at != std::string::npos) {
+            const size_t next = text.find('\n', at + 1);
+            const std::string line = text.substr(at + 1, next == std::string::npos ? next : next - at - 1);
+            at = next;
+            SCOPED_TRACE(material + ": " + line);
+            ++lines;
+            const size_t eq = line.find('=');
+            ASSERT_NE(eq, std::string::npos);
+            std::vector<std::string> inputs;
+            for (size_t from = 0; from < eq;) {
+                const size_t plus = std::min(line.find('+', from), eq);
+                inputs.push_back(full_name(line.substr(from, plus - from)));
+                ASSERT_FALSE(inputs.back().empty());
+                from = plus + 1;
+            }
+            EXPECT_NE(std::find(inputs.begin(), inputs.end(), material), inputs.end());
+            const std::string made = line.substr(eq + 1);
+            s.chengyao = {};
+            s.chengyao_count = 0;
+            s.chengzhuang = {};
+            s.zhizhuang = {};
+            s.zhizhuang_count = {};
+            if (BuildItemRecord(material).leixing == "植物") {
+                ASSERT_EQ(inputs.size(), 3u);
+                for (int j = 0; j < 3; ++j) Plant(j, inputs[static_cast<size_t>(j)].c_str(), 1);
+                s.zhiyao_text = "1";
+                MakePotions(s);
+                EXPECT_EQ(s.chengyao.mingzi, made);
+            } else {
+                for (size_t j = 0; j < inputs.size(); ++j)
+                    Material(static_cast<int>(j), inputs[j].c_str(), 1);
+                Script(PressDraws(0.5, 4, 16));
+                CraftEquipment(game);
+                EXPECT_EQ(s.chengzhuang.leixing, made);
+            }
+        }
+    }
+    EXPECT_EQ(lines, 3 * materials.size());
 }
 
 }  // namespace

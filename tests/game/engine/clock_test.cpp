@@ -24,10 +24,12 @@ std::vector<std::pair<int64_t, TimerId>> Tick(Clock& clock, int64_t ms) {
 
 TEST(Clock, DueTimersFireInTimeThenInFixedOrder) {
     Clock clock;
-    clock.start(TimerId::Tim_guaji2);  // 3000 ms
+    clock.set_interval(TimerId::Tim_guaji2, 3000);
+    clock.set_interval(TimerId::Tim_guaji1, 2000);
+    clock.start(TimerId::Tim_guaji2);
     clock.start(TimerId::Tim_zhandou);
     clock.start(TimerId::Timer1);
-    clock.start(TimerId::Tim_guaji1);  // 2000 ms
+    clock.start(TimerId::Tim_guaji1);
     const auto fired = Tick(clock, 3000);
     const std::vector<std::pair<int64_t, TimerId>> expected = {
         {1000, TimerId::Timer1},      {1000, TimerId::Tim_zhandou}, {2000, TimerId::Timer1},

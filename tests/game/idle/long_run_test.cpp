@@ -1,8 +1,11 @@
 // A whole seeded day of idling, held against the state the same day gave when its data file was written:
-// making the simulator faster must not change one rule, one draw or one line of the log it shows.
+// making the simulator faster must not change one rule, one draw or one line of the log it shows. A change
+// meant to change the game pins the days anew with scripts/pin_long_runs.sh.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -29,9 +32,14 @@ TEST_P(LongRunTest, ADayEndsInTheStateItAlwaysGave) {
     }
     const Outcome o = Sim("run --data-dir " + data + " " + c.run);
     ASSERT_EQ(o.exit_code, 0) << o.err;
-    const nlohmann::json expected =
-        nlohmann::json::parse(ReadFile(fs::path(MOCHUAN_TEST_DATA) / "long_runs" / c.data_file));
+    const fs::path data_file = fs::path(MOCHUAN_TEST_DATA) / "long_runs" / c.data_file;
     const nlohmann::json played = o.json();
+    if (std::getenv("MOCHUAN_PIN_LONG_RUNS") != nullptr) {
+        // scripts/pin_long_runs.sh: the day as it plays now becomes the day it must give.
+        std::ofstream(data_file, std::ios::binary | std::ios::trunc) << played.dump(2) << "\n";
+        GTEST_SKIP() << "pinned " << data_file;
+    }
+    const nlohmann::json expected = nlohmann::json::parse(ReadFile(data_file));
     // Field by field, so that a failure names what changed.
     for (const auto& [key, value] : expected.items())
         EXPECT_EQ(played.value(key, nlohmann::json()), value) << key;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -64,6 +65,29 @@ TEST_F(SimHistoryTest, RestoreRefusesANameThatIsNotInTheHistory) {
         EXPECT_EQ(ReadFile(save / "save.sv"), before) << name;
         EXPECT_EQ(Sim("history --data-dir " + data).json().size(), 1u) << name;
     }
+}
+
+// With save.sv unreadable there is no current game to keep: a whole copy becomes the game, a damaged one is
+// refused and leaves the folder as it was.
+TEST_F(SimHistoryTest, RestoreOverAnUnreadableSaveTakesOnlyAWholeCopy) {
+    const std::string data = NewGame("lost");
+    const fs::path save = fs::path(data) / "save";
+    fs::create_directories(save / "history");
+    fs::copy_file(save / "save.sv", save / "history" / "20261201-000000.sv");
+    {
+        std::ofstream(save / "history" / "20261201-001000.sv", std::ios::binary) << "damaged";
+        std::ofstream(save / "save.sv", std::ios::binary | std::ios::trunc) << "lost";
+    }
+    Outcome o = Sim("restore --data-dir " + data + " 20261201-001000.sv");
+    EXPECT_EQ(o.exit_code, 1);
+    EXPECT_NE(o.err.find("不是完整的存档"), std::string::npos) << o.err;
+    EXPECT_EQ(ReadFile(save / "save.sv"), "lost");
+
+    o = Sim("restore --data-dir " + data + " 20261201-000000.sv");
+    ASSERT_EQ(o.exit_code, 0) << o.err;
+    EXPECT_NE(o.err.find("there is no current game to keep"), std::string::npos) << o.err;
+    EXPECT_EQ(Sim("inspect --data-dir " + data).json()["dengji"], 1.000101);
+    EXPECT_TRUE(fs::exists(save / "save.ini"));
 }
 
 }  // namespace

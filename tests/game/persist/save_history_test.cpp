@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "persist/save_file.h"
 #include "persist/save_history.h"
 #include "persist_test_support.h"
+#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {
@@ -47,6 +49,15 @@ std::vector<uint8_t> HistoryFileBytes(const std::filesystem::path& p) {
     const FileBytes f = ReadWholeFile(p);
     EXPECT_TRUE(f.ok) << f.error;
     return f.bytes;
+}
+
+// Every file under `dir`, with its bytes.
+std::map<std::filesystem::path, std::vector<uint8_t>> FolderBytes(const std::filesystem::path& dir) {
+    std::map<std::filesystem::path, std::vector<uint8_t>> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        if (e.is_regular_file()) out[e.path()] = HistoryFileBytes(e.path());
+    }
+    return out;
 }
 
 TEST(SaveHistoryNames, SortByTimeAndReadBack) {
@@ -220,11 +231,19 @@ TEST(SaveHistoryCarry, ExportWritesTheCurrentGameAndImportTakesOnlyAWholeGame) {
     Game& game = *here.game;
     const std::filesystem::path bad = dir.path() / "bad.sv";
     WriteRaw(bad, "\x01\x02 a file that is no save");
-    for (const std::filesystem::path& refused : {bad, dir.path() / "missing.sv"}) {
-        EXPECT_FALSE(ImportSave(game, refused).ok) << refused;
-        EXPECT_TRUE(ListHistoryNames(game).empty());
+    // Far longer than any save (sparse, so it costs no disk): refused before it is read.
+    const std::filesystem::path huge = dir.path() / "huge.sv";
+    WriteRaw(huge, "");
+    std::filesystem::resize_file(huge, 300u << 20);
+    const std::map<std::filesystem::path, std::vector<uint8_t>> folder = FolderBytes(game.save_dir());
+    for (const std::filesystem::path& refused : {bad, huge, dir.path() / "missing.sv"}) {
+        const PersistResult r = ImportSave(game, refused);
+        EXPECT_FALSE(r.ok) << refused;
+        EXPECT_NE(r.error, "") << refused;
+        EXPECT_EQ(FolderBytes(game.save_dir()), folder) << refused << ": a refused import writes nothing";
         EXPECT_EQ(game.state.gongfa, 2);
     }
+    EXPECT_EQ(ImportSave(game, huge).error, "文件 huge.sv 太大，不是存档");
 
     const PersistResult imported = ImportSave(game, carried);
     ASSERT_TRUE(imported.ok) << imported.error;
@@ -234,6 +253,64 @@ TEST(SaveHistoryCarry, ExportWritesTheCurrentGameAndImportTakesOnlyAWholeGame) {
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].ok);
     EXPECT_EQ(kept[0].map, "尚武村");
+}
+
+// Every way back to a saved game brings the working slots back as they were saved: a potion input, the piece
+// in the enhancement slot and the lucky stones beside it.
+TEST(SaveHistoryCarry, EveryWayBackBringsTheWorkingSlotsBack) {
+    enum class Way { kLoadByHand, kRestore, kImport };
+    for (const Way way : {Way::kLoadByHand, Way::kRestore, Way::kImport}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        ScratchDir dir;
+        DrivenGame g(dir.path() / "game");
+        Game& game = *g.game;
+        GameState& s = game.state;
+        ASSERT_TRUE(NewGame(game, 1).ok);
+        s.zhiyao[0] = BuildItemRecord("小麦");
+        s.zhiyao_count[0] = 50;
+        s.qianghua_zhuangbei = s.beibao[0];
+        s.qianghua_zhuangbei.qianghua = 7;
+        s.xingyunshi = BuildItemRecord("低级幸运石");
+        s.xingyunshi_count = 3;
+        const GameState saved = s;
+
+        std::string copy;
+        const std::filesystem::path carried = dir.path() / "carried.sv";
+        switch (way) {
+            case Way::kLoadByHand:
+                SaveByHand(game);
+                break;
+            case Way::kRestore:
+                ASSERT_TRUE(KeepCurrentGameInHistory(game).ok);
+                copy = ListHistoryNames(game).front();
+                break;
+            case Way::kImport:
+                ASSERT_TRUE(ExportSave(game, carried).ok);
+                break;
+        }
+        s.zhiyao[0] = {};
+        s.zhiyao_count[0] = 0;
+        s.qianghua_zhuangbei = {};
+        s.xingyunshi = {};
+        s.xingyunshi_count = 0;
+        g.now += kMinute;
+        switch (way) {
+            case Way::kLoadByHand:
+                LoadByHand(game);
+                break;
+            case Way::kRestore:
+                ASSERT_TRUE(RestoreFromHistory(game, copy).ok);
+                break;
+            case Way::kImport:
+                ASSERT_TRUE(ImportSave(game, carried).ok);
+                break;
+        }
+        EXPECT_EQ(s.zhiyao[0], saved.zhiyao[0]);
+        EXPECT_EQ(s.zhiyao_count[0], 50);
+        EXPECT_EQ(s.qianghua_zhuangbei, saved.qianghua_zhuangbei);
+        EXPECT_EQ(s.xingyunshi, saved.xingyunshi);
+        EXPECT_EQ(s.xingyunshi_count, 3);
+    }
 }
 
 }  // namespace

@@ -55,6 +55,12 @@ TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
     EXPECT_DOUBLE_EQ(r.jinbi_per_hour, 300 * 60);
     ASSERT_TRUE(r.hours_to_next_level);
     EXPECT_DOUBLE_EQ(*r.hours_to_next_level, 9000.0 / (300 * 60));
+
+    // Shopping counts nothing against the gold pace: only the minute of the purchase brings none.
+    s.jinbi -= 31000;
+    PassMinutes(s, 1, 300);
+    EXPECT_DOUBLE_EQ(RatesOf(s).jinbi_per_hour, 9 * 300 * 6);
+    EXPECT_DOUBLE_EQ(RatesOf(s).jingyan_per_hour, 300 * 60);
 }
 
 TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
