@@ -15,6 +15,7 @@
 #include "sim_game.h"
 #include "state_json.h"
 #include "world/maps.h"
+#include "world/statistics.h"
 
 namespace mochuan::sim {
 namespace {
@@ -225,6 +226,7 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
         std::string data_dir;
         std::optional<uint64_t> seed;
         std::string file;
+        bool tongji = false;
     };
     auto o = std::make_shared<Options>();
     std::string help =
@@ -245,6 +247,7 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
     cmd->add_option("--data-dir", o->data_dir, "folder that holds save/")->required();
     cmd->add_option("--seed", o->seed, "seed of the game's random draws");
     cmd->add_option("FILE", o->file, "the script, or - for standard input")->required();
+    cmd->add_flag("--tongji", o->tongji, "open the designers' window 统计 first, as mochuan --tongji does");
     cmd->callback([o, &exit_code] {
         std::ifstream file;
         if (o->file != "-") {
@@ -270,6 +273,7 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
             return;
         }
         game->settings.write_files = false;  // one save at the end, not one a minute
+        if (o->tongji) OpenStatistics(game->state);
         RunScript(*game, steps);
         const nlohmann::json played = StateToJson(*game);  // the state as played, working slots and all
         if (auto problem = SaveAfterPlay(*game)) {

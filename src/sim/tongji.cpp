@@ -1,11 +1,13 @@
 #include "tongji.h"
 
 #include <CLI/CLI.hpp>
+#include <climits>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/number_text.h"
 #include "engine/random.h"
 #include "world/statistics.h"
 
@@ -18,6 +20,13 @@ nlohmann::json Boxes(const StatisticsBoxes& boxes, std::string_view suffix) {
         j[std::string(kStatisticsBoxNames[k]) + std::string(suffix)] = static_cast<int64_t>(boxes[k]);
     return j;
 }
+
+// The calculators' tables have whole levels only: 1.5 is refused, not read as 1.
+const CLI::Validator kWholeLevel(
+    [](std::string& text) -> std::string {
+        return WholeNumberIn(text, INT_MIN, INT_MAX) ? std::string() : "must be a whole number";
+    },
+    "WHOLE");
 
 }  // namespace
 
@@ -39,9 +48,11 @@ void AddTongjiCommand(CLI::App& app, int& exit_code) {
                                        "No save is read or written.");
     cmd->add_option("--dengji", o->dengji, "人物等级: the character's level")
         ->required()
+        ->check(kWholeLevel)
         ->check(CLI::Range(1, kStatisticsMaxLevel));
     cmd->add_option("--dengji2", o->dengji2, "怪物等级: the monster's and the equipment's level")
         ->required()
+        ->check(kWholeLevel)
         ->check(CLI::Range(1, kStatisticsMaxLevel2));
     cmd->add_option("--gongfa", o->gongfa, "the character's martial path: 1 普功, 2 外功, 3 内功, 4 内外兼修")
         ->check(CLI::Range(1, 4));

@@ -59,6 +59,7 @@
 #include "statistics_window.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
+#include "world/statistics.h"
 
 namespace mochuan {
 namespace {
@@ -150,6 +151,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     });
     binding_->onValue("Dialog",
                       [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
+    binding_->onValue("Frm_tongji", [this](const ControlValue& v) {
+        if (!v.visible.value_or(false)) {
+            statistics_->hide();
+        } else if (!statistics_->isVisible()) {
+            placeStatistics();
+            statistics_->show();
+            statistics_->raise();
+        }
+    });
     binding_->onValue("Frm_guajishezhi", [this](const ControlValue& v) {
         if (!v.visible.value_or(false)) {
             idle_settings_->hide();
@@ -570,11 +580,14 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 void MainWindow::showStatistics() {
+    OpenStatistics(game_.state);
+    refresh();
+}
+
+void MainWindow::placeStatistics() {
     // Beside the main window where the screen has room, else over its right edge.
     statistics_->adjustSize();
     PlaceOnScreen(statistics_, frameGeometry().topRight() + QPoint(8, 0));
-    statistics_->show();
-    statistics_->raise();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Places the window 统计 beside this one.
+    void placeStatistics();
     void buildMenu();
     QWidget* buildCentre();
     /// After a player command: repaints, lets the driver see any timer it started or stopped, and closes

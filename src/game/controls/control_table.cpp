@@ -58,6 +58,7 @@ std::vector<ControlRow> BuildTable() {
     // The window 挂机设置.
     for (const IdleCheckInfo& box : kIdleChecks) {
         t.push_back(Row(box.control, box.caption)
+                        .In(ControlWindow::IdleSettings)
                         .Arg(static_cast<int>(box.id))
                         .On(E::Click, [](Game& g, int b, const ControlInput&) {
                             const auto id = static_cast<IdleCheck>(b);
@@ -65,26 +66,31 @@ std::vector<ControlRow> BuildTable() {
                         }));
     }
     t.push_back(Row("Chk_lixian", "离线挂机: at the next start, play the time the game was closed")
+                    .In(ControlWindow::IdleSettings)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ToggleOfflinePlay(g.state); }));
     t.push_back(Row("Txt_lixian", "最多补 __ 小时: the most hours one start plays offline (1..99)")
+                    .In(ControlWindow::IdleSettings)
                     .On(E::TextChanged,
                         [](Game& g, int, const ControlInput& in) { TypeOfflineCap(g.state, in.text); }));
     t.push_back(Row("Txt_shengming", "the HP threshold of 当生命< __ %时用生命药剂")
+                    .In(ControlWindow::IdleSettings)
                     .On(E::TextChanged,
                         [](Game& g, int, const ControlInput& in) { SetHpThresholdText(g, in.text); }));
     t.push_back(Row("Cmd_guajibaocun", "保存设置: apply the idle settings and close the window")
+                    .In(ControlWindow::IdleSettings)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ApplyIdleSettings(g); }));
     t.push_back(
         Row("Frm_guajishezhi", "the idle settings window; Close is its close box (keeps the settings)")
+            .In(ControlWindow::IdleSettings)
             .On(E::Close, [](Game& g, int, const ControlInput&) { CloseIdleSettings(g); }));
 
     // The message dialog: "确定" closes it, "解锁" buys the next backpack slot.
     t.push_back(Row("OKButton", "确定 / 解锁 of the message dialog")
+                    .In(ControlWindow::Dialog)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { PressDialogOk(g.state); }));
-    t.push_back(
-        Row("CancelButton", "取消 of the message dialog").On(E::Click, [](Game& g, int, const ControlInput&) {
-            CloseDialog(g.state);
-        }));
+    t.push_back(Row("CancelButton", "取消 of the message dialog")
+                    .In(ControlWindow::Dialog)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { CloseDialog(g.state); }));
 
     // The menu 系统.
     t.push_back(Row("存档", "menu 系统 > 存档 (Ctrl+S)").On(E::Click, [](Game& g, int, const ControlInput&) {
@@ -106,6 +112,24 @@ const std::vector<ControlRow>& Table() {
 }
 
 }  // namespace
+
+bool ControlWindowShown(const GameState& s, ControlWindow window) {
+    switch (window) {
+        case ControlWindow::Main:
+            return true;
+        case ControlWindow::ItemMenu:
+            return s.youjian_visible;
+        case ControlWindow::TakeOut:
+            return s.quchu_visible;
+        case ControlWindow::Dialog:
+            return s.dialog.visible;
+        case ControlWindow::IdleSettings:
+            return s.guaji_shezhi.visible;
+        case ControlWindow::Statistics:
+            return s.tongji.visible;
+    }
+    return false;
+}
 
 std::string_view EventVerb(ControlEvent event) {
     return kVerbs[static_cast<size_t>(event)];
@@ -173,6 +197,7 @@ std::optional<std::string> SendControl(Game& game, std::string_view name, Contro
                                        std::string_view text) {
     if (auto problem = CheckControlEvent(name, event, index)) return problem;
     const ControlRow& row = *FindControl(name);
+    if (!ControlWindowShown(game.state, row.window)) return std::nullopt;
     if (const ControlHandler handler = row.Handler(event)) handler(game, row.arg, ControlInput{index, text});
     return std::nullopt;
 }

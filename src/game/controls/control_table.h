@@ -19,6 +19,21 @@ class Game;
 enum class ControlEvent : uint8_t { Click, RightClick, DoubleClick, MouseMove, TextChanged, Close };
 inline constexpr size_t kControlEventCount = 6;
 
+/// The window, dialog or frame a control lives on. A control of one that is hidden does nothing.
+enum class ControlWindow : uint8_t {
+    Main,          // Frm_main, always shown to the rules (the boss key only hides it from the player)
+    ItemMenu,      // the backpack's menu Fram_youjian
+    TakeOut,       // the warehouse's buttons 取出 and 取消
+    Dialog,        // the message dialog
+    IdleSettings,  // Frm_guajishezhi 挂机设置
+    Statistics,    // Frm_tongji 统计
+};
+
+struct GameState;
+
+/// Whether `window` is shown in `s`.
+bool ControlWindowShown(const GameState& s, ControlWindow window);
+
 /// The event's verb in scripts: "Click", "RightClick", "DoubleClick", "MouseMove", "Type", "Close".
 std::string_view EventVerb(ControlEvent event);
 /// The event of a script verb.
@@ -40,6 +55,7 @@ struct ControlRow {
     int first = -1;         // the index range of an indexed control ("Opt_shuaguai(0..2)"); -1 when single
     int last = -1;
     int arg = 0;
+    ControlWindow window = ControlWindow::Main;
     /// The events the control takes, by `ControlEvent`. An event taken without a handler changes no rule:
     /// the window only shows or hides a card for it.
     std::array<bool, kControlEventCount> takes{};
@@ -69,6 +85,7 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full);
 std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index);
 
 /// Plays one event through the table; returns the reason when it cannot be played, and then changes nothing.
+/// An event on a control of a hidden window is played and does nothing.
 std::optional<std::string> SendControl(Game& game, std::string_view name, ControlEvent event, int index = -1,
                                        std::string_view text = {});
 

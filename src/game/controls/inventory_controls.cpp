@@ -19,11 +19,11 @@ void AddInventoryRows(std::vector<ControlRow>& t) {
             .On(E::RightClick,
                 [](Game& g, int, const ControlInput& in) { ReleaseWarehouseSlot(g.state, in.index, true); }));
     t.push_back(Row("Cmd_quchu", "取出: the selected warehouse stack into the backpack")
+                    .In(ControlWindow::TakeOut)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { TakeOutSelected(g.state); }));
-    t.push_back(
-        Row("Cmd_quxiao2", "取消 beside the warehouse").On(E::Click, [](Game& g, int, const ControlInput&) {
-            CloseTakeOut(g.state);
-        }));
+    t.push_back(Row("Cmd_quxiao2", "取消 beside the warehouse")
+                    .In(ControlWindow::TakeOut)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { CloseTakeOut(g.state); }));
 
     // The backpack: a left release shows the item's card, a right release opens the item menu.
     t.push_back(
@@ -40,22 +40,24 @@ void AddInventoryRows(std::vector<ControlRow>& t) {
                     .On(E::Click, [](Game& g, int, const ControlInput&) { SortBackpack(g.state); }));
 
     // The item menu Fram_youjian, on the slot it was opened on.
-    t.push_back(Row("Cmd_zhuangbei", "装备 (item menu)").On(E::Click, [](Game& g, int, const ControlInput&) {
-        EquipSelected(g.state);
-    }));
+    t.push_back(Row("Cmd_zhuangbei", "装备 (item menu)")
+                    .In(ControlWindow::ItemMenu)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { EquipSelected(g.state); }));
     t.push_back(Row("Cmd_maichu", "卖出 (item menu): sell the whole stack")
+                    .In(ControlWindow::ItemMenu)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { SellSelected(g.state); }));
-    t.push_back(
-        Row("Cmd_shiyong", "使用 / 强化 (item menu)").On(E::Click, [](Game& g, int, const ControlInput&) {
-            UseSelectedItem(g.state);
-        }));
+    t.push_back(Row("Cmd_shiyong", "使用 / 强化 (item menu)")
+                    .In(ControlWindow::ItemMenu)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { UseSelectedItem(g.state); }));
     t.push_back(Row("Command1", "熔炼 (item menu): smelt the piece or the skill books")
+                    .In(ControlWindow::ItemMenu)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { SmeltFromBackpack(g); }));
     t.push_back(Row("Cmd_cuncangku", "存仓库 (item menu): store the stack in the warehouse")
+                    .In(ControlWindow::ItemMenu)
                     .On(E::Click, [](Game& g, int, const ControlInput&) { StoreSelected(g.state); }));
-    t.push_back(Row("Cmd_quxiao", "取消 (item menu)").On(E::Click, [](Game& g, int, const ControlInput&) {
-        CloseItemMenu(g.state);
-    }));
+    t.push_back(Row("Cmd_quxiao", "取消 (item menu)")
+                    .In(ControlWindow::ItemMenu)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { CloseItemMenu(g.state); }));
 }
 
 void BackpackView(const GameState& s, ViewOut& out) {

@@ -20,6 +20,11 @@ class Row {
         row_.last = last;
         return *this;
     }
+    // The control lives on `window`, not on the main window.
+    Row& In(ControlWindow window) {
+        row_.window = window;
+        return *this;
+    }
     Row& Arg(int arg) {
         row_.arg = arg;
         return *this;

@@ -69,8 +69,10 @@ void AddWorkbenchRows(std::vector<ControlRow>& t) {
 
 void WorkbenchView(const GameState& s, ViewOut& out) {
     out.Add("Pic_qianghua").picture = PictureOf(s.qianghua_zhuangbei);
-    out.Caption("Label1(45)", s.qianghua_zhuangbei.empty() ? std::string()
-                                                           : CountText(s.qianghua_zhuangbei.qianghua) + "星");
+    const ItemRecord& piece = s.qianghua_zhuangbei;
+    out.Caption("Label1(45)", !piece.empty()         ? CountText(piece.qianghua) + "星"
+                              : s.qianghua_xing_kong ? std::string()
+                                                     : std::string("0星"));
     StackSlot(out, "Pic_xingyunshi", "Lab_xingyunshi", -1, s.xingyunshi, s.xingyunshi_count);
     out.Add("Pic_ronglian").picture = PictureOf(s.ronglian_wupin);
     out.Caption("Lab_ronglian", CountText(s.ronglianzhi));

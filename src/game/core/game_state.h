@@ -55,6 +55,7 @@ struct StatisticsPanel {
     std::string dengji2_text = "1";      // T_dengji2 怪物等级: the monster's and the equipment's level
     std::array<double, 13> character{};  // T_shengming … T_jianshang, each box an accumulator
     std::array<double, 13> monster{};    // T_shengming2 … T_jianshang2
+    bool visible = false;                // the window is shown
 };
 
 /// What the battle frame shows for one monster slot (Lab_guaiwu, Img_guaiwu, Lab_guaiwu_now).
@@ -266,6 +267,8 @@ struct GameState {
 
     // Working slots of crafting and enhancement; never saved.
     ItemRecord qianghua_zhuangbei{};
+    // Label1(45) shows its design text "0星" until a piece is placed, and nothing once one is taken back.
+    bool qianghua_xing_kong = false;
     ItemRecord xingyunshi{};
     float xingyunshi_count = 0;
     // Label1(41): the last attempt's result ("强化成功" or "强化失败"), shown while Tim_qianghua blinks it.

@@ -75,6 +75,7 @@ void TakeBackEnhanceItem(GameState& s) {
         return;
     }
     ClearEnhanceSlot(s);
+    s.qianghua_xing_kong = true;
 }
 
 void TakeBackLuckyStones(GameState& s) {

@@ -9,11 +9,15 @@
 namespace mochuan {
 
 std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
+    // The settings are played as a player sets them: in the window 挂机设置, opened first.
+    ClickControl(game, "Cmd_guajishezhi");
     const std::string& text = plan.settings.shengming_text;
     if (game.state.guaji_shezhi.shengming_text != text) {
         SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, text);
-        if (game.state.guaji_shezhi.shengming_text != text)
+        if (game.state.guaji_shezhi.shengming_text != text) {
+            SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
             return "--hp-threshold: " + text + " is not a number of at most two characters";
+        }
     }
     bool any = false;
     for (const IdleCheckInfo& box : kIdleChecks) {
@@ -21,7 +25,11 @@ std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
         if (IdleCheckOn(game.state, box.id) != on) ClickControl(game, box.control);
         any = any || on;
     }
-    if (any) ClickControl(game, "Cmd_guajibaocun");
+    if (any) {
+        ClickControl(game, "Cmd_guajibaocun");
+    } else {
+        SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+    }
 
     const auto map = MapIndex(plan.map);
     if (!map) return "--map: " + plan.map + " is not a map";

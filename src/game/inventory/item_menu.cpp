@@ -38,9 +38,11 @@ void ReleaseBackpackSlot(GameState& s, int i, bool right_button) {
 }
 
 void DoubleClickBackpackSlot(GameState& s, int i) {
-    if (i < 0 || i >= kBackpackSlots || Locked(s, i) || s.beibao[static_cast<size_t>(i)].empty()) return;
-    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
-    if (item.is_equipment) {
+    if (i < 0 || i >= kBackpackSlots) return;
+    // A locked slot's record is never read: it is used as an empty one.
+    static const ItemRecord kNothing{};
+    const ItemRecord& item = Locked(s, i) ? kNothing : s.beibao[static_cast<size_t>(i)];
+    if (!item.empty() && item.is_equipment) {
         if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, i);
         CloseItemMenu(s);
         return;
@@ -61,6 +63,8 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
         s.jinbi += kGoldPerJar;
         UseOneUnit(s, i);
     }
+    // Every double click on what is not equipment, an empty or locked slot too, brings HP back to its
+    // maximum: the only way a piece taken off lowers the HP shown.
     if (s.shengming_now > s.shengming_max) s.shengming_now = s.shengming_max;
     s.touch(dirty::kStats | dirty::kBackpack);
     CloseItemMenu(s);

@@ -59,13 +59,15 @@ bool MoveStack(GameState& s, Store store, const ItemRecord& item, float count) {
                 to.counts[i] += count;
                 return true;
             }
-            // This stack fills up; the rest needs empty slots, or a later stack may take it all.
+            // This stack fills up and the rest needs empty slots. Without them a store tries the next stack
+            // of the same name; the backpack stops at this one and takes nothing.
             const float rest = to.counts[i] + count - kStackLimit;
             if (SlotsFor(rest) <= empty.size()) {
                 to.counts[i] = kStackLimit;
                 FillEmpty(to, empty, item, rest);
                 return true;
             }
+            if (store == Store::Backpack) return false;
         }
     }
     const float n = item.is_equipment ? 1.0f : count;

@@ -50,7 +50,8 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack.
+// Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack, and the
+// player is told so, since nothing else shows why the stack is still there.
 void MergeOnto(GameState& s, float& target, int i) {
     float& count = s.beibao_count[static_cast<size_t>(i)];
     const float room = std::max(0.0f, kStackLimit - std::floor(target));
@@ -60,6 +61,8 @@ void MergeOnto(GameState& s, float& target, int i) {
     } else {
         target += room;
         count -= room;
+        ShowMessage(s,
+                    "已放满99999个，余下" + WholeText(std::floor(static_cast<double>(count))) + "个留在背包");
     }
     s.touch(dirty::kBackpack);
 }

@@ -118,11 +118,24 @@ void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster) {
     s.touch(dirty::kStatistics);
 }
 
+void OpenStatistics(GameState& s) {
+    s.tongji.visible = true;
+    s.touch(dirty::kStatistics);
+}
+
+void CloseStatistics(GameState& s) {
+    s.tongji.visible = false;
+    s.touch(dirty::kStatistics);
+}
+
 void RunCharacterStatistics(Game& g) {
     StatisticsPanel& w = g.state.tongji;
     const auto level = LevelIn(w.dengji_text, kStatisticsMaxLevel);
     const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
     if (!level || !level2) return;
+    // The boxes show what was computed, not a level the tables do not have.
+    w.dengji_text = WholeText(*level);
+    w.dengji2_text = WholeText(*level2);
     SeededRandom rng = CalculatorRandom(g);
     w.character = CharacterStatistics(g.state, rng, *level, *level2, w.character);
     g.state.touch(dirty::kStatistics);
@@ -132,6 +145,7 @@ void RunMonsterStatistics(Game& g) {
     StatisticsPanel& w = g.state.tongji;
     const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
     if (!level2) return;
+    w.dengji2_text = WholeText(*level2);
     SeededRandom rng = CalculatorRandom(g);
     w.monster = MonsterStatistics(rng, *level2, w.monster);
     g.state.touch(dirty::kStatistics);

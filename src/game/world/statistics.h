@@ -37,9 +37,13 @@ StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const Statis
 /// The window's level boxes take whole numbers of up to three digits, or nothing while the player types.
 void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster);
 
+/// Shows and hides the window 统计.
+void OpenStatistics(GameState& s);
+void CloseStatistics(GameState& s);
+
 /// 人物统计 and 怪物统计 of the window 统计 with the levels in its boxes (raised to 1 and lowered to the
-/// highest level; an empty box runs nothing). The draws come from a generator seeded off the filler source,
-/// so the fights' draws and the player's game stay as they were.
+/// highest level, and the boxes then show the levels used; an empty box runs nothing). The draws come from
+/// a generator seeded off the filler source, so the fights' draws and the player's game stay as they were.
 void RunCharacterStatistics(Game& g);
 void RunMonsterStatistics(Game& g);
 

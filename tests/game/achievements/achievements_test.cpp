@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../inventory/hand_fixture.h"
 #include "achievements/achievements.h"
 
@@ -48,9 +50,16 @@ TEST_F(Achievements, DungeonBooksFollowThePathAndItemRewardsNeedAnEmptySlot) {
     EXPECT_EQ(s.dialog.text, "恭喜你获得气绝天下*2");
     EXPECT_EQ(At(0).mingzi, "气绝天下");
     EXPECT_EQ(Count(0), 2);
-    for (int k = 2; k <= 10; ++k) ClaimAchievement(s, 3);
-    ClaimAchievement(s, 3);  // tier 11: Int(11 / 1.5) books
-    EXPECT_EQ(s.dialog.text, "恭喜你获得勇冠四海*7");
+    // The brackets of tiers 1-5 (2t books), 6-10 (t) and 11-15 (Int(t / 1.5)) on both sides of their edges.
+    const std::pair<int, const char*> edges[] = {{5, "恭喜你获得气绝天下*10"},
+                                                 {6, "恭喜你获得金刀快斩*6"},
+                                                 {10, "恭喜你获得金刀快斩*10"},
+                                                 {11, "恭喜你获得勇冠四海*7"}};
+    int tier = 1;
+    for (const auto& [edge, message] : edges) {
+        for (; tier < edge; ++tier) ClaimAchievement(s, 3);
+        EXPECT_EQ(s.dialog.text, message) << edge;
+    }
 
     FillBackpack();
     s.boss_cishu = 20;

@@ -149,7 +149,7 @@ TEST_F(StrikeTest, CriticalBlowWithoutCriticalDamageOnEitherSideKeepsItsDamage) 
     EXPECT_EQ(s.shengming_now, 1000 - 15);
 }
 
-TEST_F(StrikeTest, MonsterCriticalFactorUsesOnePointFive) {
+TEST_F(StrikeTest, MonsterBlowsUseOnePointFiveWhenCriticalAndSingleArithmetic) {
     s.shanbi = 0;
     s.kangbao = 0;
     s.jianshang = 0;
@@ -162,6 +162,14 @@ TEST_F(StrikeTest, MonsterCriticalFactorUsesOnePointFive) {
     StrikeCharacter(game, 0, 1, 1, 1);
     EXPECT_EQ(s.shengming_now, 1000 - 38);  // Int(15.3 · 2.5)
     EXPECT_EQ(Lines()[0], "【战斗】:王书之(lv1) 对 你 造成 38 点伤害（暴击）");
+
+    // No critical, in Single arithmetic: 0.15 · 711 · 0.203 + 0.85 · 711 comes to 626 (doubles: 625.99994).
+    m.pugong = 711;
+    m.baoji = 0;
+    s.shengming_now = s.shengming_max = 10000;
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.203});
+    StrikeCharacter(game, 0, 1, 1, 1);
+    EXPECT_EQ(s.shengming_now, 10000 - 626);
 }
 
 // Potions of the idle slots multiply the damage after the Int, before the floor of 1; a dodged blow
@@ -322,6 +330,9 @@ TEST(MonsterBarWidth, FullEmptyAndExactMultiples) {
     EXPECT_EQ(MonsterBarWidth(9, 35), 252);
     EXPECT_EQ(MonsterBarWidth(18, 70), 252);
     EXPECT_EQ(MonsterBarWidth(0.5f, 980), 0);
+    // Single arithmetic: 980 × 348327 rounds down to a Single, so exactly half of this boss is 489, where
+    // doubles would give 490.
+    EXPECT_EQ(MonsterBarWidth(348327, 696654), 489);
 }
 
 TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
@@ -335,6 +346,14 @@ TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
     StrikeMonster(game, 0, 2, 1, 1, 1.5f);
     EXPECT_EQ(1000 - m.shengming_now, 44);
+
+    // In Single arithmetic 0.15 · 711 · 0.203 + 0.85 · 711 comes to 626; doubles give 625.99994.
+    s.pugong = 711;
+    s.waigong = s.neigong = 0;
+    PutMonster(0, 10000);
+    Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.203});
+    StrikeMonster(game, 0, 1, 1, 1, 1);
+    EXPECT_EQ(10000 - s.guaiwu[0].shengming_now, 626);
 }
 
 TEST_F(StrikeTest, CharacterLeftWithAFractionIsStillAlive) {

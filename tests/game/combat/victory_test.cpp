@@ -241,22 +241,80 @@ struct BandCase {
     const char* map;
     double q;
     int hi, lo;
+    const QualityBands* bands = nullptr;  // the map's bands of a normal victory when none
 };
 
 TEST(QualityBands, ByMap) {
     const BandCase cases[] = {
-        {"尚武村", 0.5, 1, 1},  {"尚武村", 1, 7, 6},    {"尚武村", 30, 7, 6},   {"尚武村", 30.5, 1, 1},
-        {"尚武村", 201, 5, 5},  {"尚武村", 500, 5, 5},  {"尚武村", 1000, 1, 1}, {"尚武村", 1001, 4, 3},
-        {"尚武村", 4001, 2, 2}, {"尚武村", 7000, 2, 2}, {"尚武村", 7001, 1, 1}, {"华山派", 0, 7, 6},
-        {"华山派", 15, 7, 6},   {"华山派", 16, 1, 1},   {"华山派", 40, 1, 1},   {"华山派", 41, 5, 4},
-        {"华山派", 150, 5, 4},  {"华山派", 151, 1, 1},  {"华山派", 200, 1, 1},  {"华山派", 201, 3, 3},
-        {"华山派", 1001, 2, 2}, {"华山派", 3000, 2, 2}, {"华山派", 3001, 1, 1}, {"神龙教", 20, 7, 6},
-        {"峨眉派", 21, 1, 1},   {"武当派", 30, 7, 6},   {"丐帮", 40, 7, 6},     {"少林派", 40.5, 1, 1},
+        {"尚武村", 0.5, 1, 1},
+        {"尚武村", 1, 7, 6},
+        {"尚武村", 30, 7, 6},
+        {"尚武村", 30.5, 1, 1},
+        {"尚武村", 201, 5, 5},
+        {"尚武村", 500, 5, 5},
+        {"尚武村", 1000, 1, 1},
+        {"尚武村", 1001, 4, 3},
+        {"尚武村", 4001, 2, 2},
+        {"尚武村", 7000, 2, 2},
+        {"尚武村", 7001, 1, 1},
+        {"华山派", 0, 7, 6},
+        {"华山派", 15, 7, 6},
+        {"华山派", 16, 1, 1},
+        {"华山派", 40, 1, 1},
+        {"华山派", 41, 5, 4},
+        {"华山派", 150, 5, 4},
+        {"华山派", 151, 1, 1},
+        {"华山派", 200, 1, 1},
+        {"华山派", 201, 3, 3},
+        {"华山派", 1001, 2, 2},
+        {"华山派", 3000, 2, 2},
+        {"华山派", 3001, 1, 1},
+        {"神龙教", 20, 7, 6},
+        {"峨眉派", 21, 1, 1},
+        {"武当派", 30, 7, 6},
+        {"丐帮", 40, 7, 6},
+        {"少林派", 40.5, 1, 1},
+        // A dungeon's bands on 尚武村 and elsewhere, and a boss's, each edge and a step either side.
+        {"尚武村", 0.5, 2, 2, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 1, 7, 7, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 100, 7, 7, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 100.5, 2, 2, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 201, 6, 5, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 500, 6, 5, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 501, 2, 2, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 1001, 4, 4, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 3000, 4, 4, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 4001, 3, 3, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 7000, 3, 3, &kDungeonQualityBandsShangwucun},
+        {"尚武村", 7000.5, 2, 2, &kDungeonQualityBandsShangwucun},
+        {"华山派", 0, 7, 7, &kDungeonQualityBands},
+        {"华山派", 40, 7, 7, &kDungeonQualityBands},
+        {"华山派", 40.5, 3, 1, &kDungeonQualityBands},
+        {"华山派", 41, 6, 6, &kDungeonQualityBands},
+        {"华山派", 150, 6, 6, &kDungeonQualityBands},
+        {"华山派", 151, 3, 1, &kDungeonQualityBands},
+        {"华山派", 201, 5, 5, &kDungeonQualityBands},
+        {"华山派", 1000, 5, 5, &kDungeonQualityBands},
+        {"华山派", 1001, 4, 4, &kDungeonQualityBands},
+        {"华山派", 3000, 4, 4, &kDungeonQualityBands},
+        {"华山派", 3000.5, 3, 1, &kDungeonQualityBands},
+        {"华山派", 0.5, 3, 3, &kBossQualityBands},
+        {"华山派", 1, 7, 7, &kBossQualityBands},
+        {"华山派", 10, 7, 7, &kBossQualityBands},
+        {"华山派", 10.5, 3, 3, &kBossQualityBands},
+        {"华山派", 11, 6, 6, &kBossQualityBands},
+        {"华山派", 30, 6, 6, &kBossQualityBands},
+        {"华山派", 31, 5, 5, &kBossQualityBands},
+        {"华山派", 60, 5, 5, &kBossQualityBands},
+        {"华山派", 61, 4, 4, &kBossQualityBands},
+        {"华山派", 80, 4, 4, &kBossQualityBands},
+        {"华山派", 80.5, 3, 3, &kBossQualityBands},
     };
     for (const BandCase& c : cases) {
         const auto map = MapIndex(c.map);
         ASSERT_TRUE(map);
-        const QualityBand b = QualityForRoll(kNormalQualityBands[static_cast<size_t>(*map)], c.q);
+        const QualityBand b = QualityForRoll(
+            c.bands != nullptr ? *c.bands : kNormalQualityBands[static_cast<size_t>(*map)], c.q);
         EXPECT_EQ(b.hi, c.hi) << c.map << " q=" << c.q;
         EXPECT_EQ(b.lo, c.lo) << c.map << " q=" << c.q;
     }

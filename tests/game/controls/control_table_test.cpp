@@ -1,12 +1,18 @@
 // The one table of the player's controls: names, index ranges, refusals, and what each event plays.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
+#include "core/dialog.h"
 #include "idle/idle_loop.h"
+#include "inventory/item_menu.h"
+#include "inventory/warehouse.h"
+#include "state_json.h"
 #include "world/maps.h"
+#include "world/statistics.h"
 
 namespace mochuan::testing {
 namespace {
@@ -112,6 +118,55 @@ TEST_F(ControlTableTest, ClicksAndTypingPlayTheGamesOperations) {
     Play("Cmd_guajibaocun", ControlEvent::Click);
     EXPECT_FALSE(s.guaji_shezhi.visible);
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_guaji1));
+}
+
+TEST_F(ControlTableTest, AControlOfAHiddenWindowDoesNothingAndOfAShownOneActs) {
+    // Each window is given something its controls would act on: a slot purchase that can be paid, the menu
+    // and the take-out buttons on stacks.
+    s.yuanbao = 1000;
+    s.cangku[0] = BuildItemRecord("小麦");
+    s.cangku_count[0] = 3;
+    const GameState fresh = s;
+    auto show = [&](ControlWindow w) {
+        if (w == ControlWindow::Dialog) OfferSlotPurchase(s);
+        if (w == ControlWindow::ItemMenu) ReleaseBackpackSlot(s, 8, true);  // 副本挑战卷 × 10
+        if (w == ControlWindow::TakeOut) ReleaseWarehouseSlot(s, 0, true);
+        if (w == ControlWindow::IdleSettings) OpenIdleSettings(game);
+        if (w == ControlWindow::Statistics) OpenStatistics(s);
+        ASSERT_TRUE(ControlWindowShown(s, w));
+    };
+    // Hidden the way the player hides each: 取消, another release, the close box.
+    auto hide = [&](ControlWindow w) {
+        CloseDialog(s);
+        CloseItemMenu(s);
+        CloseTakeOut(s);
+        CloseIdleSettings(game);
+        CloseStatistics(s);
+        ASSERT_FALSE(ControlWindowShown(s, w));
+    };
+    int played = 0;
+    for (const ControlRow& row : Controls()) {
+        if (row.window == ControlWindow::Main) continue;
+        for (size_t e = 0; e < kControlEventCount; ++e) {
+            if (row.on[e] == nullptr) continue;
+            const auto event = static_cast<ControlEvent>(e);
+            const std::string what = std::string(row.name) + " " + std::string(EventVerb(event));
+            s = fresh;
+            show(row.window);
+            hide(row.window);
+            const nlohmann::json hidden = StateToJson(game);
+            Play(row.name, event, row.first, "5");
+            EXPECT_EQ(StateToJson(game), hidden) << what << " acted on a hidden window";
+
+            s = fresh;
+            show(row.window);
+            const nlohmann::json shown = StateToJson(game);
+            Play(row.name, event, row.first, "5");
+            EXPECT_NE(StateToJson(game), shown) << what << " did nothing on a shown window";
+            ++played;
+        }
+    }
+    EXPECT_GE(played, 20);
 }
 
 TEST_F(ControlTableTest, HoveringAWornPieceKeepsAtMostNineStarsAndACardClickChangesNothing) {

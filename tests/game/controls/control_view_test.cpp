@@ -42,6 +42,7 @@ TEST_F(ControlViewTest, ANewCharactersPanelAndCurrencies) {
     EXPECT_EQ(View("Txt_shengming").caption, "80");
     EXPECT_EQ(View("Frm_guajishezhi").visible, false);
     EXPECT_EQ(View("Dialog").visible, false);
+    EXPECT_EQ(View("Label1(45)").caption, "0星");  // the design text, until a piece is placed
 }
 
 TEST_F(ControlViewTest, BothHpBarsComeFromTheSameValues) {
@@ -111,6 +112,8 @@ TEST_F(ControlViewTest, TheItemMenuTheTakeOutButtonsAndTheWorkingSlots) {
     EXPECT_EQ(View("Label1(45)").caption, "3星");
     EXPECT_EQ(View("Pic_qianghua").picture, ItemPicturePath(true, "武器", "新手武器", s.beibao[0].dengji));
     EXPECT_EQ(View("Lab_zhiyao(1)").visible, false);
+    ASSERT_FALSE(SendControl(game, "Pic_qianghua", ControlEvent::RightClick));
+    EXPECT_EQ(View("Label1(45)").caption, "");
 }
 
 TEST_F(ControlViewTest, ThePotionCooldownLineShortensEachSecond) {

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../combat/fight_fixture.h"
+#include "core/dialog.h"
+#include "core/kinds.h"
 #include "crafting/crafting.h"
 #include "crafting/working_slots.h"
 #include "shops/item_catalogue.h"
@@ -38,12 +42,16 @@ TEST_F(CraftingTest, TheQuantityFallsToTheSmallestInputAndABatchUsesOnePlantOfEa
     Plant(0, "小麦", 5);
     Plant(1, "生姜", 3);
     Plant(2, "土豆", 9);
-    ClampPotionQuantity(s, "10");
-    EXPECT_EQ(s.zhiyao_text, "3");
-    ClampPotionQuantity(s, "2.5");
-    EXPECT_EQ(s.zhiyao_text, "2.5");
-    ClampPotionQuantity(s, "abc");
-    EXPECT_EQ(s.zhiyao_text, "0");
+    // Only a whole part above the smallest input falls; the smallest may lie in any input, the last too.
+    const std::tuple<float, const char*, const char*> clamps[] = {
+        {9, "10", "3"}, {9, "3.5", "3.5"}, {9, "4", "3"}, {9, "2.5", "2.5"}, {9, "abc", "0"}, {2, "10", "2"},
+    };
+    for (const auto& [last, typed, shown] : clamps) {
+        s.zhiyao_count[2] = last;
+        ClampPotionQuantity(s, typed);
+        EXPECT_EQ(s.zhiyao_text, shown) << typed;
+    }
+    s.zhiyao_count[2] = 9;
     ClampPotionQuantity(s, "3");
     MakePotions(s);
     EXPECT_EQ(s.chengyao.mingzi, "低级生命药剂");
@@ -141,6 +149,29 @@ TEST_F(CraftingTest, AFailedPressUsesTheMaterialsAndAFullResultSlotRefuses) {
     CraftEquipment(game);
     EXPECT_EQ(s.chengzhuang.leixing, "衣服");
     EXPECT_EQ(s.chengzhuang.dengji, 140);
+}
+
+TEST_F(CraftingTest, TheQualityDrawAtEveryEdgeOfItsBrackets) {
+    // d = Int(r × 100); a piece of quality q draws q attributes from the 16 a necklace has besides its main.
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 3},  {40, 3}, {41, 4}, {65, 4},
+                                         {66, 5}, {75, 5}, {76, 6}, {80, 6}, {81, 7},
+                                         {82, 7}, {83, 3}, {95, 3}, {96, 0}, {99, 0}};
+    for (const auto& [d, quality] : cases) {
+        SCOPED_TRACE(d);
+        Material(0, "精铁矿", 1);
+        Material(1, "铅锡矿", 1);
+        ClearEquipResult(s);
+        s.dialog = DialogState{};
+        ScriptedRandom& rng = Script(PressDraws((d + 0.5) / 100, quality, 16));
+        CraftEquipment(game);
+        EXPECT_EQ(rng.remaining(), 0u);
+        if (quality == 0) {
+            EXPECT_EQ(s.dialog.text, "制作失败！");
+            EXPECT_TRUE(s.chengzhuang.empty());
+        } else {
+            EXPECT_EQ(s.chengzhuang.pinzhi, QualityWord(static_cast<Quality>(quality - 1)));
+        }
+    }
 }
 
 TEST_F(CraftingTest, NoRecipeNoAttempt) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../inventory/hand_fixture.h"
+#include "core/dialog.h"
 #include "crafting/working_slots.h"
 
 namespace mochuan::testing {
@@ -59,6 +60,17 @@ TEST_F(WorkingSlots, CraftingStacksMergeIntoTheBackpackAndTheSmeltedItemJoinsIts
     s.chengyao_count = 4;
     ReturnPotionResult(s);
     EXPECT_EQ(s.chengyao_count, 4);
+    // Into a full backpack the first stack of the name that would overflow ends the search: slot 1 has room
+    // for the ten, but nothing moves.
+    s.beibao_count[0] = 99995;
+    s.zhiyao[0] = BuildItemRecord("西瓜");
+    s.zhiyao_count[0] = 10;
+    ShowMessage(s, "");
+    ReturnPotionInput(s, 0);
+    EXPECT_EQ(s.dialog.text, "背包已满，请清理");
+    EXPECT_EQ(s.zhiyao_count[0], 10);
+    EXPECT_EQ(Count(0), 99995);
+    EXPECT_FLOAT_EQ(Count(1), 12);
 }
 
 }  // namespace

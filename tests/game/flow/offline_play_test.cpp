@@ -29,9 +29,11 @@ class OfflinePlayTest : public SimCommandsTest {
         game->settings.wall_clock = [] { return kSavedAt; };
         ASSERT_TRUE(ContinueGame(*game));
         ASSERT_FALSE(BeginIdling(*game, plan));
+        ClickControl(*game, "Cmd_guajishezhi");  // the two boxes sit in the window 挂机设置
         ClickControl(*game, "Chk_lixian");
         ASSERT_FALSE(SendControl(*game, "Txt_lixian", ControlEvent::TextChanged, -1, std::to_string(cap)));
         ASSERT_EQ(game->state.lixian.shangxian_xiaoshi, cap);
+        ASSERT_FALSE(SendControl(*game, "Frm_guajishezhi", ControlEvent::Close));
         game->advance(95'000);  // an autosave or two on the way: the last save is what counts
         ASSERT_TRUE(CloseGame(*game));
     }

@@ -170,15 +170,21 @@ class LootTest : public IdleTest {
 };
 
 TEST_F(LootTest, SellsOnlyTheTickedQualitiesWithinThreeSeconds) {
-    PutPiece(20, 1, 5, 37);
+    // The first and the last open slot are looked at; 天赐 is the last quality sold, not smelted.
+    PutPiece(0, 1, 5, 37);
     PutPiece(21, 2, 5, 50);
+    PutPiece(s.beibao_last, 4, 5, 11);
     SetIdleCheck(game, IdleCheck::Putong, true);
+    SetIdleCheck(game, IdleCheck::Tianci, true);
     ApplyIdleSettings(game);
     const float gold = s.jinbi;
+    const float points = s.ronglianzhi;
     game.advance(3000);
-    EXPECT_EQ(s.jinbi, gold + 37);
-    EXPECT_TRUE(s.beibao[20].empty());
-    EXPECT_EQ(s.beibao_count[20], kClearedBackpackCount);
+    EXPECT_EQ(s.jinbi, gold + 37 + 11);
+    EXPECT_EQ(s.ronglianzhi, points);
+    EXPECT_TRUE(s.beibao[0].empty());
+    EXPECT_EQ(s.beibao_count[0], kClearedBackpackCount);
+    EXPECT_TRUE(s.beibao[s.beibao_last].empty());
     EXPECT_EQ(s.beibao[21].pinzhi, "优秀");
     EXPECT_EQ(s.beibao[2].mingzi, "低级幸运石");  // not equipment: stays
 }

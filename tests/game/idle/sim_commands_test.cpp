@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "sim_fixture.h"
 
@@ -244,6 +245,20 @@ TEST_F(SimCommandsTest, TongjiAveragesWithoutAnyGame) {
     ASSERT_EQ(monster.exit_code, 0) << monster.err;
     EXPECT_FALSE(monster.json().contains("character"));
     EXPECT_NE(Sim("tongji --dengji 1 --dengji2 1 --character --monster").exit_code, 0);
+    // A level is a whole number within its table.
+    const std::tuple<const char*, const char*> refused[] = {
+        {"--dengji 1.5 --dengji2 1", "must be a whole number"},
+        {"--dengji 1 --dengji2 2.5", "must be a whole number"},
+        {"--dengji 141 --dengji2 1", "not in range"},
+        {"--dengji 0 --dengji2 1", "not in range"},
+        {"--dengji 1 --dengji2 256", "not in range"},
+    };
+    for (const auto& [levels, message] : refused) {
+        const Outcome o = Sim("tongji --monster " + std::string(levels));
+        EXPECT_NE(o.exit_code, 0) << levels;
+        EXPECT_NE(o.err.find(message), std::string::npos) << levels << ": " << o.err;
+    }
+    EXPECT_EQ(Sim("tongji --dengji 140 --dengji2 255 --monster").exit_code, 0);
 }
 
 TEST_F(SimCommandsTest, RunRefusesALockedMapAndBadSettings) {

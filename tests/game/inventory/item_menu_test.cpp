@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "hand_fixture.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/item_menu.h"
@@ -105,14 +107,25 @@ TEST_F(ItemMenu, StaminaPotionsAndJarsOfGoldAreUsedOneAtATime) {
     EXPECT_EQ(Count(5), 2);
 }
 
-TEST_F(ItemMenu, DoubleClicksOnLockedOrEmptySlotsDoNothing) {
-    s.shengming_max = 100;
-    s.shengming_now = 150;  // a double click on an item would cap this
-    DoubleClickBackpackSlot(s, 2);
+TEST_F(ItemMenu, DoubleClicksOnLockedOrEmptySlotsUseNothingButCapHp) {
+    // Taking off a +500 HP piece leaves HP above the new maximum until something caps it.
+    s.tili_max = 100;
+    s.tili_now = 10;
+    s.shengming_max = 200;
+    for (const auto& [now, capped] : {std::pair{700.0f, 200.0f}, {200.5f, 200.0f}, {199.5f, 199.5f}}) {
+        s.shengming_now = now;
+        DoubleClickBackpackSlot(s, 2);
+        EXPECT_EQ(s.shengming_now, capped) << now;
+    }
+    EXPECT_TRUE(At(2).empty());
+
+    s.shengming_now = 700;
     s.beibao[80] = BuildItemRecord("体力药剂");  // beyond beibao_last
+    s.beibao_count[80] = 3;
     DoubleClickBackpackSlot(s, 80);
-    EXPECT_EQ(s.shengming_now, 150);
-    EXPECT_EQ(s.beibao[80].mingzi, "体力药剂");
+    EXPECT_EQ(s.shengming_now, 200);
+    EXPECT_EQ(s.beibao_count[80], 3);
+    EXPECT_EQ(s.tili_now, 10);
 }
 
 TEST_F(ItemMenu, WearingAndTakingOffMoveThePrimariesAndRestoreThemExactly) {
@@ -148,6 +161,17 @@ TEST_F(ItemMenu, WearingOverAWornPieceSwapsItIntoTheSameBackpackSlot) {
     EXPECT_EQ(Count(6), 1);
     EXPECT_FLOAT_EQ(s.zhaojia, zhaojia - 3 + 1);
     EXPECT_TRUE(s.swap_item.empty());
+}
+
+TEST_F(ItemMenu, EveryKindIsWornInItsOwnSlot) {
+    const char* kinds[] = {"武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子"};
+    for (size_t slot = 0; slot < std::size(kinds); ++slot) {
+        PutPiece(10, Piece(kinds[slot]));
+        DoubleClickBackpackSlot(s, 10);
+        EXPECT_EQ(s.zhuangbei[slot].leixing, kinds[slot]);
+        EXPECT_TRUE(At(10).empty()) << kinds[slot];
+    }
+    EXPECT_FALSE(EquipSlotOf("药剂"));
 }
 
 TEST_F(ItemMenu, EquipFromTheMenuOnAStackOnlyClosesTheMenu) {

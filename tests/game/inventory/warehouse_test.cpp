@@ -77,6 +77,16 @@ TEST_F(Warehouse, TakingOutIntoAFullBackpackIsRefused) {
     TakeOut(0);
     EXPECT_EQ(s.dialog.text, "背包已满，请清理");
     EXPECT_EQ(s.cangku_count[0], 3);
+    // The first stack of the name that would overflow ends the search: a later one that has room is not used.
+    Put(3, "小麦", 99990);
+    Put(9, "小麦", 10);
+    PutStored(0, "小麦", 30);
+    ShowMessage(s, "");
+    TakeOut(0);
+    EXPECT_EQ(s.dialog.text, "背包已满，请清理");
+    EXPECT_EQ(s.cangku_count[0], 30);
+    EXPECT_EQ(Count(3), 99990);
+    EXPECT_EQ(Count(9), 10);
     // The take-out buttons act only on what they were shown for.
     ReleaseWarehouseSlot(s, 0, true);
     PutStored(0, "苹果", 1);
@@ -109,17 +119,23 @@ TEST_F(Warehouse, SortingMergesEqualStacksAndGroupsByKind) {
     s.beibao[4].mingzi = "怪石";
     s.beibao_count[4] = 1;
     Put(5, "副本挑战卷", 1);
+    s.beibao[6].leixing = "材料";  // no item of the game is of this group yet
+    s.beibao[6].mingzi = "兽皮";
+    s.beibao_count[6] = 1;
+    Put(7, "鸡", 1);
     Put(8, "突如其来", 1);
-    Put(9, "低级生命药剂", 99998);
+    Put(10, "小麦", 1);
+    Put(59, "低级生命药剂", 99998);  // the last open slot merges too
     SortBackpack(s);
-    const char* expected[] = {"武器·10",  "低级生命药剂", "低级生命药剂", "精铁矿",
-                              "突如其来", "副本挑战卷",   "怪石"};
+    // Every group in its place, none next to the one it follows in the backpack.
+    const char* expected[] = {"武器·10", "低级生命药剂", "低级生命药剂", "小麦",       "鸡",
+                              "兽皮",    "精铁矿",       "突如其来",     "副本挑战卷", "怪石"};
     for (size_t k = 0; k < std::size(expected); ++k)
         EXPECT_EQ(At(static_cast<int>(k)).mingzi, expected[k]) << k;
     EXPECT_EQ(Count(1), 99999);
     EXPECT_EQ(Count(2), 1);
-    EXPECT_EQ(Count(3), 9);
-    EXPECT_TRUE(At(7).empty());
+    EXPECT_EQ(Count(6), 9);
+    EXPECT_TRUE(At(10).empty());
 }
 
 TEST_F(Warehouse, SlotsAreBoughtInOrderAtRisingPrices) {

@@ -205,19 +205,26 @@ TEST_F(PlotsTest, RefusalsNameTheirReasonAndChangeNothing) {
 }
 
 TEST_F(PlotsTest, StartingTakesTheStaminaAndRunsTheCountdown) {
+    // The last plot takes all the stamina left: exactly enough is enough.
     const struct {
         int i;
         float stamina;
         const char* countdown;
-    } cases[] = {{0, 1, "00:10:00"}, {1, 2, "00:20:00"}, {2, 4, "00:30:00"}, {3, 8, "00:40:00"}};
+        float left;
+        const char* caption;
+        int width;  // Int(left / 100 × 1970)
+    } cases[] = {{0, 1, "00:10:00", 1, "1/100", 19},
+                 {1, 2, "00:20:00", 1, "1/100", 19},
+                 {2, 4, "00:30:00", 1, "1/100", 19},
+                 {3, 8, "00:40:00", 0, "/100", 0}};  // "#" shows 0 as nothing
     for (const auto& c : cases) {
-        s.tili_now = c.stamina + 1;
+        s.tili_now = c.stamina + c.left;
         Started(Producer::Mine, c.i);
-        EXPECT_EQ(s.tili_now, 1);
+        EXPECT_EQ(s.tili_now, c.left);
         EXPECT_EQ(Countdown(Producer::Mine, c.i), c.countdown);
         EXPECT_EQ(Harvest(Producer::Mine, c.i), "加速");
-        EXPECT_EQ(ViewControl(s, "Lab_tili")->caption, "1/100");
-        EXPECT_EQ(ViewControl(s, "lab_tili_now")->width, 19);  // Int(1 / 100 × 1970)
+        EXPECT_EQ(ViewControl(s, "Lab_tili")->caption, c.caption);
+        EXPECT_EQ(ViewControl(s, "lab_tili_now")->width, c.width);
     }
 }
 
@@ -236,13 +243,14 @@ TEST_F(PlotsTest, TenMinutesGetReadyOnTheSixHundredAndFirstTick) {
 
 TEST_F(PlotsTest, TwoSpeedUpsOfAFreshPlotLeaveZeroStillRunningUntilTheNextTick) {
     Started(Producer::Farm, 0);
+    s.yuanbao = 10;  // the second speed-up takes the last five
     SpeedUpOrHarvest(game, Producer::Farm, 0);
     EXPECT_EQ(Countdown(Producer::Farm, 0), "00:05:00");
     SpeedUpOrHarvest(game, Producer::Farm, 0);
     EXPECT_EQ(Countdown(Producer::Farm, 0), "00:00:00");
     EXPECT_EQ(Harvest(Producer::Farm, 0), "加速");
-    EXPECT_EQ(s.yuanbao, 990);
-    EXPECT_EQ(ViewControl(s, "Lab_yuanbao(1)")->caption, "990");
+    EXPECT_EQ(s.yuanbao, 0);
+    EXPECT_EQ(ViewControl(s, "Lab_yuanbao(1)")->caption, "");  // "#" shows nothing for 0
     EXPECT_FALSE(Ready(Producer::Farm, 0));
     game.advance(1000);
     EXPECT_TRUE(Ready(Producer::Farm, 0));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../inventory/hand_fixture.h"
+#include "core/dialog.h"
 #include "shops/use_item.h"
 
 namespace mochuan::testing {
@@ -55,13 +58,27 @@ TEST_F(UseItem, IdlePotionsFillTheirSlotMergeAndSwapGrades) {
     EXPECT_EQ(s.guajiyao[3].mingzi, "高级经验药剂");
 }
 
-TEST_F(UseItem, AMergeFillsASlotToTheLimitAndLeavesTheRest) {
-    s.guajiyao[1] = BuildItemRecord("低级攻击药剂");
-    s.guajiyao_count[1] = 99990;
-    Put(8, "低级攻击药剂", 30);
-    Use(8);
-    EXPECT_EQ(s.guajiyao_count[1], 99999);
-    EXPECT_EQ(Count(8), 21);
+TEST_F(UseItem, AMergeFillsASlotToTheLimitAndTellsOfTheRest) {
+    // Onto 99990: nine fill the slot exactly and say nothing; ten leave one behind and say so.
+    const struct {
+        float added;
+        float left;
+        const char* message;
+    } cases[] = {
+        {9, 0, ""}, {10, 1, "已放满99999个，余下1个留在背包"}, {30, 21, "已放满99999个，余下21个留在背包"}};
+    for (const auto& c : cases) {
+        ShowMessage(s, "");
+        s.guajiyao[1] = BuildItemRecord("低级攻击药剂");
+        s.guajiyao_count[1] = 99990;
+        Put(8, "低级攻击药剂", c.added);
+        Use(8);
+        EXPECT_EQ(s.guajiyao_count[1], 99999) << c.added;
+        EXPECT_EQ(At(8).empty(), c.left == 0) << c.added;
+        if (c.left > 0) {
+            EXPECT_EQ(Count(8), c.left) << c.added;
+        }
+        EXPECT_EQ(s.dialog.text, c.message) << c.added;
+    }
 
     s.xingyunshi = BuildItemRecord("低级幸运石");
     s.xingyunshi_count = 99998;
@@ -69,6 +86,7 @@ TEST_F(UseItem, AMergeFillsASlotToTheLimitAndLeavesTheRest) {
     Use(9);
     EXPECT_EQ(s.xingyunshi_count, 99999);
     EXPECT_EQ(Count(9), 4);
+    EXPECT_EQ(s.dialog.text, "已放满99999个，余下4个留在背包");
 }
 
 TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
@@ -80,6 +98,14 @@ TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
     EXPECT_EQ(s.guajiyao[0].mingzi, "低级生命药剂");
     EXPECT_EQ(s.guajiyao_count[0], 4);
     EXPECT_TRUE(At(3).empty());  // no phantom 高级生命药剂 swapped into the backpack
+
+    // One potion left is a stack all the same: another grade swaps with it.
+    s.guajiyao_count[0] = 1;
+    Put(4, "中级生命药剂", 2);
+    Use(4);
+    EXPECT_EQ(s.guajiyao[0].mingzi, "中级生命药剂");
+    EXPECT_EQ(At(4).mingzi, "低级生命药剂");
+    EXPECT_EQ(Count(4), 1);
 }
 
 TEST_F(UseItem, EquipmentGoesIntoTheEnhancementSlotFromLevelThirtyFive) {
@@ -131,13 +157,22 @@ TEST_F(UseItem, LuckyStonesOfOneKindOnlyAndFruitsRaiseAPrimary) {
     EXPECT_EQ(s.dialog.text, "已有其他种类幸运石！");
     EXPECT_EQ(Count(1), 2);
 
-    const float pugong = s.pugong;
-    const float zhaojia = s.zhaojia;
-    Put(2, "招架果实", 2);
-    Use(2);
-    EXPECT_EQ(s.zhaojia, zhaojia + 1);
-    EXPECT_GT(s.pugong, pugong);  // derived statistics follow
-    EXPECT_EQ(Count(2), 1);
+    // Each fruit raises its own primary by one and no other.
+    const std::pair<const char*, float GameState::*> fruits[] = {{"敏捷果实", &GameState::minjie},
+                                                                 {"体质果实", &GameState::tizhi},
+                                                                 {"内力果实", &GameState::neili},
+                                                                 {"招架果实", &GameState::zhaojia}};
+    for (const auto& [fruit, raised] : fruits) {
+        const GameState before = s;
+        Put(2, fruit, 2);
+        Use(2);
+        for (const auto& [other, primary] : fruits)
+            EXPECT_EQ(s.*primary, before.*primary + (primary == raised ? 1 : 0)) << fruit << " " << other;
+        EXPECT_EQ(Count(2), 1) << fruit;
+        if (raised == &GameState::zhaojia) {
+            EXPECT_GT(s.pugong, before.pugong);  // derived statistics follow
+        }
+    }
 }
 
 TEST_F(UseItem, SkillBooksTeachTheirOwnPathOnly) {

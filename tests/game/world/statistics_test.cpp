@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "../combat/fight_fixture.h"
@@ -56,6 +57,7 @@ TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGame
         ASSERT_FALSE(problem) << *problem;
     };
     auto box = [&](std::string_view name) { return ViewControl(s, name).value().caption.value_or("?"); };
+    OpenStatistics(s);
 
     play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "50");
     play("Frm_tongji.T_dengji2", ControlEvent::TextChanged, "4x");  // not a level: the box keeps "1"
@@ -73,6 +75,20 @@ TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGame
     play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "999");
     play("Frm_tongji.Command1", ControlEvent::Click);
     EXPECT_GT(std::stod(box("Frm_tongji.T_pugong")), pugong);
+    // After a run the boxes show the levels computed, at the ends of the tables and one step beyond.
+    const std::tuple<const char*, const char*, const char*, const char*> levels[] = {
+        {"Frm_tongji.T_dengji", "Frm_tongji.Command1", "140", "140"},
+        {"Frm_tongji.T_dengji", "Frm_tongji.Command1", "141", "140"},
+        {"Frm_tongji.T_dengji", "Frm_tongji.Command1", "0", "1"},
+        {"Frm_tongji.T_dengji2", "Frm_tongji.Command2", "255", "255"},
+        {"Frm_tongji.T_dengji2", "Frm_tongji.Command2", "256", "255"},
+        {"Frm_tongji.T_dengji2", "Frm_tongji.Command1", "999", "255"},
+    };
+    for (const auto& [level_box, run, typed, used] : levels) {
+        play(level_box, ControlEvent::TextChanged, typed);
+        play(run, ControlEvent::Click);
+        EXPECT_EQ(box(level_box), used) << level_box << " " << typed;
+    }
 
     EXPECT_EQ(s.dengji, before.dengji);
     EXPECT_EQ(s.zhaojia, before.zhaojia);
