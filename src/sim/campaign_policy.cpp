@@ -460,9 +460,18 @@ struct PolicyRules {
 
     // Attack and defence potions are drunk in challenges only: every blow takes one.
     static void PotionBoxes(Game& game, bool challenge) {
-        SetBox(game, IdleCheck::Gongjiyao, challenge);
-        SetBox(game, IdleCheck::Fangyuyao, challenge);
-        SetBox(game, IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1);
+        const std::pair<IdleCheck, bool> wanted[] = {
+            {IdleCheck::Gongjiyao, challenge},
+            {IdleCheck::Fangyuyao, challenge},
+            {IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1}};
+        bool change = false;
+        for (const auto& [box, on] : wanted) change = change || IdleCheckOn(game.state, box) != on;
+        if (!change) return;
+        // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
+        const bool was_open = game.state.guaji_shezhi.visible;
+        if (!was_open) ClickControl(game, "Cmd_guajishezhi");
+        for (const auto& [box, on] : wanted) SetBox(game, box, on);
+        if (!was_open) SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
     }
 
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
