@@ -31,39 +31,63 @@ Converter OpenStrictGbk(std::string& error) {
     return conv;
 }
 
+// Appends one run of non-ASCII UTF-8 to `out`. `chars_before` counts the characters ahead of the run, so an
+// error names the character's place in the whole text; it grows by the run's characters.
+bool EncodeRun(UConverter* conv, std::string_view run, size_t& chars_before, GbkBytes& out) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string wide(run.size(), u'\0');  // UTF-16 never needs more units than UTF-8 has bytes
+    int32_t wide_len = 0;
+    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &wide_len, run.data(),
+                  static_cast<int32_t>(run.size()), &status);
+    if (U_FAILURE(status)) {
+        out.error = "文本不是有效的 UTF-8";
+        return false;
+    }
+    const size_t start = out.bytes.size();
+    out.bytes.resize(start + static_cast<size_t>(wide_len) * 2);  // at most two bytes a UTF-16 unit
+    char* target = reinterpret_cast<char*>(out.bytes.data() + start);
+    char* const target_end = reinterpret_cast<char*>(out.bytes.data() + out.bytes.size());
+    const UChar* source = wide.data();
+    const UChar* const source_end = wide.data() + wide_len;
+    ucnv_fromUnicode(conv, &target, target_end, &source, source_end, nullptr, true, &status);
+    if (U_FAILURE(status)) {
+        // `source` has moved just past the character that failed: counting up to it gives its place.
+        const int32_t place = u_countChar32(wide.data(), static_cast<int32_t>(source - wide.data()));
+        out.error =
+            "第 " + std::to_string(chars_before + static_cast<size_t>(place)) + " 个字符无法用 GBK 表示";
+        return false;
+    }
+    out.bytes.resize(static_cast<size_t>(target - reinterpret_cast<char*>(out.bytes.data())));
+    chars_before += static_cast<size_t>(u_countChar32(wide.data(), wide_len));
+    return true;
+}
+
 }  // namespace
 
 GbkBytes EncodeGbk(std::string_view utf8) {
     GbkBytes out;
-    if (utf8.empty()) {
-        out.ok = true;
-        return out;
+    out.bytes.reserve(utf8.size());
+    Converter conv;
+    size_t chars_before = 0;
+    // ASCII is the same byte in code page 936, and a save is mostly digits: only the runs of other
+    // characters go through the converter.
+    size_t i = 0;
+    while (i < utf8.size()) {
+        size_t j = i;
+        while (j < utf8.size() && static_cast<uint8_t>(utf8[j]) < 0x80) ++j;
+        out.bytes.insert(out.bytes.end(), utf8.begin() + static_cast<ptrdiff_t>(i),
+                         utf8.begin() + static_cast<ptrdiff_t>(j));
+        chars_before += j - i;
+        i = j;
+        while (j < utf8.size() && static_cast<uint8_t>(utf8[j]) >= 0x80) ++j;
+        if (j == i) break;
+        if (!conv) conv = OpenStrictGbk(out.error);
+        if (!conv || !EncodeRun(conv.get(), utf8.substr(i, j - i), chars_before, out)) {
+            out.bytes.clear();
+            return out;
+        }
+        i = j;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string wide(utf8.size(), u'\0');  // UTF-16 never needs more units than UTF-8 has bytes
-    int32_t wide_len = 0;
-    u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &wide_len, utf8.data(),
-                  static_cast<int32_t>(utf8.size()), &status);
-    if (U_FAILURE(status)) {
-        out.error = "文本不是有效的 UTF-8";
-        return out;
-    }
-    Converter conv = OpenStrictGbk(out.error);
-    if (!conv) return out;
-    out.bytes.resize(static_cast<size_t>(wide_len) * 2);  // GBK takes at most two bytes a UTF-16 unit
-    char* target = reinterpret_cast<char*>(out.bytes.data());
-    char* const target_end = target + out.bytes.size();
-    const UChar* source = wide.data();
-    const UChar* const source_end = wide.data() + wide_len;
-    ucnv_fromUnicode(conv.get(), &target, target_end, &source, source_end, nullptr, true, &status);
-    if (U_FAILURE(status)) {
-        // `source` has moved just past the character that failed: counting up to it gives its 1-based place.
-        const int32_t place = u_countChar32(wide.data(), static_cast<int32_t>(source - wide.data()));
-        out.error = "第 " + std::to_string(place) + " 个字符无法用 GBK 表示";
-        out.bytes.clear();
-        return out;
-    }
-    out.bytes.resize(static_cast<size_t>(target - reinterpret_cast<char*>(out.bytes.data())));
     out.ok = true;
     return out;
 }

@@ -50,11 +50,24 @@ TEST(Gbk, BrokenBytesAreErrorsNotSubstitutes) {
     }
 }
 
-TEST(Gbk, TextThatGbkCannotHoldIsAnError) {
-    const GbkBytes emoji = EncodeGbk("abc\xF0\x9F\x98\x80");
-    EXPECT_FALSE(emoji.ok);
-    EXPECT_NE(emoji.error.find("第 4 个字符"), std::string::npos) << emoji.error;
-    EXPECT_FALSE(EncodeGbk("\xC3\x28").ok);  // not UTF-8
+TEST(Gbk, TextThatGbkCannotHoldIsAnErrorThatNamesItsPlace) {
+    struct Case {
+        const char* text;
+        const char* message_part;
+    };
+    // The place counts characters across ASCII and Chinese runs alike.
+    const Case cases[] = {
+        {"abc\xF0\x9F\x98\x80", "第 4 个字符"},     {"\xF0\x9F\x98\x80", "第 1 个字符"},
+        {"中a文,\xF0\x9F\x98\x80x", "第 5 个字符"}, {"小麦\xF0\x9F\x98\x80", "第 3 个字符"},
+        {"\xC3\x28", "不是有效的 UTF-8"},      // a lead byte followed by ASCII
+        {"ok中\xE4\xB8", "不是有效的 UTF-8"},  // a character cut off at the end
+    };
+    for (const Case& c : cases) {
+        const GbkBytes gbk = EncodeGbk(c.text);
+        EXPECT_FALSE(gbk.ok) << c.text;
+        EXPECT_TRUE(gbk.bytes.empty()) << c.text;
+        EXPECT_NE(gbk.error.find(c.message_part), std::string::npos) << c.text << ": " << gbk.error;
+    }
 }
 
 }  // namespace
