@@ -152,7 +152,7 @@ class Writer {
     }
     void Put(float v, bool& first) {
         Separate(first);
-        out_ += FormatSingle(v);
+        AppendSingle(out_, v);
     }
     void Put(int16_t v, bool& first) {
         Separate(first);
@@ -292,21 +292,35 @@ class Reader {
 
 }  // namespace
 
-std::string FormatSingle(float value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+void AppendSingle(std::string& out, float value) {
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value < 0 ? "-inf" : "inf";
+        return;
+    }
     char buf[48];
+    // Whole numbers below 2^24 are exact in a float and are their own shortest digits; most saved values are.
+    if (std::fabs(value) < 0x1p24f && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int32_t>(value));
+        out.append(buf, r.ptr);
+        return;
+    }
     // Scientific without a precision gives the shortest digits that read back as the same float.
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
     std::string_view sci(buf, static_cast<size_t>(end - buf));
-    std::string out;
     if (sci.front() == '-') {
         out += '-';
         sci.remove_prefix(1);
     }
     const size_t e = sci.find('e');
-    std::string digits(1, sci[0]);
-    if (e > 1) digits.append(sci.substr(2, e - 2));
+    char digit_buf[16];  // a float's shortest form has at most nine digits
+    size_t digit_count = 0;
+    digit_buf[digit_count++] = sci[0];
+    for (size_t k = 2; k < e; ++k) digit_buf[digit_count++] = sci[k];
+    const std::string_view digits(digit_buf, digit_count);
     int exponent = 0;
     std::string_view exp_text = sci.substr(e + 1);
     const bool exp_negative = exp_text.front() == '-';
@@ -315,29 +329,36 @@ std::string FormatSingle(float value) {
     if (exp_negative) exponent = -exponent;
 
     if (exponent >= -3 && exponent < 15) {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
         if (exponent < 0) {
             out += "0.";
             out.append(static_cast<size_t>(-exponent - 1), '0');
             out += digits;
-        } else if (digits.size() <= static_cast<size_t>(exponent) + 1) {
+        } else if (digits.size() <= whole) {
             out += digits;
-            out.append(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+            out.append(whole - digits.size(), '0');
         } else {
-            out.append(digits, 0, static_cast<size_t>(exponent) + 1);
+            out += digits.substr(0, whole);
             out += '.';
-            out.append(digits, static_cast<size_t>(exponent) + 1);
+            out += digits.substr(whole);
         }
-        return out;
+        return;
     }
     out += digits[0];
     if (digits.size() > 1) {
         out += '.';
-        out.append(digits, 1);
+        out += digits.substr(1);
     }
     out += exponent < 0 ? "E-" : "E+";
     const int magnitude = exponent < 0 ? -exponent : exponent;
     if (magnitude < 10) out += '0';
-    out += std::to_string(magnitude);
+    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
+    out.append(buf, r.ptr);
+}
+
+std::string FormatSingle(float value) {
+    std::string out;
+    AppendSingle(out, value);
     return out;
 }
 

@@ -18,6 +18,8 @@ inline constexpr int kFirstTolerantRow = 27;
 /// ("100.0001", "1000000") or, for very small and very large values, with an upper-case exponent
 /// ("1.01E-04").
 std::string FormatSingle(float value);
+/// FormatSingle, appended to `out`.
+void AppendSingle(std::string& out, float value);
 
 /// Reads a Single in plain ("100.0001", ".5", "-3") or exponent form ("1.01E-04", "1e+06"), surrounding
 /// blanks allowed; nullopt for anything else.
