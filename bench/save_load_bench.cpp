@@ -85,11 +85,18 @@ void FillGame(GameState& s) {
     RecomputeStats(s);
 }
 
-std::unique_ptr<Game> FullGame(const std::filesystem::path& dir) {
+// Every slot, plot and sample full: the largest save the game can write.
+std::unique_ptr<Game> FullGame(const std::filesystem::path& dir, bool full = true) {
     GameSettings settings;
     settings.data_dir = dir;
     auto game = MakeGame(std::make_unique<SeededRandom>(1), settings);
-    FillGame(game->state);
+    if (full) {
+        FillGame(game->state);
+    } else {
+        SeededRandom rng(2026);
+        SetUpNewCharacter(game->state, rng, 4);
+        RecomputeStats(game->state);
+    }
     return game;
 }
 
@@ -166,10 +173,11 @@ void BM_SideRecordText(benchmark::State& st) {
 BENCHMARK(BM_SideRecordText)->Unit(benchmark::kMicrosecond);
 
 // The whole SaveGame: encode, write each file to a temporary file, fsync, rename, fsync the folder. The CPU
-// column is the save's cost to the game; the wall time adds the disk's waits for the fsyncs.
-void BM_SaveGame(benchmark::State& st) {
+// column is the save's cost to the game; the wall time adds the disk's waits for the fsyncs. A new
+// character's save beside the largest one.
+void BM_SaveGame(benchmark::State& st, bool full) {
     const auto dir = BenchDir();
-    auto game = FullGame(dir);
+    auto game = FullGame(dir, full);
     const CpuSplit start = CpuNow();
     for (auto _ : st) {
         const PersistResult r = SaveGame(*game);
@@ -182,7 +190,8 @@ void BM_SaveGame(benchmark::State& st) {
     st.counters["sys_us"] = (end.sys_us - start.sys_us) / n;
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveGame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveGame, full, true)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SaveGame, new_character, false)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The whole LoadGame: read, decipher, decode, parse into a copy, commit, rebuild.
 void BM_LoadGame(benchmark::State& st) {
