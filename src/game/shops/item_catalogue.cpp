@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "core/kinds.h"
 
@@ -111,14 +112,6 @@ constexpr std::array<RecipeLines, 36> kRecipes = {{
 }};
 // clang-format on
 
-bool RowHasName(const CatalogueRow& row, std::string_view name) {
-    if (row.desc == Desc::SkillBook) return SkillIndex(name).has_value();
-    for (std::string_view n : row.names) {
-        if (!n.empty() && n == name) return true;
-    }
-    return false;
-}
-
 std::string Description(const CatalogueRow& row, std::string_view name) {
     switch (row.desc) {
         case Desc::Text:
@@ -150,17 +143,30 @@ std::string Description(const CatalogueRow& row, std::string_view name) {
 }  // namespace
 
 ItemRecord BuildItemRecord(std::string_view name) {
+    // Each name's first row, found once: drops, harvests and crafting build records by the thousand.
+    static const std::unordered_map<std::string_view, const CatalogueRow*> kRowOf = [] {
+        std::unordered_map<std::string_view, const CatalogueRow*> rows;
+        for (const CatalogueRow& row : kCatalogue) {
+            if (row.desc == Desc::SkillBook) {
+                for (std::string_view skill : kSkillNames) rows.emplace(skill, &row);
+                continue;
+            }
+            for (std::string_view n : row.names) {
+                if (!n.empty()) rows.emplace(n, &row);
+            }
+        }
+        return rows;
+    }();
     ItemRecord r;
     r.mingzi = std::string(name);
-    for (const CatalogueRow& row : kCatalogue) {
-        if (!RowHasName(row, name)) continue;
-        r.leixing = std::string(row.leixing);
-        r.pinzhi = std::string(row.pinzhi);
-        r.dengji = row.dengji;
-        r.jiage = row.jiage;
-        r.miaoshu = Description(row, name);
-        break;
-    }
+    const auto found = kRowOf.find(name);
+    if (found == kRowOf.end()) return r;
+    const CatalogueRow& row = *found->second;
+    r.leixing = std::string(row.leixing);
+    r.pinzhi = std::string(row.pinzhi);
+    r.dengji = row.dengji;
+    r.jiage = row.jiage;
+    r.miaoshu = Description(row, name);
     return r;
 }
 
