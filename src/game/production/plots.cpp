@@ -194,7 +194,10 @@ void Harvest(Game& game, const ProducerRow& row, int i, Plot& plot) {
     }
     const double r = game.rng().next();
     if (r * row.bonus_odds[At(i)] < 1) AddBonus(game, row, i);
-    for (int u = 0; u < row.units; ++u) PlaceUnit(s, BuildItemRecord(row.kinds[At(i)][At(Draw(game, 3))]));
+    // A harvest is many units of three kinds: each kind's record is built once.
+    std::array<ItemRecord, 3> records;
+    for (size_t k = 0; k < records.size(); ++k) records[k] = BuildItemRecord(row.kinds[At(i)][k]);
+    for (int u = 0; u < row.units; ++u) PlaceUnit(s, records[At(Draw(game, 3))]);
     ShowMessage(s, std::string(row.harvested_message));
     plot.ready = 0;
     s.touch(dirty::kProduction | dirty::kBackpack);
