@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 
@@ -111,31 +110,28 @@ bool KeptStackable(std::string_view name) {
            name.ends_with("幸运石") || name == "体力药剂" || RecipeMaterial(name);
 }
 
-// The first backpack slot of each stackable, by name.
-std::map<std::string_view, int> StacksByName(const GameState& s) {
-    std::map<std::string_view, int> at;
-    for (int i = s.beibao_last; i >= 0; --i) {
+// The first backpack slot that holds a stack of `name`.
+std::optional<int> FirstStack(const GameState& s, std::string_view name) {
+    for (int i = 0; i <= s.beibao_last; ++i) {
         const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
-        if (!item.empty() && !item.is_equipment) at[item.mingzi] = i;
+        if (!item.empty() && !item.is_equipment && item.mingzi == name) return i;
     }
-    return at;
+    return std::nullopt;
 }
 
 // Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
 template <size_t N>
 bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
-    std::vector<int> slots;
-    {
-        // The names point into the backpack's records: every slot is found before any moves.
-        const auto at = StacksByName(game.state);
-        for (std::string_view name : names) {
-            if (name.empty()) continue;
-            const auto it = at.find(name);
-            if (it == at.end()) return false;
-            slots.push_back(it->second);
-        }
+    // Every slot is found before any moves.
+    std::array<int, N> slots{};
+    size_t found = 0;
+    for (std::string_view name : names) {
+        if (name.empty()) continue;
+        const std::optional<int> at = FirstStack(game.state, name);
+        if (!at) return false;
+        slots[found++] = *at;
     }
-    for (int i : slots) MenuAction(game, i, "Cmd_shiyong");
+    for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
     return true;
 }
 
@@ -175,6 +171,7 @@ struct PolicyRules {
     static void LearnBooksAndEatFruits(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
         for (int i = 0; i <= s.beibao_last; ++i) {
+            if (s.beibao[static_cast<size_t>(i)].empty()) continue;
             const std::string name(Name(s, i));
             const auto skill = SkillIndex(name);
             const bool book =
