@@ -62,6 +62,43 @@ bool EncodeRun(UConverter* conv, std::string_view run, size_t& chars_before, Gbk
     return true;
 }
 
+// Appends one run of GBK bytes, starting at byte `offset` of the whole text, as UTF-8. `at_end`: the run
+// ends the text, so a lead byte left over is a cut-off character rather than one followed by a wrong byte.
+bool DecodeRun(UConverter* conv, std::span<const uint8_t> run, size_t offset, bool at_end, GbkText& out) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string wide(run.size() + 1, u'\0');  // one unit per byte at most
+    UChar* target = wide.data();
+    const char* source = reinterpret_cast<const char*>(run.data());
+    const char* const source_begin = source;
+    // flush = true: a lead byte at the end of the run is reported, not kept for a next call.
+    ucnv_toUnicode(conv, &target, wide.data() + wide.size(), &source, source + run.size(), nullptr, true,
+                   &status);
+    if (U_FAILURE(status)) {
+        char bad[64] = {};
+        int8_t bad_len = static_cast<int8_t>(sizeof bad);
+        UErrorCode ignored = U_ZERO_ERROR;
+        ucnv_getInvalidChars(conv, bad, &bad_len, &ignored);
+        const long place =
+            static_cast<long>(offset) + (source - source_begin) - (U_SUCCESS(ignored) ? bad_len : 0);
+        out.error = status == U_TRUNCATED_CHAR_FOUND && at_end
+                        ? "末尾的 GBK 字符不完整（第 " + std::to_string(place) + " 字节）"
+                        : "不是有效的 GBK 文本（第 " + std::to_string(place) + " 字节）";
+        return false;
+    }
+    const int32_t wide_len = static_cast<int32_t>(target - wide.data());
+    const size_t start = out.utf8.size();
+    int32_t utf8_len = 0;
+    out.utf8.resize(start + static_cast<size_t>(wide_len) * 3);  // a UTF-16 unit takes at most three bytes
+    u_strToUTF8(out.utf8.data() + start, static_cast<int32_t>(out.utf8.size() - start), &utf8_len,
+                wide.data(), wide_len, &status);
+    if (U_FAILURE(status)) {
+        out.error = std::string("GBK 文本无法转为 UTF-8：") + u_errorName(status);
+        return false;
+    }
+    out.utf8.resize(start + static_cast<size_t>(utf8_len));
+    return true;
+}
+
 }  // namespace
 
 GbkBytes EncodeGbk(std::string_view utf8) {
@@ -94,42 +131,25 @@ GbkBytes EncodeGbk(std::string_view utf8) {
 
 GbkText DecodeGbk(std::span<const uint8_t> bytes) {
     GbkText out;
-    if (bytes.empty()) {
-        out.ok = true;
-        return out;
+    out.utf8.reserve(bytes.size() + bytes.size() / 2);
+    Converter conv;
+    // ASCII passes through unchanged. A run of other characters goes through the converter up to the next
+    // byte below 0x40: such a byte is never a trail byte, so the run ends where a character does.
+    size_t i = 0;
+    while (i < bytes.size()) {
+        size_t j = i;
+        while (j < bytes.size() && bytes[j] < 0x80) ++j;
+        out.utf8.append(reinterpret_cast<const char*>(bytes.data() + i), j - i);
+        i = j;
+        if (i == bytes.size()) break;
+        while (j < bytes.size() && bytes[j] >= 0x40) ++j;
+        if (!conv) conv = OpenStrictGbk(out.error);
+        if (!conv || !DecodeRun(conv.get(), bytes.subspan(i, j - i), i, j == bytes.size(), out)) {
+            out.utf8.clear();
+            return out;
+        }
+        i = j;
     }
-    Converter conv = OpenStrictGbk(out.error);
-    if (!conv) return out;
-    UErrorCode status = U_ZERO_ERROR;
-    std::u16string wide(bytes.size() + 1, u'\0');  // one unit per byte at most
-    UChar* target = wide.data();
-    const char* source = reinterpret_cast<const char*>(bytes.data());
-    const char* const source_begin = source;
-    // flush = true: a lead byte at the very end is reported, not kept for a next call that never comes.
-    ucnv_toUnicode(conv.get(), &target, wide.data() + wide.size(), &source, source + bytes.size(), nullptr,
-                   true, &status);
-    if (U_FAILURE(status)) {
-        char bad[64] = {};
-        int8_t bad_len = static_cast<int8_t>(sizeof bad);
-        UErrorCode ignored = U_ZERO_ERROR;
-        ucnv_getInvalidChars(conv.get(), bad, &bad_len, &ignored);
-        const long offset = (source - source_begin) - (U_SUCCESS(ignored) ? bad_len : 0);
-        out.error = status == U_TRUNCATED_CHAR_FOUND
-                        ? "末尾的 GBK 字符不完整（第 " + std::to_string(offset) + " 字节）"
-                        : "不是有效的 GBK 文本（第 " + std::to_string(offset) + " 字节）";
-        return out;
-    }
-    const int32_t wide_len = static_cast<int32_t>(target - wide.data());
-    int32_t utf8_len = 0;
-    out.utf8.resize(static_cast<size_t>(wide_len) * 3);  // a UTF-16 unit takes at most three UTF-8 bytes
-    u_strToUTF8(out.utf8.data(), static_cast<int32_t>(out.utf8.size()), &utf8_len, wide.data(), wide_len,
-                &status);
-    if (U_FAILURE(status)) {
-        out.utf8.clear();
-        out.error = std::string("GBK 文本无法转为 UTF-8：") + u_errorName(status);
-        return out;
-    }
-    out.utf8.resize(static_cast<size_t>(utf8_len));
     out.ok = true;
     return out;
 }

@@ -22,6 +22,10 @@ TEST(Gbk, KnownCodes) {
     const GbkBytes gbk = EncodeGbk("中文A");
     ASSERT_TRUE(gbk.ok);
     EXPECT_EQ(gbk.bytes, (std::vector<uint8_t>{0xD6, 0xD0, 0xCE, 0xC4, 'A'}));
+    // 丂 is 81 40: a trail byte in the ASCII range belongs to its character.
+    const GbkText text = DecodeGbk(std::vector<uint8_t>{0x81, 0x40, 'A', ',', 0xD6, 0xD0});
+    ASSERT_TRUE(text.ok) << text.error;
+    EXPECT_EQ(text.utf8, "丂A,中");
 }
 
 TEST(Gbk, EmptyTextIsEmptyBytes) {
@@ -41,6 +45,10 @@ TEST(Gbk, BrokenBytesAreErrorsNotSubstitutes) {
         {"lead byte cut off at the end", {'a', 'b', 0xD6}, "不完整"},
         {"lead byte followed by a control byte", {0xD6, 0x0A, 'x'}, "不是有效的 GBK"},
         {"lead byte followed by 7F", {'1', ',', 0x81, 0x7F}, "不是有效的 GBK"},
+        {"lead byte followed by a comma",
+         {0xD6, 0xD0, ',', 0xCE, ',', 'x'},
+         "不是有效的 GBK 文本（第 3 字节）"},
+        {"lead byte cut off after Chinese and ASCII", {0xD6, 0xD0, 'A', ',', 0xCE}, "不完整（第 4 字节）"},
     };
     for (const BadBytes& c : cases) {
         const GbkText t = DecodeGbk(c.bytes);
