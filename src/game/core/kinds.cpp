@@ -59,8 +59,13 @@ std::optional<EquipKind> EquipKindFromWord(std::string_view word) {
 }
 
 std::optional<int> SkillIndex(std::string_view name) {
+    // Every skill's name is four characters: a compare of a known length is a few loads, and the battle
+    // tick asks once a second.
+    constexpr size_t kLength = kSkillNames[0].size();
+    static_assert(std::ranges::all_of(kSkillNames, [](std::string_view n) { return n.size() == kLength; }));
+    if (name.size() != kLength) return std::nullopt;
     for (size_t i = 0; i < kSkillNames.size(); ++i) {
-        if (kSkillNames[i] == name) return static_cast<int>(i);
+        if (std::memcmp(kSkillNames[i].data(), name.data(), kLength) == 0) return static_cast<int>(i);
     }
     return std::nullopt;
 }
