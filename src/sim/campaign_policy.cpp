@@ -18,6 +18,7 @@
 #include "inventory/backpack.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/warehouse.h"
+#include "policy_clicks.h"
 #include "production/plots.h"
 #include "shops/shops.h"
 #include "skills/skills.h"
@@ -41,52 +42,8 @@ constexpr std::array<std::pair<std::string_view, int>, 2> kStoneIcons = {
     {{"中级强化石", 1}, {"高级强化石", 2}}};
 constexpr int kBossTicketIcon = 4;  // in the ingot shop
 
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t Mix(uint64_t h, std::string_view text) {
-    for (const char c : text) h = Mix(h, static_cast<uint8_t>(c));
-    return Mix(h, text.size());
-}
-
 bool SpecialFight(const Game& game) {
     return SpecialFightRunning(game);
-}
-
-std::string_view Name(const GameState& s, int i) {
-    return s.beibao[static_cast<size_t>(i)].mingzi;
-}
-
-// The item menu of backpack slot i, then one of its buttons.
-void MenuAction(Game& game, int i, std::string_view button) {
-    SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
-    ClickControl(game, button);
-}
-
-std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        if (Name(s, i) == name && s.beibao_count[static_cast<size_t>(i)] >= 1) return i;
-    }
-    return std::nullopt;
-}
-
-int EmptySlots(const GameState& s) {
-    int n = 0;
-    for (int i = 0; i <= s.beibao_last; ++i) n += s.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
-    return n;
-}
-
-// Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
-void Buy(Game& game, Shop shop, int icon, int count) {
-    const ShopInfo& info = ShopOf(shop);
-    SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
-    SendControl(game, info.icon, ControlEvent::RightClick, icon);
-}
-
-void SetBox(Game& game, IdleCheck box, bool on) {
-    if (IdleCheckOn(game.state, box) != on) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
 }
 
 bool MySkill(const GameState& s, int k) {
@@ -108,31 +65,6 @@ bool RecipeMaterial(std::string_view name) {
 bool KeptStackable(std::string_view name) {
     return name == kDungeonTicket || name == kBossTicket || name.ends_with("强化石") ||
            name.ends_with("幸运石") || name == "体力药剂" || RecipeMaterial(name);
-}
-
-// The first backpack slot that holds a stack of `name`.
-std::optional<int> FirstStack(const GameState& s, std::string_view name) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
-        if (!item.empty() && !item.is_equipment && item.mingzi == name) return i;
-    }
-    return std::nullopt;
-}
-
-// Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
-template <size_t N>
-bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
-    // Every slot is found before any moves.
-    std::array<int, N> slots{};
-    size_t found = 0;
-    for (std::string_view name : names) {
-        if (name.empty()) continue;
-        const std::optional<int> at = FirstStack(game.state, name);
-        if (!at) return false;
-        slots[found++] = *at;
-    }
-    for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
-    return true;
 }
 
 }  // namespace
@@ -407,7 +339,7 @@ struct PolicyRules {
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);
             if (!FindTicket(s, kBossTicket)) return;
         }
-        PotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
+        ChallengePotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
         const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
         if (chance.chance < p.options_.boss_chance) return;
         ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
@@ -425,7 +357,7 @@ struct PolicyRules {
     static void EnterADungeon(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
         if (SpecialFight(game) || !s.fuben_ready || !FindTicket(s, kDungeonTicket)) return;
-        PotionBoxes(game, true);
+        ChallengePotionBoxes(game, true);
         const int frontier = FrontierMap(s);
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
             const WinChance& chance = p.ChanceOf(game, Challenge::Dungeon, map);
@@ -455,24 +387,8 @@ struct PolicyRules {
         if (!s.guaji_zhong) ClickControl(game, "Cmd_kaishiguaji");
     }
 
-    // Attack and defence potions are drunk in challenges only: every blow takes one.
-    static void PotionBoxes(Game& game, bool challenge) {
-        const std::pair<IdleCheck, bool> wanted[] = {
-            {IdleCheck::Gongjiyao, challenge},
-            {IdleCheck::Fangyuyao, challenge},
-            {IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1}};
-        bool change = false;
-        for (const auto& [box, on] : wanted) change = change || IdleCheckOn(game.state, box) != on;
-        if (!change) return;
-        // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
-        const bool was_open = game.state.guaji_shezhi.visible;
-        if (!was_open) ClickControl(game, "Cmd_guajishezhi");
-        for (const auto& [box, on] : wanted) SetBox(game, box, on);
-        if (!was_open) SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
-    }
-
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
-        PotionBoxes(game, SpecialFight(game));
+        ChallengePotionBoxes(game, SpecialFight(game));
     }
 
     using Rule = void (*)(CampaignPolicy&, Game&, std::vector<CampaignEvent>&);
@@ -500,101 +416,6 @@ struct PolicyRules {
     };
 };
 
-double CampaignPolicy::CharacterScore(const GameState& s) {
-    return static_cast<double>(s.pugong) + s.waigong + s.neigong + s.pufang + s.waifang + s.neifang +
-           (static_cast<double>(s.mingzhong) + s.shanbi + s.baoji + s.baoshang + s.kangbao + s.jianshang) /
-               2 +
-           static_cast<double>(s.shengming_max) / 10;
-}
-
-double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
-    // The score is linear in the worn pieces' stats and in the primaries, which the path turns into stats:
-    // what one point of each primary is worth is read once a path from the game's own rule.
-    thread_local std::array<std::array<double, 4>, 5> per_primary{};
-    thread_local std::array<bool, 5> known{};
-    const size_t path = s.gongfa < known.size() ? s.gongfa : 0;
-    if (!known[path]) {
-        GameState t;
-        t.gongfa = s.gongfa;
-        RecomputeStats(t);
-        const double none = CharacterScore(t);
-        size_t k = 0;
-        for (float GameState::*primary :
-             {&GameState::zhaojia, &GameState::neili, &GameState::tizhi, &GameState::minjie}) {
-            t.*primary = 1;
-            RecomputeStats(t);
-            per_primary[path][k++] = CharacterScore(t) - none;
-            t.*primary = 0;
-        }
-        known[path] = true;
-    }
-    const ItemRecord& p = piece;
-    const auto& w = per_primary[path];
-    return static_cast<double>(p.pugong) + p.waigong + p.neigong + p.pufang + p.waifang + p.neifang +
-           (static_cast<double>(p.mingzhong) + p.shanbi + p.baoji + p.baoshang + p.kangbao + p.jianshang) /
-               2 +
-           static_cast<double>(p.shengming) / 10 + w[0] * p.zhaojia + w[1] * p.neili + w[2] * p.tizhi +
-           w[3] * p.minjie;
-}
-
-const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int map) {
-    PolicyMemory::Estimate& e =
-        memory_.estimates[static_cast<size_t>(kind == Challenge::Boss ? map : kMapCount + map)];
-    const int64_t now = game.clock.now() / 1000;
-    const int level = static_cast<int>(game.state.dengji);
-    // A new level is estimated at once. Other changes (a piece, a skill) wait an hour for a boss, six for a
-    // dungeon, whose lost waves cost nothing but the wave.
-    const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
-    if (e.at >= 0 && level == e.level && now - e.at < wait) return e.chance;
-    const uint64_t key = FightKey(game.state);
-    if (e.at < 0 || level != e.level || key != e.key) {
-        e.key = key;
-        e.at = now;
-        e.level = level;
-        const int fights = kind == Challenge::Boss ? options_.fights : options_.dungeon_runs;
-        e.chance = EstimateWinChance(game, kind, map, fights, Mix(seed_, static_cast<uint64_t>(now)));
-    }
-    return e.chance;
-}
-
-void CampaignPolicy::FindBestMap(const Game& game) {
-    const GameState& s = game.state;
-    const int frontier = FrontierMap(s);
-    GameSettings settings = game.settings;
-    settings.write_files = false;
-    auto copy = MakeGame(std::make_unique<SeededRandom>(seed_), settings);  // one copy, set back for each try
-    double best = -1;
-    for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
-        for (int wave = 1; wave <= 3; ++wave) {
-            const uint64_t seed = Mix(Mix(seed_, static_cast<uint64_t>(game.clock.now())), map * 4 + wave);
-            copy->set_rng(std::make_unique<SeededRandom>(seed));
-            copy->state = s;
-            copy->clock = game.clock;
-            copy->state.battle_log.set_kept(false);
-            GameState& c = copy->state;
-            if (c.guaji_zhong) ClickControl(*copy, "Cmd_kaishiguaji");
-            ClickControl(*copy, "Opt_shuaguai", wave - 1);
-            ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
-            ClickControl(*copy, "Cmd_kaishiguaji");
-            const double before = c.tally.jingyan;
-            copy->advance(options_.probe_seconds * 1000);
-            const double gained = c.tally.jingyan - before;
-            // Ties go to the higher map and the smaller wave, which the loop meets first.
-            if (gained > best) {
-                best = gained;
-                memory_.best_map = map;
-                memory_.best_wave = wave;
-            }
-        }
-    }
-}
-
-WinChance CampaignPolicy::NextBossChance(Game& game) {
-    PolicyRules::PotionBoxes(game, true);
-    return EstimateWinChance(game, Challenge::Boss, FrontierMap(game.state), options_.fights,
-                             Mix(seed_, static_cast<uint64_t>(game.clock.now())));
-}
-
 void CampaignPolicy::Act(Game& game, std::vector<CampaignEvent>& events) {
     for (const PolicyRules::Named& r : PolicyRules::kRules) r.rule(*this, game, events);
 }
@@ -603,32 +424,6 @@ std::vector<std::string_view> CampaignPolicy::RuleNames() {
     std::vector<std::string_view> names;
     for (const PolicyRules::Named& r : PolicyRules::kRules) names.push_back(r.name);
     return names;
-}
-
-uint64_t FightKey(const GameState& s) {
-    uint64_t h = Mix(0, static_cast<uint64_t>(s.dengji));
-    for (float v : {s.zhaojia, s.neili, s.tizhi, s.minjie}) h = Mix(h, static_cast<uint64_t>(v));
-    for (const ItemRecord& worn : s.zhuangbei) {
-        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
-        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
-    }
-    for (const SkillRecord& skill : s.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
-    for (const SkillRecord& skill : s.zhandoujineng)
-        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
-    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-        h = Mix(Mix(h, s.guajiyao[a].mingzi), s.guajiyao_count[a] >= 1 ? 1 : 0);
-    }
-    const IdleSettings& g = s.guaji_shezhi;
-    return Mix(
-        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
-}
-
-int FrontierMap(const GameState& s) {
-    int frontier = 0;
-    for (int k = 1; k < kMapCount; ++k) {
-        if (s.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
-    }
-    return frontier;
 }
 
 }  // namespace mochuan::sim

@@ -105,4 +105,8 @@ uint64_t FightKey(const GameState& s);
 /// The highest open map: the one whose boss opens the next.
 int FrontierMap(const GameState& s);
 
+/// `h` mixed with `v`, for the seeds of the copies and the keys of what was estimated.
+uint64_t Mix(uint64_t h, uint64_t v);
+uint64_t Mix(uint64_t h, std::string_view text);
+
 }  // namespace mochuan::sim

@@ -1,0 +1,150 @@
+// What the policy estimates before it acts: the worth of a piece, the win chance of a fight, the best map.
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "campaign_policy.h"
+#include "core/stats.h"
+#include "flow/timers.h"
+#include "policy_clicks.h"
+#include "world/maps.h"
+
+namespace mochuan::sim {
+namespace {
+
+constexpr int64_t kHour = 3600;
+
+}  // namespace
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t Mix(uint64_t h, std::string_view text) {
+    for (const char c : text) h = Mix(h, static_cast<uint8_t>(c));
+    return Mix(h, text.size());
+}
+
+double CampaignPolicy::CharacterScore(const GameState& s) {
+    return static_cast<double>(s.pugong) + s.waigong + s.neigong + s.pufang + s.waifang + s.neifang +
+           (static_cast<double>(s.mingzhong) + s.shanbi + s.baoji + s.baoshang + s.kangbao + s.jianshang) /
+               2 +
+           static_cast<double>(s.shengming_max) / 10;
+}
+
+double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
+    // The score is linear in the worn pieces' stats and in the primaries, which the path turns into stats:
+    // what one point of each primary is worth is read once a path from the game's own rule.
+    thread_local std::array<std::array<double, 4>, 5> per_primary{};
+    thread_local std::array<bool, 5> known{};
+    const size_t path = s.gongfa < known.size() ? s.gongfa : 0;
+    if (!known[path]) {
+        GameState t;
+        t.gongfa = s.gongfa;
+        RecomputeStats(t);
+        const double none = CharacterScore(t);
+        size_t k = 0;
+        for (float GameState::*primary :
+             {&GameState::zhaojia, &GameState::neili, &GameState::tizhi, &GameState::minjie}) {
+            t.*primary = 1;
+            RecomputeStats(t);
+            per_primary[path][k++] = CharacterScore(t) - none;
+            t.*primary = 0;
+        }
+        known[path] = true;
+    }
+    const ItemRecord& p = piece;
+    const auto& w = per_primary[path];
+    return static_cast<double>(p.pugong) + p.waigong + p.neigong + p.pufang + p.waifang + p.neifang +
+           (static_cast<double>(p.mingzhong) + p.shanbi + p.baoji + p.baoshang + p.kangbao + p.jianshang) /
+               2 +
+           static_cast<double>(p.shengming) / 10 + w[0] * p.zhaojia + w[1] * p.neili + w[2] * p.tizhi +
+           w[3] * p.minjie;
+}
+
+const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int map) {
+    PolicyMemory::Estimate& e =
+        memory_.estimates[static_cast<size_t>(kind == Challenge::Boss ? map : kMapCount + map)];
+    const int64_t now = game.clock.now() / 1000;
+    const int level = static_cast<int>(game.state.dengji);
+    // A new level is estimated at once. Other changes (a piece, a skill) wait an hour for a boss, six for a
+    // dungeon, whose lost waves cost nothing but the wave.
+    const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
+    if (e.at >= 0 && level == e.level && now - e.at < wait) return e.chance;
+    const uint64_t key = FightKey(game.state);
+    if (e.at < 0 || level != e.level || key != e.key) {
+        e.key = key;
+        e.at = now;
+        e.level = level;
+        const int fights = kind == Challenge::Boss ? options_.fights : options_.dungeon_runs;
+        e.chance = EstimateWinChance(game, kind, map, fights, Mix(seed_, static_cast<uint64_t>(now)));
+    }
+    return e.chance;
+}
+
+void CampaignPolicy::FindBestMap(const Game& game) {
+    const GameState& s = game.state;
+    const int frontier = FrontierMap(s);
+    GameSettings settings = game.settings;
+    settings.write_files = false;
+    auto copy = MakeGame(std::make_unique<SeededRandom>(seed_), settings);  // one copy, set back for each try
+    double best = -1;
+    for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
+        for (int wave = 1; wave <= 3; ++wave) {
+            const uint64_t seed = Mix(Mix(seed_, static_cast<uint64_t>(game.clock.now())), map * 4 + wave);
+            copy->set_rng(std::make_unique<SeededRandom>(seed));
+            copy->state = s;
+            copy->clock = game.clock;
+            copy->state.battle_log.set_kept(false);
+            GameState& c = copy->state;
+            if (c.guaji_zhong) ClickControl(*copy, "Cmd_kaishiguaji");
+            ClickControl(*copy, "Opt_shuaguai", wave - 1);
+            ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
+            ClickControl(*copy, "Cmd_kaishiguaji");
+            const double before = c.tally.jingyan;
+            copy->advance(options_.probe_seconds * 1000);
+            const double gained = c.tally.jingyan - before;
+            // Ties go to the higher map and the smaller wave, which the loop meets first.
+            if (gained > best) {
+                best = gained;
+                memory_.best_map = map;
+                memory_.best_wave = wave;
+            }
+        }
+    }
+}
+
+WinChance CampaignPolicy::NextBossChance(Game& game) {
+    ChallengePotionBoxes(game, true);
+    return EstimateWinChance(game, Challenge::Boss, FrontierMap(game.state), options_.fights,
+                             Mix(seed_, static_cast<uint64_t>(game.clock.now())));
+}
+
+uint64_t FightKey(const GameState& s) {
+    uint64_t h = Mix(0, static_cast<uint64_t>(s.dengji));
+    for (float v : {s.zhaojia, s.neili, s.tizhi, s.minjie}) h = Mix(h, static_cast<uint64_t>(v));
+    for (const ItemRecord& worn : s.zhuangbei) {
+        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
+        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
+    }
+    for (const SkillRecord& skill : s.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
+    for (const SkillRecord& skill : s.zhandoujineng)
+        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
+    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+        h = Mix(Mix(h, s.guajiyao[a].mingzi), s.guajiyao_count[a] >= 1 ? 1 : 0);
+    }
+    const IdleSettings& g = s.guaji_shezhi;
+    return Mix(
+        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+}
+
+int FrontierMap(const GameState& s) {
+    int frontier = 0;
+    for (int k = 1; k < kMapCount; ++k) {
+        if (s.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
+    }
+    return frontier;
+}
+
+}  // namespace mochuan::sim

@@ -1,0 +1,61 @@
+#include "policy_clicks.h"
+
+#include <utility>
+
+namespace mochuan::sim {
+
+std::string_view Name(const GameState& s, int i) {
+    return s.beibao[static_cast<size_t>(i)].mingzi;
+}
+
+void MenuAction(Game& game, int i, std::string_view button) {
+    SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
+    ClickControl(game, button);
+}
+
+std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
+    for (int i = 0; i <= s.beibao_last; ++i) {
+        if (Name(s, i) == name && s.beibao_count[static_cast<size_t>(i)] >= 1) return i;
+    }
+    return std::nullopt;
+}
+
+int EmptySlots(const GameState& s) {
+    int n = 0;
+    for (int i = 0; i <= s.beibao_last; ++i) n += s.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
+    return n;
+}
+
+void Buy(Game& game, Shop shop, int icon, int count) {
+    const ShopInfo& info = ShopOf(shop);
+    SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
+    SendControl(game, info.icon, ControlEvent::RightClick, icon);
+}
+
+void SetBox(Game& game, IdleCheck box, bool on) {
+    if (IdleCheckOn(game.state, box) != on) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+}
+
+std::optional<int> FirstStack(const GameState& s, std::string_view name) {
+    for (int i = 0; i <= s.beibao_last; ++i) {
+        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+        if (!item.empty() && !item.is_equipment && item.mingzi == name) return i;
+    }
+    return std::nullopt;
+}
+
+void ChallengePotionBoxes(Game& game, bool challenge) {
+    const std::pair<IdleCheck, bool> wanted[] = {{IdleCheck::Gongjiyao, challenge},
+                                                 {IdleCheck::Fangyuyao, challenge},
+                                                 {IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1}};
+    bool change = false;
+    for (const auto& [box, on] : wanted) change = change || IdleCheckOn(game.state, box) != on;
+    if (!change) return;
+    // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
+    const bool was_open = game.state.guaji_shezhi.visible;
+    if (!was_open) ClickControl(game, "Cmd_guajishezhi");
+    for (const auto& [box, on] : wanted) SetBox(game, box, on);
+    if (!was_open) SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+}
+
+}  // namespace mochuan::sim

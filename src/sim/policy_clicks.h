@@ -1,0 +1,58 @@
+// What the campaign's policy does at the window, as a player would: the item menu's buttons, the shops'
+// quantity box, the idle boxes. Every move goes through the control table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "controls/control_table.h"
+#include "engine/game.h"
+#include "idle/idle_loop.h"
+#include "shops/shops.h"
+
+namespace mochuan::sim {
+
+/// The name of the item in backpack slot i.
+std::string_view Name(const GameState& s, int i);
+
+/// The item menu of backpack slot i, then one of its buttons.
+void MenuAction(Game& game, int i, std::string_view button);
+
+/// The first backpack slot holding at least one `name`.
+std::optional<int> FindInBackpack(const GameState& s, std::string_view name);
+
+/// The empty slots among the open ones.
+int EmptySlots(const GameState& s);
+
+/// Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
+void Buy(Game& game, Shop shop, int icon, int count);
+
+/// Ticks or unticks an idle box when it is not as wanted.
+void SetBox(Game& game, IdleCheck box, bool on);
+
+/// The first backpack slot that holds a stack of `name`.
+std::optional<int> FirstStack(const GameState& s, std::string_view name);
+
+/// Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
+template <size_t N>
+bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
+    // Every slot is found before any moves.
+    std::array<int, N> slots{};
+    size_t found = 0;
+    for (std::string_view name : names) {
+        if (name.empty()) continue;
+        const std::optional<int> at = FirstStack(game.state, name);
+        if (!at) return false;
+        slots[found++] = *at;
+    }
+    for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
+    return true;
+}
+
+/// Attack and defence potions are drunk in challenges only, since every blow takes one: the boxes follow
+/// `challenge`, and the experience box follows its slot.
+void ChallengePotionBoxes(Game& game, bool challenge);
+
+}  // namespace mochuan::sim
