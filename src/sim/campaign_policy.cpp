@@ -26,6 +26,10 @@
 namespace mochuan::sim {
 namespace {
 
+// The policy plays as a player does and reads what each move did from the state. The table refuses only a
+// name it lacks or an index out of range, which the policy never sends: the results of its controls are
+// dropped, `(void)`.
+
 constexpr int64_t kHour = 3600;
 constexpr int kMostClicks = 200;  // of one kind in one step: a stack of books, a pile of fruits
 
@@ -61,8 +65,8 @@ std::string_view Name(const GameState& s, int i) {
 
 // The item menu of backpack slot i, then one of its buttons.
 void MenuAction(Game& game, int i, std::string_view button) {
-    SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
-    ClickControl(game, button);
+    (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
+    (void)ClickControl(game, button);
 }
 
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
@@ -81,12 +85,13 @@ int EmptySlots(const GameState& s) {
 // Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
 void Buy(Game& game, Shop shop, int icon, int count) {
     const ShopInfo& info = ShopOf(shop);
-    SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
-    SendControl(game, info.icon, ControlEvent::RightClick, icon);
+    (void)SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
+    (void)SendControl(game, info.icon, ControlEvent::RightClick, icon);
 }
 
 void SetBox(Game& game, IdleCheck box, bool on) {
-    if (IdleCheckOn(game.state, box) != on) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+    if (IdleCheckOn(game.state, box) != on)
+        (void)ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
 }
 
 bool MySkill(const GameState& s, int k) {
@@ -141,7 +146,7 @@ bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
 struct PolicyRules {
     static void CloseMessage(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         // 取消 closes a notice without buying a slot.
-        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SetUpIdleSettings(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -150,10 +155,10 @@ struct PolicyRules {
         if (s.guaji_shezhi.shengming && s.guaji_shezhi.shengming_text == threshold &&
             game.clock.enabled(TimerId::Tim_guaji1))
             return;
-        ClickControl(game, "Cmd_guajishezhi");
-        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
+        (void)ClickControl(game, "Cmd_guajishezhi");
+        (void)SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
         SetBox(game, IdleCheck::Shengming, true);
-        ClickControl(game, "Cmd_guajibaocun");
+        (void)ClickControl(game, "Cmd_guajibaocun");
     }
 
     static void WearBetterPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -204,8 +209,8 @@ struct PolicyRules {
         };
         if (std::all_of(learnt.begin(), learnt.end(), worn)) return;
         for (int slot = 0; slot < 2; ++slot)
-            SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
-        for (int k : learnt) SendControl(game, "Pic_jineng", ControlEvent::Click, k);
+            (void)SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
+        for (int k : learnt) (void)SendControl(game, "Pic_jineng", ControlEvent::Click, k);
     }
 
     // HP potions always; attack and defence potions stocked for challenges; experience potions only when
@@ -249,27 +254,27 @@ struct PolicyRules {
         if (p.memory_.crafted_at >= 0 && now - p.memory_.crafted_at < 600) return;
         p.memory_.crafted_at = now;
         auto give_back = [&game](std::string_view inputs) {
-            for (int j = 0; j < 3; ++j) SendControl(game, inputs, ControlEvent::RightClick, j);
+            for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
         };
         for (const PotionRecipe& recipe : PotionRecipes()) {
             if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.zhiyao_count) most = std::min(most, c);
-            SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
-                        std::to_string(static_cast<int>(most)));
-            ClickControl(game, "Cmd_zhiyao");
-            SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
+            (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
+                              std::to_string(static_cast<int>(most)));
+            (void)ClickControl(game, "Cmd_zhiyao");
+            (void)SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
             if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
             for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
-                ClickControl(game, "Cmd_zhizhuang");
-                SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
+                (void)ClickControl(game, "Cmd_zhizhuang");
+                (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
             give_back("Pic_zhizhuang");
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -288,8 +293,8 @@ struct PolicyRules {
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
         if (s.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
-            ClickControl(game, "Cmd_ronglian");
-            SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
+            (void)ClickControl(game, "Cmd_ronglian");
+            (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
     }
 
@@ -298,11 +303,11 @@ struct PolicyRules {
         while (s.beibao_last < kBackpackSlots - 1 &&
                s.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
             const int last = s.beibao_last;
-            SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
-            ClickControl(game, "OKButton");
+            (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
+            (void)ClickControl(game, "OKButton");
             if (s.beibao_last == last) break;
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     // Each worn piece of level 35 and more goes to the enhancement slot while its band's stone is at hand,
@@ -328,14 +333,14 @@ struct PolicyRules {
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
             if (!FindInBackpack(s, StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s);
-            SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
+            (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
             for (int n = 0; n < 30 && s.qianghua_zhuangbei.qianghua < 9; ++n) {
                 if (!FindInBackpack(s, StoneForStars(s.qianghua_zhuangbei.qianghua))) break;
-                ClickControl(game, "Command2", 1);
+                (void)ClickControl(game, "Command2", 1);
             }
             const int back = *FindEmptySlot(s);
-            SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
+            (void)SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
             MenuAction(game, back, "Cmd_zhuangbei");
             return;  // one piece a step: the others wait for the next
         }
@@ -364,18 +369,18 @@ struct PolicyRules {
                 int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
                 const int level = static_cast<int>(s.dengji);
                 if (s.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
-                    ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                    (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
                     if (!(s.*f.opened)[0]) refused = level;
                 }
                 continue;
             }
             if ((s.*f.ready)[0] != 0) {
-                if (EmptySlots(s) >= 4) ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (EmptySlots(s) >= 4) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.tili_now >= 1) {
-                ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ClaimAchievements(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -385,11 +390,11 @@ struct PolicyRules {
         for (int r = 0; r < 10; ++r) {
             for (int n = 0; n < 25; ++n) {
                 const std::string before = AchievementCaption(game.state, r);
-                ClickControl(game, "Cmd_chengjiu", r);
+                (void)ClickControl(game, "Cmd_chengjiu", r);
                 if (AchievementCaption(game.state, r) == before) break;
             }
         }
-        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
@@ -410,8 +415,8 @@ struct PolicyRules {
         PotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
         const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
         if (chance.chance < p.options_.boss_chance) return;
-        ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
-        ClickControl(game, "Cmd_tiaozhanBoss");
+        (void)ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
+        (void)ClickControl(game, "Cmd_tiaozhanBoss");
         if (SpecialFight(game)) {
             m.boss_map = frontier;
             m.bosses_before = s.tally.boss_victories;
@@ -430,8 +435,8 @@ struct PolicyRules {
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
             const WinChance& chance = p.ChanceOf(game, Challenge::Dungeon, map);
             if (chance.chance < p.options_.dungeon_chance) continue;
-            ClickControl(game, kMaps[static_cast<size_t>(map)].button);
-            ClickControl(game, "Cmd_jinrufuben");
+            (void)ClickControl(game, kMaps[static_cast<size_t>(map)].button);
+            (void)ClickControl(game, "Cmd_jinrufuben");
             return;
         }
     }
@@ -449,10 +454,10 @@ struct PolicyRules {
             p.FindBestMap(game);
         }
         const auto& map = kMaps[static_cast<size_t>(m.best_map)];
-        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) ClickControl(game, "Cmd_kaishiguaji");
-        if (!s.guaji_zhong) ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
-        if (s.ditu_mingcheng != map.name) ClickControl(game, map.button);
-        if (!s.guaji_zhong) ClickControl(game, "Cmd_kaishiguaji");
+        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) (void)ClickControl(game, "Cmd_kaishiguaji");
+        if (!s.guaji_zhong) (void)ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
+        if (s.ditu_mingcheng != map.name) (void)ClickControl(game, map.button);
+        if (!s.guaji_zhong) (void)ClickControl(game, "Cmd_kaishiguaji");
     }
 
     // Attack and defence potions are drunk in challenges only: every blow takes one.
@@ -466,9 +471,9 @@ struct PolicyRules {
         if (!change) return;
         // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
         const bool was_open = game.state.guaji_shezhi.visible;
-        if (!was_open) ClickControl(game, "Cmd_guajishezhi");
+        if (!was_open) (void)ClickControl(game, "Cmd_guajishezhi");
         for (const auto& [box, on] : wanted) SetBox(game, box, on);
-        if (!was_open) SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+        if (!was_open) (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
     }
 
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -572,10 +577,10 @@ void CampaignPolicy::FindBestMap(const Game& game) {
             copy->clock = game.clock;
             copy->state.battle_log.set_kept(false);
             GameState& c = copy->state;
-            if (c.guaji_zhong) ClickControl(*copy, "Cmd_kaishiguaji");
-            ClickControl(*copy, "Opt_shuaguai", wave - 1);
-            ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
-            ClickControl(*copy, "Cmd_kaishiguaji");
+            if (c.guaji_zhong) (void)ClickControl(*copy, "Cmd_kaishiguaji");
+            (void)ClickControl(*copy, "Opt_shuaguai", wave - 1);
+            (void)ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
+            (void)ClickControl(*copy, "Cmd_kaishiguaji");
             const double before = c.tally.jingyan;
             copy->advance(options_.probe_seconds * 1000);
             const double gained = c.tally.jingyan - before;
