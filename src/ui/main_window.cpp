@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -15,9 +13,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "achievement_page.h"
 #include "backpack_page.h"
@@ -31,7 +26,6 @@
 #include "desktop_notifier.h"
 #include "engine/game.h"
 #include "enhancement_page.h"
-#include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
 #include "hp_bar.h"
@@ -50,13 +44,13 @@
 #include "production_page.h"
 #include "progress_chart_window.h"
 #include "qt_text.h"
-#include "restore_dialog.h"
 #include "screen_place.h"
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
 #include "skills/skills.h"
 #include "statistics_window.h"
+#include "system_menu.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
 #include "world/statistics.h"
@@ -71,13 +65,6 @@ QScrollArea* Scrolling(QWidget* page) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     return area;
-}
-
-// Gives the memory that a closed window freed back to the system, so the game shrinks again.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 // Size of the pictures on the cards.
@@ -97,7 +84,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     setWindowTitle(Caption());
     binding_ = new ControlBinding(
         game_, [this] { afterCommand(); }, this);
-    buildMenu();
+    menu_ = std::make_unique<SystemMenu>(this, game_, *binding_, [this] { afterCommand(); });
     setCentralWidget(buildCentre());
 
     dialog_ = new MessageDialog(this);
@@ -212,128 +199,6 @@ MainWindow::~MainWindow() {
     if (qApp != nullptr) qApp->removeEventFilter(this);
 }
 
-void MainWindow::buildMenu() {
-    QMenu* system = menuBar()->addMenu(U("系统"));
-    QAction* save = system->addAction(U("存档"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* load = system->addAction(U("读档"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    system->addSeparator();
-    QAction* quit = system->addAction(U("退出"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QAction* a : {save, load, quit}) {
-        a->setObjectName(a->text());
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        binding_->bind(a);
-    }
-    // Only shows what the game recorded: no command of the game's table.
-    QAction* chart = new QAction(U("进度图表"), system);
-    chart->setObjectName(chart->text());
-    system->insertAction(quit, chart);
-    connect(chart, &QAction::triggered, this, &MainWindow::showProgressChart);
-    // The save history and carrying a save to another computer: the window's own dialogs around the
-    // game's flows.
-    QAction* restore = new QAction(U("恢复存档…"), system);
-    QAction* export_save = new QAction(U("导出存档…"), system);
-    QAction* import_save = new QAction(U("导入存档…"), system);
-    system->insertActions(quit, {restore, export_save, import_save});
-    system->insertSeparator(quit);
-    for (QAction* a : {restore, export_save, import_save}) a->setObjectName(a->text());
-    connect(restore, &QAction::triggered, this, &MainWindow::showRestoreDialog);
-    connect(export_save, &QAction::triggered, this, [this] {
-        QString path =
-            ChooseSaveFile(this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
-        if (path.isEmpty()) return;
-        if (!path.endsWith(QStringLiteral(".sv"), Qt::CaseInsensitive)) path += QStringLiteral(".sv");
-        exportSaveTo(path);
-    });
-    connect(import_save, &QAction::triggered, this, [this] {
-        const QString path =
-            ChooseOpenFile(this, U("导入存档"), QDir::homePath(), U("存档 (*.sv);;所有文件 (*)"));
-        if (!path.isEmpty()) importSaveFrom(path);
-    });
-    confirm_ = [this](const QString& question) { return AskPlayer(this, question); };
-}
-
-void MainWindow::showProgressChart() {
-    // Made when asked for and gone when closed: the charts weigh more than the rest of the window.
-    if (chart_ == nullptr) {
-        chart_ = new ProgressChartWindow(this);
-        chart_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(chart_, &QObject::destroyed, this, [] { ReturnFreedMemory(); });
-    }
-    // Shown first: the charts lay out their axes for the size they have.
-    if (!chart_->isVisible()) {
-        PlaceOnScreen(chart_, frameGeometry().topLeft() + QPoint(40, 40));
-        chart_->show();
-    }
-    chart_->showLog(game_.state.jindu);
-    chart_->raise();
-}
-
-ProgressChartWindow* MainWindow::progressChart() const {
-    return chart_;
-}
-
-void MainWindow::showRestoreDialog() {
-    if (restore_ == nullptr) {
-        restore_ = new RestoreDialog(this);
-        connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
-        connect(restore_, &QDialog::finished, this, [] { ReturnFreedMemory(); });
-    }
-    restore_->fill(ReadHistory(game_));
-    if (!restore_->isVisible()) {
-        restore_->adjustSize();
-        PlaceOnScreen(restore_, frameGeometry().center() - restore_->rect().center());
-    }
-    restore_->show();
-    restore_->raise();
-}
-
-void MainWindow::restoreChosen(const QString& name) {
-    const QString time = restore_->chosenTime();
-    if (!confirm_(U("恢复 ") + time + U(" 的存档吗？\n当前的游戏先存入存档历史。"))) return;
-    const PersistResult r = RestoreFromHistory(game_, name.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, r.error);
-    } else {
-        NoteToPlayer(game_.state,
-                     (U("已恢复 ") + time + U(" 的存档，恢复前的游戏已存入存档历史")).toStdString());
-        restore_->hide();
-    }
-    afterCommand();
-}
-
-void MainWindow::exportSaveTo(const QString& path) {
-    const PersistResult r = ExportSave(game_, path.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, "导出存档失败：" + r.error);
-    } else {
-        NoteToPlayer(game_.state, (U("存档已导出到 ") + QDir::toNativeSeparators(path)).toStdString());
-    }
-    afterCommand();
-}
-
-void MainWindow::importSaveFrom(const QString& path) {
-    // The file is checked before the question: a file that is no save is refused at once and nothing changes.
-    if (const PersistResult check = CheckSaveFile(game_, path.toStdString()); !check) {
-        ShowMessage(game_.state, "导入存档失败：" + check.error);
-        afterCommand();
-        return;
-    }
-    if (!confirm_(U("导入存档 ") + QDir::toNativeSeparators(path) + U(" 吗？\n当前的游戏先存入存档历史。")))
-        return;
-    const PersistResult r = ImportSave(game_, path.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, "导入存档失败：" + r.error);
-    } else {
-        NoteToPlayer(game_.state,
-                     (U("已导入存档 ") + QDir::toNativeSeparators(path) + U("，导入前的游戏已存入存档历史"))
-                         .toStdString());
-    }
-    afterCommand();
-}
-
 void MainWindow::setNotifier(std::unique_ptr<DesktopNotifier> notifier) {
     notifier_ = std::move(notifier);
 }
@@ -431,7 +296,9 @@ void MainWindow::refresh() {
     enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
-    if ((areas & dirty::kStats) && chart_ != nullptr && chart_->isVisible()) chart_->showLog(s.jindu);
+    if (ProgressChartWindow* chart = menu_->progressChart();
+        (areas & dirty::kStats) && chart != nullptr && chart->isVisible())
+        chart->showLog(s.jindu);
     constexpr uint32_t kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();
@@ -574,7 +441,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     dialog_->hide();
     idle_settings_->hide();
     statistics_->hide();
-    if (restore_ != nullptr) restore_->hide();
+    menu_->hideDialogs();
     boss_key_.reset();
     e->accept();
 }
