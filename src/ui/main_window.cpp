@@ -33,7 +33,7 @@
 #include "idle_settings_window.h"
 #include "inventory/item_card.h"
 #include "item_art.h"
-#include "item_card_window.h"
+#include "item_cards.h"
 #include "item_menu.h"
 #include "item_slot.h"
 #include "map_page.h"
@@ -46,7 +46,6 @@
 #include "qt_text.h"
 #include "screen_place.h"
 #include "shop_page.h"
-#include "skill_card_window.h"
 #include "skill_page.h"
 #include "skills/skills.h"
 #include "statistics_window.h"
@@ -67,11 +66,6 @@ QScrollArea* Scrolling(QWidget* page) {
     return area;
 }
 
-// Size of the pictures on the cards.
-constexpr QSize kCardPicture(48, 48);
-// Cards open a little below and to the right of the mouse, clear of the pointer.
-constexpr QPoint kCardOffset(18, 18);
-
 }  // namespace
 
 QString MainWindow::Caption() {
@@ -88,10 +82,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     setCentralWidget(buildCentre());
 
     dialog_ = new MessageDialog(this);
-    card_equip_ = new ItemCardWindow(ItemCardWindow::Kind::Equipment, this);
-    card_compare_ = new ItemCardWindow(ItemCardWindow::Kind::Comparison, this);
-    card_item_ = new ItemCardWindow(ItemCardWindow::Kind::Item, this);
-    card_skill_ = new SkillCardWindow(this);
+    cards_ = std::make_unique<ItemCards>(game_, art_, this);
     idle_settings_ = new IdleSettingsWindow(this);
     statistics_ = new StatisticsWindow(this);
 
@@ -160,17 +151,23 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
 
     // The cards are the window's own: they show what the game holds under the mouse.
     connect(driver_, &GameDriver::advanced, this, &MainWindow::refresh);
-    connect(character_, &CharacterPage::equipmentHovered, this, &MainWindow::onEquipmentHovered);
+    connect(character_, &CharacterPage::equipmentHovered, this,
+            [this](int slot, QPoint g) { cards_->showWorn(slot, g); });
     for (BackpackPage* page : {backpack1_, backpack2_}) {
         connect(page, &BackpackPage::slotReleased, this, &MainWindow::onBackpackReleased);
-        connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) { onBackpackHovered(i); });
+        connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) {
+            const GameState& s = game_.state;
+            if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
+        });
         // A double click changes what lies under the card it opened.
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
-    connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
+    connect(warehouse_, &WarehousePage::slotReleased, this, [this](int i, Qt::MouseButton b, QPoint g) {
+        cards_->showReleased(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, b, g);
+    });
     // A left click on a working slot shows what it holds; the right click is the game's.
     const auto working_slot = [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
-        showReleasedCard(item, CardPlace::Warehouse, b, g);
+        cards_->showReleased(item, CardPlace::Warehouse, b, g);
     };
     connect(crafting_, &CraftingPage::slotReleased, this, working_slot);
     connect(enhancement_, &EnhancementPage::slotReleased, this, working_slot);
@@ -178,7 +175,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     // cards.
     for (int i = 0; i < kSkillCount; ++i) {
         connect(skills_->skillSlot(i), &ItemSlot::hovered, this,
-                [this, i](QPoint g) { onSkillHovered(i, g); });
+                [this, i](QPoint g) { cards_->showSkill(i, g); });
         connect(skills_->skillSlot(i), &ItemSlot::released, this, [this] { hideCards(); });
     }
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
@@ -301,7 +298,7 @@ void MainWindow::refresh() {
         chart->showLog(s.jindu);
     constexpr uint32_t kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
-    if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();
+    if (areas & kItemAreas) cards_->followItems();
     binding_->show(s, areas);
     if (dialog_->isVisible()) dialog_->fitText();
 }
@@ -327,30 +324,7 @@ void MainWindow::note(const QString& text) {
 }
 
 void MainWindow::hideCards() {
-    card_equip_->hide();
-    card_compare_->hide();
-    card_item_->hide();
-    card_skill_->hide();
-    hovered_worn_ = -1;
-    card_source_ = nullptr;
-}
-
-void MainWindow::onEquipmentHovered(int slot, QPoint global) {
-    // The game has seen the hover first (a worn piece keeps at most nine stars from then on).
-    const ItemRecord& worn = game_.state.zhuangbei[static_cast<size_t>(slot)];
-    if (worn.empty()) {
-        hideCards();
-        return;
-    }
-    if (hovered_worn_ == slot && card_equip_->isVisible()) return;
-    card_equip_->fill(BuildEquipmentCard(worn, CardPlace::WornSlot, card_equip_->mainCaptions()),
-                      art_.item(worn, kCardPicture, devicePixelRatioF()));
-    // Only the other item card gives way; a comparison card open beside it stays.
-    card_item_->hide();
-    card_equip_->showAt(global + kCardOffset);
-    hovered_worn_ = slot;
-    card_source_ = &worn;
-    card_shows_ = worn;
+    cards_->hide();
 }
 
 void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global) {
@@ -360,65 +334,8 @@ void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global
         BackpackPage* page = backpackPage(i / BackpackPage::kSlotsPerPage);
         item_menu_->placeBeside(page, page->slotArea(), global);
     }
-    showReleasedCard(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr, CardPlace::Backpack,
-                     button, global);
-}
-
-void MainWindow::onWarehouseReleased(int i, Qt::MouseButton button, QPoint global) {
-    showReleasedCard(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, button, global);
-}
-
-void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Qt::MouseButton button,
-                                  QPoint global) {
-    const GameState& s = game_.state;
-    if (button != Qt::LeftButton || released == nullptr || released->empty()) {
-        hideCards();
-        return;
-    }
-    const ItemRecord& item = *released;
-    const QPixmap picture = art_.item(item, kCardPicture, devicePixelRatioF());
-    hovered_worn_ = -1;
-    card_source_ = released;
-    card_shows_ = item;
-    if (!item.is_equipment) {
-        card_equip_->hide();
-        card_compare_->hide();
-        card_item_->fill(BuildItemCard(item), picture);
-        card_item_->showAt(global + kCardOffset);
-        return;
-    }
-    card_item_->hide();
-    card_compare_->hide();
-    card_equip_->fill(BuildEquipmentCard(item, place, card_equip_->mainCaptions()), picture);
-    const ItemRecord* worn = nullptr;
-    for (size_t w = 0; w < kSavedEquipSlots && worn == nullptr && place == CardPlace::Backpack; ++w) {
-        if (!s.zhuangbei[w].empty() && s.zhuangbei[w].leixing == item.leixing) worn = &s.zhuangbei[w];
-    }
-    if (worn == nullptr) {
-        card_equip_->showAt(global + kCardOffset);
-        return;
-    }
-    // The worn piece of the same kind sits directly to the left of the backpack piece's card; the pair
-    // moves as one to stay on the screen.
-    card_compare_->fill(BuildEquipmentCard(*worn, CardPlace::Comparison, card_compare_->mainCaptions()),
-                        art_.item(*worn, kCardPicture, devicePixelRatioF()));
-    card_equip_->adjustSize();
-    card_compare_->adjustSize();
-    const QRect pair = KeptOnScreen(QRect(global + kCardOffset - QPoint(card_compare_->width(), 0),
-                                          QSize(card_compare_->width() + card_equip_->width(),
-                                                std::max(card_compare_->height(), card_equip_->height()))));
-    card_compare_->showExactly(pair.topLeft());
-    card_equip_->showExactly(pair.topLeft() + QPoint(card_compare_->width(), 0));
-}
-
-void MainWindow::onBackpackHovered(int i) {
-    const GameState& s = game_.state;
-    if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
-}
-
-void MainWindow::onSkillHovered(int i, QPoint global) {
-    card_skill_->fill(BuildSkillCard(game_.state, i), art_.skill(i, kCardPicture, devicePixelRatioF()));
-    card_skill_->showAt(global + kCardOffset);
+    cards_->showReleased(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr,
+                         CardPlace::Backpack, button, global);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -494,8 +411,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // The cards belong to the mouse over the window: leaving the window closes them.
     if (event->type() == QEvent::Leave && watched == this) hideCards();
-    if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
-                                               card_item_->isVisible() || card_skill_->isVisible())) {
+    if (event->type() == QEvent::MouseMove && cards_->anyVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w != nullptr && qobject_cast<ItemSlot*>(w) == nullptr && w->window() == this &&
             (battle_->isAncestorOf(w) || w == battle_ || tab1_->isAncestorOf(w) || tab2_->isAncestorOf(w) ||

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "inventory/item_card.h"
+#include "item_cards.h"
 #include "system_menu.h"
 
 class QTabWidget;
@@ -75,11 +76,11 @@ class MainWindow : public QMainWindow {
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
-    SkillCardWindow* skillCard() const { return card_skill_; }
+    SkillCardWindow* skillCard() const { return cards_->skill(); }
     MessageDialog* dialog() const { return dialog_; }
-    ItemCardWindow* equipmentCard() const { return card_equip_; }
-    ItemCardWindow* comparisonCard() const { return card_compare_; }
-    ItemCardWindow* itemCard() const { return card_item_; }
+    ItemCardWindow* equipmentCard() const { return cards_->equipment(); }
+    ItemCardWindow* comparisonCard() const { return cards_->comparison(); }
+    ItemCardWindow* itemCard() const { return cards_->item(); }
     IdleSettingsWindow* idleSettings() const { return idle_settings_; }
     StatisticsWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
@@ -117,14 +118,8 @@ class MainWindow : public QMainWindow {
     /// After a player command: repaints, lets the driver see any timer it started or stopped, and closes
     /// when 退出 asked for it.
     void afterCommand();
-    void onEquipmentHovered(int slot, QPoint global);
+    /// A released backpack slot: the item menu beside the pointer, and the slot's card.
     void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
-    void onWarehouseReleased(int i, Qt::MouseButton button, QPoint global);
-    /// The card of a released slot: shown for the left button over `item` (null or empty: no item), beside
-    /// the worn piece of its kind when it lies in the backpack; hidden otherwise.
-    void showReleasedCard(const ItemRecord* item, CardPlace place, Qt::MouseButton button, QPoint global);
-    void onBackpackHovered(int i);
-    void onSkillHovered(int i, QPoint global);
     /// Shows the notices the game queued on the desktop, unless the boss key hides the window.
     void showNotices();
 
@@ -149,18 +144,11 @@ class MainWindow : public QMainWindow {
     QTabWidget* tab3_ = nullptr;
     MessageDialog* dialog_ = nullptr;
     std::unique_ptr<SystemMenu> menu_;
-    ItemCardWindow* card_equip_ = nullptr;
-    ItemCardWindow* card_compare_ = nullptr;
-    ItemCardWindow* card_item_ = nullptr;
-    SkillCardWindow* card_skill_ = nullptr;
+    std::unique_ptr<ItemCards> cards_;
     IdleSettingsWindow* idle_settings_ = nullptr;
     StatisticsWindow* statistics_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     std::unique_ptr<DesktopNotifier> notifier_;
-    int hovered_worn_ = -1;
-    // The record the item card shows and the item it held then: the card closes when the item leaves.
-    const ItemRecord* card_source_ = nullptr;
-    ItemRecord card_shows_;
 };
 
 }  // namespace mochuan
