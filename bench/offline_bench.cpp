@@ -40,7 +40,10 @@ void BM_OfflineTwelveHours(benchmark::State& state) {
         if (!refused) refused = ClickControl(*game, "Opt_shuaguai", 2);
         if (!refused) refused = ClickControl(*game, "Cmd_kaishiguaji");
         game->settings.write_files = true;
+        // 离线挂机 sits in the window 挂机设置: a box of a hidden window does nothing.
+        if (!refused) refused = ClickControl(*game, "Cmd_guajishezhi");
         if (!refused) refused = ClickControl(*game, "Chk_lixian");
+        if (!refused) refused = SendControl(*game, "Frm_guajishezhi", ControlEvent::Close);
         if (refused) state.SkipWithError(refused->c_str());
         CloseGame(*game);
     }
