@@ -33,14 +33,18 @@ void BM_OfflineTwelveHours(benchmark::State& state) {
         auto game = GameIn(dir, kClosedAt);
         NewGame(*game, 1);
         game->settings.write_files = false;
-        ClickControl(*game, "Cmd_shangwucun");
-        ClickControl(*game, "Cmd_kaishiguaji");
+        std::optional<std::string> refused = ClickControl(*game, "Cmd_shangwucun");
+        if (!refused) refused = ClickControl(*game, "Cmd_kaishiguaji");
         game->advance(kTwelveHours * 1000);
-        ClickControl(*game, "Cmd_kaishiguaji");
-        ClickControl(*game, "Opt_shuaguai", 2);
-        ClickControl(*game, "Cmd_kaishiguaji");
+        if (!refused) refused = ClickControl(*game, "Cmd_kaishiguaji");
+        if (!refused) refused = ClickControl(*game, "Opt_shuaguai", 2);
+        if (!refused) refused = ClickControl(*game, "Cmd_kaishiguaji");
         game->settings.write_files = true;
-        ClickControl(*game, "Chk_lixian");
+        // 离线挂机 sits in the window 挂机设置: a box of a hidden window does nothing.
+        if (!refused) refused = ClickControl(*game, "Cmd_guajishezhi");
+        if (!refused) refused = ClickControl(*game, "Chk_lixian");
+        if (!refused) refused = SendControl(*game, "Frm_guajishezhi", ControlEvent::Close);
+        if (refused) state.SkipWithError(refused->c_str());
         CloseGame(*game);
     }
     int64_t victories = 0;

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "flow/lifecycle.h"
 #include "flow/offline_play.h"
+#include "flow/saved_start.h"
 #include "flow/timers.h"
 #include "fonts.h"
 #include "item_art.h"
@@ -70,9 +71,8 @@ bool AppShell::ParseArgs(const QStringList& args, Options& out, QString& error) 
 }
 
 AppShell::AppShell(Options options) : options_(std::move(options)) {
-    ask_backup = [](const QString& problem) {
-        return AskPlayer(nullptr, problem + U("\n\n是否读取备份存档 save/备份.sv？"), U("读取备份"),
-                         U("退出"));
+    ask_backup = [](const QString& question) {
+        return AskPlayer(nullptr, question, U("读取备份"), U("退出"));
     };
     tell = [](const QString& title, const QString& text) { TellPlayer(nullptr, title, text); };
 }
@@ -131,28 +131,24 @@ int AppShell::start() {
 }
 
 bool AppShell::loadOrOfferBackup() {
-    const PersistResult r = ContinueGame(*game_);
-    if (r.ok && !r.file_missing) return true;
-    const QString problem =
-        r.file_missing ? U("找不到存档文件 save/save.sv。") : QString::fromStdString(r.error);
-    if (!QFile::exists(QString::fromStdString(BackupFilePath(*game_).string()))) {
-        tell(U("提示"), problem + U("\n备份存档 save/备份.sv 也不存在，游戏无法继续。"));
+    const SavedStart start = StartSavedGame(*game_);
+    switch (start.next) {
+        case SavedStart::Next::Play:
+            return true;
+        case SavedStart::Next::Stop:
+            tell(U("提示"), QString::fromStdString(start.text));
+            return false;
+        case SavedStart::Next::OfferBackup:
+            break;
+    }
+    if (!ask_backup(QString::fromStdString(start.text))) return false;
+    const BackupStart backup = StartFromBackup(*game_);
+    if (!backup.ok) {
+        tell(U("提示"), QString::fromStdString(backup.text));
         return false;
     }
-    if (!ask_backup(problem)) return false;
-    const PersistResult b = LoadGameFrom(*game_, BackupFilePath(*game_));
-    if (!b.ok || b.file_missing) {
-        tell(U("提示"), U("备份存档也无法读取：") + QString::fromStdString(b.error));
-        return false;
-    }
-    // The unreadable file is kept aside before the next autosave replaces it.
-    const QString broken = QString::fromStdString(SaveFilePath(*game_).string());
-    if (QFile::exists(broken)) {
-        QFile::remove(broken + ".bad");
-        QFile::copy(broken, broken + ".bad");
-        data_note_ +=
-            (data_note_.isEmpty() ? "" : "；") + U("已读取备份存档，无法读取的存档另存为 save.sv.bad");
-    }
+    if (!backup.text.empty())
+        data_note_ += (data_note_.isEmpty() ? "" : "；") + QString::fromStdString(backup.text);
     return true;
 }
 

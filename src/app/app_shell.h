@@ -42,8 +42,9 @@ class AppShell : public QObject {
     /// data folder, unreadable save), or -1 when the windows are up and the event loop should run.
     int start();
 
-    /// Asked when the save file cannot be read: the text names the problem; true = load the backup.
-    std::function<bool(const QString& problem)> ask_backup;
+    /// Asked when the save file cannot be read: the question names the problem and offers the backup;
+    /// true = load the backup.
+    std::function<bool(const QString& question)> ask_backup;
     /// Tells the player something that ends the start (a second copy, a broken save with no backup).
     std::function<void(const QString& title, const QString& text)> tell;
 

@@ -98,10 +98,10 @@ void CampaignPolicy::FindBestMap(const Game& game) {
             copy->clock = game.clock;
             copy->state.battle_log.set_kept(false);
             GameState& c = copy->state;
-            if (c.guaji_zhong) ClickControl(*copy, "Cmd_kaishiguaji");
-            ClickControl(*copy, "Opt_shuaguai", wave - 1);
-            ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
-            ClickControl(*copy, "Cmd_kaishiguaji");
+            if (c.guaji_zhong) (void)ClickControl(*copy, "Cmd_kaishiguaji");
+            (void)ClickControl(*copy, "Opt_shuaguai", wave - 1);
+            (void)ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
+            (void)ClickControl(*copy, "Cmd_kaishiguaji");
             const double before = c.tally.jingyan;
             copy->advance(options_.probe_seconds * 1000);
             const double gained = c.tally.jingyan - before;

@@ -73,7 +73,7 @@ bool KeptStackable(std::string_view name) {
 struct PolicyRules {
     static void CloseMessage(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         // 取消 closes a notice without buying a slot.
-        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SetUpIdleSettings(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -82,10 +82,10 @@ struct PolicyRules {
         if (s.guaji_shezhi.shengming && s.guaji_shezhi.shengming_text == threshold &&
             game.clock.enabled(TimerId::Tim_guaji1))
             return;
-        ClickControl(game, "Cmd_guajishezhi");
-        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
+        (void)ClickControl(game, "Cmd_guajishezhi");
+        (void)SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
         SetBox(game, IdleCheck::Shengming, true);
-        ClickControl(game, "Cmd_guajibaocun");
+        (void)ClickControl(game, "Cmd_guajibaocun");
     }
 
     static void WearBetterPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -136,8 +136,8 @@ struct PolicyRules {
         };
         if (std::all_of(learnt.begin(), learnt.end(), worn)) return;
         for (int slot = 0; slot < 2; ++slot)
-            SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
-        for (int k : learnt) SendControl(game, "Pic_jineng", ControlEvent::Click, k);
+            (void)SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
+        for (int k : learnt) (void)SendControl(game, "Pic_jineng", ControlEvent::Click, k);
     }
 
     // HP potions always; attack and defence potions stocked for challenges; experience potions only when
@@ -181,27 +181,27 @@ struct PolicyRules {
         if (p.memory_.crafted_at >= 0 && now - p.memory_.crafted_at < 600) return;
         p.memory_.crafted_at = now;
         auto give_back = [&game](std::string_view inputs) {
-            for (int j = 0; j < 3; ++j) SendControl(game, inputs, ControlEvent::RightClick, j);
+            for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
         };
         for (const PotionRecipe& recipe : PotionRecipes()) {
             if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.zhiyao_count) most = std::min(most, c);
-            SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
-                        std::to_string(static_cast<int>(most)));
-            ClickControl(game, "Cmd_zhiyao");
-            SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
+            (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
+                              std::to_string(static_cast<int>(most)));
+            (void)ClickControl(game, "Cmd_zhiyao");
+            (void)SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
             if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
             for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
-                ClickControl(game, "Cmd_zhizhuang");
-                SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
+                (void)ClickControl(game, "Cmd_zhizhuang");
+                (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
             give_back("Pic_zhizhuang");
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -220,8 +220,8 @@ struct PolicyRules {
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
         if (s.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
-            ClickControl(game, "Cmd_ronglian");
-            SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
+            (void)ClickControl(game, "Cmd_ronglian");
+            (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
     }
 
@@ -230,11 +230,11 @@ struct PolicyRules {
         while (s.beibao_last < kBackpackSlots - 1 &&
                s.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
             const int last = s.beibao_last;
-            SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
-            ClickControl(game, "OKButton");
+            (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
+            (void)ClickControl(game, "OKButton");
             if (s.beibao_last == last) break;
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     // Each worn piece of level 35 and more goes to the enhancement slot while its band's stone is at hand,
@@ -260,14 +260,14 @@ struct PolicyRules {
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
             if (!FindInBackpack(s, StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s);
-            SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
+            (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
             for (int n = 0; n < 30 && s.qianghua_zhuangbei.qianghua < 9; ++n) {
                 if (!FindInBackpack(s, StoneForStars(s.qianghua_zhuangbei.qianghua))) break;
-                ClickControl(game, "Command2", 1);
+                (void)ClickControl(game, "Command2", 1);
             }
             const int back = *FindEmptySlot(s);
-            SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
+            (void)SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
             MenuAction(game, back, "Cmd_zhuangbei");
             return;  // one piece a step: the others wait for the next
         }
@@ -296,18 +296,18 @@ struct PolicyRules {
                 int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
                 const int level = static_cast<int>(s.dengji);
                 if (s.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
-                    ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                    (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
                     if (!(s.*f.opened)[0]) refused = level;
                 }
                 continue;
             }
             if ((s.*f.ready)[0] != 0) {
-                if (EmptySlots(s) >= 4) ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (EmptySlots(s) >= 4) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.tili_now >= 1) {
-                ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }
         }
-        if (s.dialog.visible) ClickControl(game, "CancelButton");
+        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ClaimAchievements(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -317,11 +317,11 @@ struct PolicyRules {
         for (int r = 0; r < 10; ++r) {
             for (int n = 0; n < 25; ++n) {
                 const std::string before = AchievementCaption(game.state, r);
-                ClickControl(game, "Cmd_chengjiu", r);
+                (void)ClickControl(game, "Cmd_chengjiu", r);
                 if (AchievementCaption(game.state, r) == before) break;
             }
         }
-        if (game.state.dialog.visible) ClickControl(game, "CancelButton");
+        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
@@ -342,8 +342,8 @@ struct PolicyRules {
         ChallengePotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
         const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
         if (chance.chance < p.options_.boss_chance) return;
-        ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
-        ClickControl(game, "Cmd_tiaozhanBoss");
+        (void)ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
+        (void)ClickControl(game, "Cmd_tiaozhanBoss");
         if (SpecialFight(game)) {
             m.boss_map = frontier;
             m.bosses_before = s.tally.boss_victories;
@@ -362,8 +362,8 @@ struct PolicyRules {
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
             const WinChance& chance = p.ChanceOf(game, Challenge::Dungeon, map);
             if (chance.chance < p.options_.dungeon_chance) continue;
-            ClickControl(game, kMaps[static_cast<size_t>(map)].button);
-            ClickControl(game, "Cmd_jinrufuben");
+            (void)ClickControl(game, kMaps[static_cast<size_t>(map)].button);
+            (void)ClickControl(game, "Cmd_jinrufuben");
             return;
         }
     }
@@ -381,10 +381,10 @@ struct PolicyRules {
             p.FindBestMap(game);
         }
         const auto& map = kMaps[static_cast<size_t>(m.best_map)];
-        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) ClickControl(game, "Cmd_kaishiguaji");
-        if (!s.guaji_zhong) ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
-        if (s.ditu_mingcheng != map.name) ClickControl(game, map.button);
-        if (!s.guaji_zhong) ClickControl(game, "Cmd_kaishiguaji");
+        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) (void)ClickControl(game, "Cmd_kaishiguaji");
+        if (!s.guaji_zhong) (void)ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
+        if (s.ditu_mingcheng != map.name) (void)ClickControl(game, map.button);
+        if (!s.guaji_zhong) (void)ClickControl(game, "Cmd_kaishiguaji");
     }
 
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {

@@ -9,8 +9,8 @@ std::string_view Name(const GameState& s, int i) {
 }
 
 void MenuAction(Game& game, int i, std::string_view button) {
-    SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
-    ClickControl(game, button);
+    (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
+    (void)ClickControl(game, button);
 }
 
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
@@ -28,12 +28,13 @@ int EmptySlots(const GameState& s) {
 
 void Buy(Game& game, Shop shop, int icon, int count) {
     const ShopInfo& info = ShopOf(shop);
-    SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
-    SendControl(game, info.icon, ControlEvent::RightClick, icon);
+    (void)SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
+    (void)SendControl(game, info.icon, ControlEvent::RightClick, icon);
 }
 
 void SetBox(Game& game, IdleCheck box, bool on) {
-    if (IdleCheckOn(game.state, box) != on) ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+    if (IdleCheckOn(game.state, box) != on)
+        (void)ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
 }
 
 std::optional<int> FirstStack(const GameState& s, std::string_view name) {
@@ -53,9 +54,9 @@ void ChallengePotionBoxes(Game& game, bool challenge) {
     if (!change) return;
     // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
     const bool was_open = game.state.guaji_shezhi.visible;
-    if (!was_open) ClickControl(game, "Cmd_guajishezhi");
+    if (!was_open) (void)ClickControl(game, "Cmd_guajishezhi");
     for (const auto& [box, on] : wanted) SetBox(game, box, on);
-    if (!was_open) SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+    if (!was_open) (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
 }
 
 }  // namespace mochuan::sim

@@ -127,7 +127,9 @@ void ControlBinding::send(std::string_view name, ControlEvent event, int index, 
     // An event without a rule (a card shows or hides) leaves the game alone.
     const ControlRow* row = FindControl(name);
     if (row == nullptr || row->Handler(event) == nullptr) return;
-    SendControl(game_, name, event, index, text);
+    // The widget's name is a row of the table with an index in its range: the table plays it; what it did
+    // shows in the state.
+    (void)SendControl(game_, name, event, index, text);
     if (after_) after_();
 }
 

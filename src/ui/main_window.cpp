@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -15,9 +13,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "achievement_page.h"
 #include "backpack_page.h"
@@ -31,7 +26,6 @@
 #include "desktop_notifier.h"
 #include "engine/game.h"
 #include "enhancement_page.h"
-#include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
 #include "hp_bar.h"
@@ -39,7 +33,7 @@
 #include "idle_settings_window.h"
 #include "inventory/item_card.h"
 #include "item_art.h"
-#include "item_card_window.h"
+#include "item_cards.h"
 #include "item_menu.h"
 #include "item_slot.h"
 #include "map_page.h"
@@ -50,13 +44,12 @@
 #include "production_page.h"
 #include "progress_chart_window.h"
 #include "qt_text.h"
-#include "restore_dialog.h"
 #include "screen_place.h"
 #include "shop_page.h"
-#include "skill_card_window.h"
 #include "skill_page.h"
 #include "skills/skills.h"
 #include "statistics_window.h"
+#include "system_menu.h"
 #include "warehouse_page.h"
 #include "world/maps.h"
 #include "world/statistics.h"
@@ -73,18 +66,6 @@ QScrollArea* Scrolling(QWidget* page) {
     return area;
 }
 
-// Gives the memory that a closed window freed back to the system, so the game shrinks again.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-// Size of the pictures on the cards.
-constexpr QSize kCardPicture(48, 48);
-// Cards open a little below and to the right of the mouse, clear of the pointer.
-constexpr QPoint kCardOffset(18, 18);
-
 }  // namespace
 
 QString MainWindow::Caption() {
@@ -97,14 +78,11 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     setWindowTitle(Caption());
     binding_ = new ControlBinding(
         game_, [this] { afterCommand(); }, this);
-    buildMenu();
+    menu_ = std::make_unique<SystemMenu>(this, game_, *binding_, [this] { afterCommand(); });
     setCentralWidget(buildCentre());
 
     dialog_ = new MessageDialog(this);
-    card_equip_ = new ItemCardWindow(ItemCardWindow::Kind::Equipment, this);
-    card_compare_ = new ItemCardWindow(ItemCardWindow::Kind::Comparison, this);
-    card_item_ = new ItemCardWindow(ItemCardWindow::Kind::Item, this);
-    card_skill_ = new SkillCardWindow(this);
+    cards_ = std::make_unique<ItemCards>(game_, art_, this);
     idle_settings_ = new IdleSettingsWindow(this);
     statistics_ = new StatisticsWindow(this);
 
@@ -173,17 +151,23 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
 
     // The cards are the window's own: they show what the game holds under the mouse.
     connect(driver_, &GameDriver::advanced, this, &MainWindow::refresh);
-    connect(character_, &CharacterPage::equipmentHovered, this, &MainWindow::onEquipmentHovered);
+    connect(character_, &CharacterPage::equipmentHovered, this,
+            [this](int slot, QPoint g) { cards_->showWorn(slot, g); });
     for (BackpackPage* page : {backpack1_, backpack2_}) {
         connect(page, &BackpackPage::slotReleased, this, &MainWindow::onBackpackReleased);
-        connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) { onBackpackHovered(i); });
+        connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) {
+            const GameState& s = game_.state;
+            if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
+        });
         // A double click changes what lies under the card it opened.
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
-    connect(warehouse_, &WarehousePage::slotReleased, this, &MainWindow::onWarehouseReleased);
+    connect(warehouse_, &WarehousePage::slotReleased, this, [this](int i, Qt::MouseButton b, QPoint g) {
+        cards_->showReleased(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, b, g);
+    });
     // A left click on a working slot shows what it holds; the right click is the game's.
     const auto working_slot = [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
-        showReleasedCard(item, CardPlace::Warehouse, b, g);
+        cards_->showReleased(item, CardPlace::Warehouse, b, g);
     };
     connect(crafting_, &CraftingPage::slotReleased, this, working_slot);
     connect(enhancement_, &EnhancementPage::slotReleased, this, working_slot);
@@ -191,7 +175,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     // cards.
     for (int i = 0; i < kSkillCount; ++i) {
         connect(skills_->skillSlot(i), &ItemSlot::hovered, this,
-                [this, i](QPoint g) { onSkillHovered(i, g); });
+                [this, i](QPoint g) { cards_->showSkill(i, g); });
         connect(skills_->skillSlot(i), &ItemSlot::released, this, [this] { hideCards(); });
     }
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
@@ -210,128 +194,6 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
 
 MainWindow::~MainWindow() {
     if (qApp != nullptr) qApp->removeEventFilter(this);
-}
-
-void MainWindow::buildMenu() {
-    QMenu* system = menuBar()->addMenu(U("系统"));
-    QAction* save = system->addAction(U("存档"));
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* load = system->addAction(U("读档"));
-    load->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    system->addSeparator();
-    QAction* quit = system->addAction(U("退出"));
-    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    for (QAction* a : {save, load, quit}) {
-        a->setObjectName(a->text());
-        a->setShortcutContext(Qt::ApplicationShortcut);
-        binding_->bind(a);
-    }
-    // Only shows what the game recorded: no command of the game's table.
-    QAction* chart = new QAction(U("进度图表"), system);
-    chart->setObjectName(chart->text());
-    system->insertAction(quit, chart);
-    connect(chart, &QAction::triggered, this, &MainWindow::showProgressChart);
-    // The save history and carrying a save to another computer: the window's own dialogs around the
-    // game's flows.
-    QAction* restore = new QAction(U("恢复存档…"), system);
-    QAction* export_save = new QAction(U("导出存档…"), system);
-    QAction* import_save = new QAction(U("导入存档…"), system);
-    system->insertActions(quit, {restore, export_save, import_save});
-    system->insertSeparator(quit);
-    for (QAction* a : {restore, export_save, import_save}) a->setObjectName(a->text());
-    connect(restore, &QAction::triggered, this, &MainWindow::showRestoreDialog);
-    connect(export_save, &QAction::triggered, this, [this] {
-        QString path =
-            ChooseSaveFile(this, U("导出存档"), QDir::home().filePath(U("墨川行存档.sv")), U("存档 (*.sv)"));
-        if (path.isEmpty()) return;
-        if (!path.endsWith(QStringLiteral(".sv"), Qt::CaseInsensitive)) path += QStringLiteral(".sv");
-        exportSaveTo(path);
-    });
-    connect(import_save, &QAction::triggered, this, [this] {
-        const QString path =
-            ChooseOpenFile(this, U("导入存档"), QDir::homePath(), U("存档 (*.sv);;所有文件 (*)"));
-        if (!path.isEmpty()) importSaveFrom(path);
-    });
-    confirm_ = [this](const QString& question) { return AskPlayer(this, question); };
-}
-
-void MainWindow::showProgressChart() {
-    // Made when asked for and gone when closed: the charts weigh more than the rest of the window.
-    if (chart_ == nullptr) {
-        chart_ = new ProgressChartWindow(this);
-        chart_->setAttribute(Qt::WA_DeleteOnClose);
-        connect(chart_, &QObject::destroyed, this, [] { ReturnFreedMemory(); });
-    }
-    // Shown first: the charts lay out their axes for the size they have.
-    if (!chart_->isVisible()) {
-        PlaceOnScreen(chart_, frameGeometry().topLeft() + QPoint(40, 40));
-        chart_->show();
-    }
-    chart_->showLog(game_.state.jindu);
-    chart_->raise();
-}
-
-ProgressChartWindow* MainWindow::progressChart() const {
-    return chart_;
-}
-
-void MainWindow::showRestoreDialog() {
-    if (restore_ == nullptr) {
-        restore_ = new RestoreDialog(this);
-        connect(restore_, &RestoreDialog::restoreRequested, this, &MainWindow::restoreChosen);
-        connect(restore_, &QDialog::finished, this, [] { ReturnFreedMemory(); });
-    }
-    restore_->fill(ReadHistory(game_));
-    if (!restore_->isVisible()) {
-        restore_->adjustSize();
-        PlaceOnScreen(restore_, frameGeometry().center() - restore_->rect().center());
-    }
-    restore_->show();
-    restore_->raise();
-}
-
-void MainWindow::restoreChosen(const QString& name) {
-    const QString time = restore_->chosenTime();
-    if (!confirm_(U("恢复 ") + time + U(" 的存档吗？\n当前的游戏先存入存档历史。"))) return;
-    const PersistResult r = RestoreFromHistory(game_, name.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, r.error);
-    } else {
-        NoteToPlayer(game_.state,
-                     (U("已恢复 ") + time + U(" 的存档，恢复前的游戏已存入存档历史")).toStdString());
-        restore_->hide();
-    }
-    afterCommand();
-}
-
-void MainWindow::exportSaveTo(const QString& path) {
-    const PersistResult r = ExportSave(game_, path.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, "导出存档失败：" + r.error);
-    } else {
-        NoteToPlayer(game_.state, (U("存档已导出到 ") + QDir::toNativeSeparators(path)).toStdString());
-    }
-    afterCommand();
-}
-
-void MainWindow::importSaveFrom(const QString& path) {
-    // The file is checked before the question: a file that is no save is refused at once and nothing changes.
-    if (const PersistResult check = CheckSaveFile(game_, path.toStdString()); !check) {
-        ShowMessage(game_.state, "导入存档失败：" + check.error);
-        afterCommand();
-        return;
-    }
-    if (!confirm_(U("导入存档 ") + QDir::toNativeSeparators(path) + U(" 吗？\n当前的游戏先存入存档历史。")))
-        return;
-    const PersistResult r = ImportSave(game_, path.toStdString());
-    if (!r) {
-        ShowMessage(game_.state, "导入存档失败：" + r.error);
-    } else {
-        NoteToPlayer(game_.state,
-                     (U("已导入存档 ") + QDir::toNativeSeparators(path) + U("，导入前的游戏已存入存档历史"))
-                         .toStdString());
-    }
-    afterCommand();
 }
 
 void MainWindow::setNotifier(std::unique_ptr<DesktopNotifier> notifier) {
@@ -431,10 +293,12 @@ void MainWindow::refresh() {
     enhancement_->refresh(s, areas);
     skills_->refresh(s, areas);
     shops_->refresh(s, areas);
-    if ((areas & dirty::kStats) && chart_ != nullptr && chart_->isVisible()) chart_->showLog(s.jindu);
+    if (ProgressChartWindow* chart = menu_->progressChart();
+        (areas & dirty::kStats) && chart != nullptr && chart->isVisible())
+        chart->showLog(s.jindu);
     constexpr uint32_t kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
-    if ((areas & kItemAreas) && card_source_ != nullptr && *card_source_ != card_shows_) hideCards();
+    if (areas & kItemAreas) cards_->followItems();
     binding_->show(s, areas);
     if (dialog_->isVisible()) dialog_->fitText();
 }
@@ -460,30 +324,7 @@ void MainWindow::note(const QString& text) {
 }
 
 void MainWindow::hideCards() {
-    card_equip_->hide();
-    card_compare_->hide();
-    card_item_->hide();
-    card_skill_->hide();
-    hovered_worn_ = -1;
-    card_source_ = nullptr;
-}
-
-void MainWindow::onEquipmentHovered(int slot, QPoint global) {
-    // The game has seen the hover first (a worn piece keeps at most nine stars from then on).
-    const ItemRecord& worn = game_.state.zhuangbei[static_cast<size_t>(slot)];
-    if (worn.empty()) {
-        hideCards();
-        return;
-    }
-    if (hovered_worn_ == slot && card_equip_->isVisible()) return;
-    card_equip_->fill(BuildEquipmentCard(worn, CardPlace::WornSlot, card_equip_->mainCaptions()),
-                      art_.item(worn, kCardPicture, devicePixelRatioF()));
-    // Only the other item card gives way; a comparison card open beside it stays.
-    card_item_->hide();
-    card_equip_->showAt(global + kCardOffset);
-    hovered_worn_ = slot;
-    card_source_ = &worn;
-    card_shows_ = worn;
+    cards_->hide();
 }
 
 void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global) {
@@ -493,65 +334,8 @@ void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global
         BackpackPage* page = backpackPage(i / BackpackPage::kSlotsPerPage);
         item_menu_->placeBeside(page, page->slotArea(), global);
     }
-    showReleasedCard(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr, CardPlace::Backpack,
-                     button, global);
-}
-
-void MainWindow::onWarehouseReleased(int i, Qt::MouseButton button, QPoint global) {
-    showReleasedCard(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, button, global);
-}
-
-void MainWindow::showReleasedCard(const ItemRecord* released, CardPlace place, Qt::MouseButton button,
-                                  QPoint global) {
-    const GameState& s = game_.state;
-    if (button != Qt::LeftButton || released == nullptr || released->empty()) {
-        hideCards();
-        return;
-    }
-    const ItemRecord& item = *released;
-    const QPixmap picture = art_.item(item, kCardPicture, devicePixelRatioF());
-    hovered_worn_ = -1;
-    card_source_ = released;
-    card_shows_ = item;
-    if (!item.is_equipment) {
-        card_equip_->hide();
-        card_compare_->hide();
-        card_item_->fill(BuildItemCard(item), picture);
-        card_item_->showAt(global + kCardOffset);
-        return;
-    }
-    card_item_->hide();
-    card_compare_->hide();
-    card_equip_->fill(BuildEquipmentCard(item, place, card_equip_->mainCaptions()), picture);
-    const ItemRecord* worn = nullptr;
-    for (size_t w = 0; w < kSavedEquipSlots && worn == nullptr && place == CardPlace::Backpack; ++w) {
-        if (!s.zhuangbei[w].empty() && s.zhuangbei[w].leixing == item.leixing) worn = &s.zhuangbei[w];
-    }
-    if (worn == nullptr) {
-        card_equip_->showAt(global + kCardOffset);
-        return;
-    }
-    // The worn piece of the same kind sits directly to the left of the backpack piece's card; the pair
-    // moves as one to stay on the screen.
-    card_compare_->fill(BuildEquipmentCard(*worn, CardPlace::Comparison, card_compare_->mainCaptions()),
-                        art_.item(*worn, kCardPicture, devicePixelRatioF()));
-    card_equip_->adjustSize();
-    card_compare_->adjustSize();
-    const QRect pair = KeptOnScreen(QRect(global + kCardOffset - QPoint(card_compare_->width(), 0),
-                                          QSize(card_compare_->width() + card_equip_->width(),
-                                                std::max(card_compare_->height(), card_equip_->height()))));
-    card_compare_->showExactly(pair.topLeft());
-    card_equip_->showExactly(pair.topLeft() + QPoint(card_compare_->width(), 0));
-}
-
-void MainWindow::onBackpackHovered(int i) {
-    const GameState& s = game_.state;
-    if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
-}
-
-void MainWindow::onSkillHovered(int i, QPoint global) {
-    card_skill_->fill(BuildSkillCard(game_.state, i), art_.skill(i, kCardPicture, devicePixelRatioF()));
-    card_skill_->showAt(global + kCardOffset);
+    cards_->showReleased(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr,
+                         CardPlace::Backpack, button, global);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -574,7 +358,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     dialog_->hide();
     idle_settings_->hide();
     statistics_->hide();
-    if (restore_ != nullptr) restore_->hide();
+    menu_->hideDialogs();
     boss_key_.reset();
     e->accept();
 }
@@ -627,8 +411,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     // The cards belong to the mouse over the window: leaving the window closes them.
     if (event->type() == QEvent::Leave && watched == this) hideCards();
-    if (event->type() == QEvent::MouseMove && (card_equip_->isVisible() || card_compare_->isVisible() ||
-                                               card_item_->isVisible() || card_skill_->isVisible())) {
+    if (event->type() == QEvent::MouseMove && cards_->anyVisible()) {
         auto* w = qobject_cast<QWidget*>(watched);
         if (w != nullptr && qobject_cast<ItemSlot*>(w) == nullptr && w->window() == this &&
             (battle_->isAncestorOf(w) || w == battle_ || tab1_->isAncestorOf(w) || tab2_->isAncestorOf(w) ||

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "inventory/item_card.h"
+#include "item_cards.h"
+#include "system_menu.h"
 
 class QTabWidget;
 class QLabel;
@@ -74,33 +76,33 @@ class MainWindow : public QMainWindow {
     ItemMenu* itemMenu() const { return item_menu_; }
     SkillPage* skillPage() const { return skills_; }
     ShopPage* shopPage() const { return shops_; }
-    SkillCardWindow* skillCard() const { return card_skill_; }
+    SkillCardWindow* skillCard() const { return cards_->skill(); }
     MessageDialog* dialog() const { return dialog_; }
-    ItemCardWindow* equipmentCard() const { return card_equip_; }
-    ItemCardWindow* comparisonCard() const { return card_compare_; }
-    ItemCardWindow* itemCard() const { return card_item_; }
+    ItemCardWindow* equipmentCard() const { return cards_->equipment(); }
+    ItemCardWindow* comparisonCard() const { return cards_->comparison(); }
+    ItemCardWindow* itemCard() const { return cards_->item(); }
     IdleSettingsWindow* idleSettings() const { return idle_settings_; }
     StatisticsWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
     void showStatistics();
-    ProgressChartWindow* progressChart() const;
-    /// The menu 系统 > 进度图表: opens the chart of the character's growth, drawn from the progress log.
-    void showProgressChart();
     /// The chart while it is open; null before it opens and once it is closed.
+    ProgressChartWindow* progressChart() const { return menu_->progressChart(); }
+    /// The menu 系统 > 进度图表: opens the chart of the character's growth, drawn from the progress log.
+    void showProgressChart() { menu_->showProgressChart(); }
     QTabWidget* tabs(int k) const;
     BossKey* bossKey() const { return boss_key_.get(); }
     GameDriver* driver() const { return driver_; }
     ControlBinding* binding() const { return binding_; }
 
     /// 恢复存档…: the history's copies in the window "恢复存档", read afresh.
-    void showRestoreDialog();
-    RestoreDialog* restoreDialog() const { return restore_; }
+    void showRestoreDialog() { menu_->showRestoreDialog(); }
+    RestoreDialog* restoreDialog() const { return menu_->restoreDialog(); }
     /// 导出存档…, once the file is chosen: saves, then copies save.sv to `path`.
-    void exportSaveTo(const QString& path);
+    void exportSaveTo(const QString& path) { menu_->exportSaveTo(path); }
     /// 导入存档…, once the file is chosen: keeps the current game in the history, then loads `path`.
-    void importSaveFrom(const QString& path);
+    void importSaveFrom(const QString& path) { menu_->importSaveFrom(path); }
     /// Asks the player before a restore or an import replaces the game; a message box by default.
-    void setConfirm(std::function<bool(const QString&)> confirm) { confirm_ = std::move(confirm); }
+    void setConfirm(std::function<bool(const QString&)> confirm) { menu_->setConfirm(std::move(confirm)); }
     /// Where the game's notices go on the desktop (tests pass their own).
     void setNotifier(std::unique_ptr<DesktopNotifier> notifier);
 
@@ -112,20 +114,12 @@ class MainWindow : public QMainWindow {
   private:
     // Places the window 统计 beside this one.
     void placeStatistics();
-    void buildMenu();
     QWidget* buildCentre();
     /// After a player command: repaints, lets the driver see any timer it started or stopped, and closes
     /// when 退出 asked for it.
     void afterCommand();
-    void onEquipmentHovered(int slot, QPoint global);
+    /// A released backpack slot: the item menu beside the pointer, and the slot's card.
     void onBackpackReleased(int i, Qt::MouseButton button, QPoint global);
-    void onWarehouseReleased(int i, Qt::MouseButton button, QPoint global);
-    /// The card of a released slot: shown for the left button over `item` (null or empty: no item), beside
-    /// the worn piece of its kind when it lies in the backpack; hidden otherwise.
-    void showReleasedCard(const ItemRecord* item, CardPlace place, Qt::MouseButton button, QPoint global);
-    void onBackpackHovered(int i);
-    void onSkillHovered(int i, QPoint global);
-    void restoreChosen(const QString& name);
     /// Shows the notices the game queued on the desktop, unless the boss key hides the window.
     void showNotices();
 
@@ -149,21 +143,12 @@ class MainWindow : public QMainWindow {
     QTabWidget* tab2_ = nullptr;
     QTabWidget* tab3_ = nullptr;
     MessageDialog* dialog_ = nullptr;
-    ItemCardWindow* card_equip_ = nullptr;
-    ItemCardWindow* card_compare_ = nullptr;
-    ItemCardWindow* card_item_ = nullptr;
-    SkillCardWindow* card_skill_ = nullptr;
+    std::unique_ptr<SystemMenu> menu_;
+    std::unique_ptr<ItemCards> cards_;
     IdleSettingsWindow* idle_settings_ = nullptr;
     StatisticsWindow* statistics_ = nullptr;
-    QPointer<ProgressChartWindow> chart_;
     std::unique_ptr<BossKey> boss_key_;
-    RestoreDialog* restore_ = nullptr;
     std::unique_ptr<DesktopNotifier> notifier_;
-    std::function<bool(const QString&)> confirm_;
-    int hovered_worn_ = -1;
-    // The record the item card shows and the item it held then: the card closes when the item leaves.
-    const ItemRecord* card_source_ = nullptr;
-    ItemRecord card_shows_;
 };
 
 }  // namespace mochuan

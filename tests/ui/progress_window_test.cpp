@@ -37,10 +37,10 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
         MainWindow* w = mochuan::testing::Create(first, 1);
         QVERIFY(w != nullptr);
         Game& game = *first.shell.game();
-        ClickControl(game, "Cmd_shangwucun");
-        ClickControl(game, "Opt_shuaguai", 1);
-        ClickControl(game, "Cmd_kaishiguaji");
-        ClickControl(game, "Cmd_guajishezhi");
+        QVERIFY(!ClickControl(game, "Cmd_shangwucun"));
+        QVERIFY(!ClickControl(game, "Opt_shuaguai", 1));
+        QVERIFY(!ClickControl(game, "Cmd_kaishiguaji"));
+        QVERIFY(!ClickControl(game, "Cmd_guajishezhi"));
         w->refresh();
         auto* offline = w->idleSettings()->findChild<QCheckBox*>("Chk_lixian");
         QVERIFY(offline != nullptr);
@@ -81,8 +81,8 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
 
 void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
     PageGame g;
-    ClickControl(g.game, "Cmd_shangwucun");
-    ClickControl(g.game, "Cmd_kaishiguaji");
+    QVERIFY(!ClickControl(g.game, "Cmd_shangwucun"));
+    QVERIFY(!ClickControl(g.game, "Cmd_kaishiguaji"));
     // Twenty minutes in, the character still levels: the battle frame's figures show when it will.
     g.window->advanceGame(20 * 60'000);
     const QString figures = g.Label("Lab_jindu")->text();

@@ -323,8 +323,7 @@ int main(int argc, char** argv) {
         auto game = MakeGame(std::make_unique<SeededRandom>(7), settings);
         NewGame(*game, 1);
         game->settings.write_files = false;
-        ClickControl(*game, "Cmd_shangwucun");
-        ClickControl(*game, "Cmd_kaishiguaji");
+        ok &= !ClickControl(*game, "Cmd_shangwucun") && !ClickControl(*game, "Cmd_kaishiguaji");
         ItemArt chart_art(chart_dir.path());
         MainWindow grown(*game, chart_art);
         grown.move(10, 10);

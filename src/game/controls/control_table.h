@@ -82,15 +82,17 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full);
 
 /// Whether `event` on `name` with `index` can be played; the reason when it cannot (an unknown control, an
 /// event it does not take, an index missing, out of range, or given to a single control).
-std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index);
+[[nodiscard]] std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event,
+                                                           int index);
 
 /// Plays one event through the table; returns the reason when it cannot be played, and then changes nothing.
 /// An event on a control of a hidden window is played and does nothing.
-std::optional<std::string> SendControl(Game& game, std::string_view name, ControlEvent event, int index = -1,
-                                       std::string_view text = {});
+[[nodiscard]] std::optional<std::string> SendControl(Game& game, std::string_view name, ControlEvent event,
+                                                     int index = -1, std::string_view text = {});
 
 /// `SendControl` with a click.
-inline std::optional<std::string> ClickControl(Game& game, std::string_view name, int index = -1) {
+[[nodiscard]] inline std::optional<std::string> ClickControl(Game& game, std::string_view name,
+                                                             int index = -1) {
     return SendControl(game, name, ControlEvent::Click, index);
 }
 

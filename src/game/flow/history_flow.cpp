@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/dialog.h"
 #include "flow/lifecycle.h"
 #include "flow/save_flow.h"
 #include "flow/side_record.h"
@@ -25,6 +26,22 @@ PersistResult KeepAndLoad(Game& game, const std::filesystem::path& path) {
         return kept;
     }
     return LoadGameFrom(game, path);
+}
+
+// A path as the player's system writes it.
+std::string Shown(const std::filesystem::path& path) {
+    return std::filesystem::path(path).make_preferred().string();
+}
+
+// Tells the player how a menu item went: a refusal in the dialog, with `refused` before its reason; a
+// success in the battle log.
+PersistResult Tell(Game& game, PersistResult r, std::string_view refused, std::string_view done) {
+    if (!r) {
+        ShowMessage(game.state, std::string(refused) + r.error);
+    } else {
+        NoteToPlayer(game.state, done);
+    }
+    return r;
 }
 
 }  // namespace
@@ -88,6 +105,34 @@ PersistResult ImportSave(Game& game, const std::filesystem::path& source) {
     if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
     if (PersistResult check = CheckSaveFile(game, source); !check) return check;
     return KeepAndLoad(game, source);
+}
+
+std::string RestoreQuestion(std::string_view time) {
+    return "恢复 " + std::string(time) + " 的存档吗？\n当前的游戏先存入存档历史。";
+}
+
+PersistResult RestoreByHand(Game& game, std::string_view name, std::string_view time) {
+    return Tell(game, RestoreFromHistory(game, name), "",
+                "已恢复 " + std::string(time) + " 的存档，恢复前的游戏已存入存档历史");
+}
+
+PersistResult ExportByHand(Game& game, const std::filesystem::path& target) {
+    return Tell(game, ExportSave(game, target), "导出存档失败：", "存档已导出到 " + Shown(target));
+}
+
+PersistResult CheckImportByHand(Game& game, const std::filesystem::path& source) {
+    PersistResult check = CheckSaveFile(game, source);
+    if (!check) ShowMessage(game.state, "导入存档失败：" + check.error);
+    return check;
+}
+
+std::string ImportQuestion(const std::filesystem::path& source) {
+    return "导入存档 " + Shown(source) + " 吗？\n当前的游戏先存入存档历史。";
+}
+
+PersistResult ImportByHand(Game& game, const std::filesystem::path& source) {
+    return Tell(game, ImportSave(game, source), "导入存档失败：",
+                "已导入存档 " + Shown(source) + "，导入前的游戏已存入存档历史");
 }
 
 }  // namespace mochuan

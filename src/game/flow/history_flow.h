@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include "engine/game.h"
@@ -36,5 +37,29 @@ PersistResult ExportSave(Game& game, const std::filesystem::path& target);
 /// into the history first, then the file is loaded with the record beside it when it matches. The next save
 /// writes it to save.sv.
 PersistResult ImportSave(Game& game, const std::filesystem::path& source);
+
+// The menu items 恢复存档, 导出存档 and 导入存档 as the player uses them: the window chooses the copy or the
+// file and asks the question these give; the flows run the operation and tell the player how it went, a
+// refusal in the dialog and a success in the battle log.
+
+/// The question before restoring the copy that the list shows as made at `time`.
+std::string RestoreQuestion(std::string_view time);
+
+/// The menu 恢复存档, once the player said yes: `RestoreFromHistory` of copy `name`, made at `time` as the
+/// list shows it.
+PersistResult RestoreByHand(Game& game, std::string_view name, std::string_view time);
+
+/// The menu 导出存档, once the file is chosen: `ExportSave` to `target`.
+PersistResult ExportByHand(Game& game, const std::filesystem::path& target);
+
+/// The check of the menu 导入存档 before its question: `CheckSaveFile`, so that a file that is no save is
+/// refused at once and nothing changes.
+PersistResult CheckImportByHand(Game& game, const std::filesystem::path& source);
+
+/// The question before importing `source`.
+std::string ImportQuestion(const std::filesystem::path& source);
+
+/// The menu 导入存档, once the player said yes: `ImportSave` of `source`.
+PersistResult ImportByHand(Game& game, const std::filesystem::path& source);
 
 }  // namespace mochuan

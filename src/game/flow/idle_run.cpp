@@ -9,34 +9,36 @@
 namespace mochuan {
 
 std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
-    // The settings are played as a player sets them: in the window 挂机设置, opened first.
-    ClickControl(game, "Cmd_guajishezhi");
+    // The settings are played as a player sets them: in the window 挂机设置, opened first. Every control is
+    // one of the table's own names with an index in its range, which the table never refuses: what an event
+    // did is read from the state.
+    (void)ClickControl(game, "Cmd_guajishezhi");
     const std::string& text = plan.settings.shengming_text;
     if (game.state.guaji_shezhi.shengming_text != text) {
-        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, text);
+        (void)SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, text);
         if (game.state.guaji_shezhi.shengming_text != text) {
-            SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+            (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
             return "--hp-threshold: " + text + " is not a number of at most two characters";
         }
     }
     bool any = false;
     for (const IdleCheckInfo& box : kIdleChecks) {
         const bool on = IdleCheckOn(plan.settings, box.id);
-        if (IdleCheckOn(game.state, box.id) != on) ClickControl(game, box.control);
+        if (IdleCheckOn(game.state, box.id) != on) (void)ClickControl(game, box.control);
         any = any || on;
     }
     if (any) {
-        ClickControl(game, "Cmd_guajibaocun");
+        (void)ClickControl(game, "Cmd_guajibaocun");
     } else {
-        SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+        (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
     }
 
     const auto map = MapIndex(plan.map);
     if (!map) return "--map: " + plan.map + " is not a map";
-    ClickControl(game, "Opt_shuaguai", plan.wave_size - 1);
-    ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
+    (void)ClickControl(game, "Opt_shuaguai", plan.wave_size - 1);
+    (void)ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
     if (game.state.ditu_mingcheng != plan.map) return "--map: " + game.state.dialog.text;
-    ClickControl(game, "Cmd_kaishiguaji");
+    (void)ClickControl(game, "Cmd_kaishiguaji");
     return std::nullopt;
 }
 

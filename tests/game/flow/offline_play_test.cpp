@@ -29,8 +29,8 @@ class OfflinePlayTest : public SimCommandsTest {
         game->settings.wall_clock = [] { return kSavedAt; };
         ASSERT_TRUE(ContinueGame(*game));
         ASSERT_FALSE(BeginIdling(*game, plan));
-        ClickControl(*game, "Cmd_guajishezhi");  // the two boxes sit in the window 挂机设置
-        ClickControl(*game, "Chk_lixian");
+        ASSERT_FALSE(ClickControl(*game, "Cmd_guajishezhi"));  // the two boxes sit in the window 挂机设置
+        ASSERT_FALSE(ClickControl(*game, "Chk_lixian"));
         ASSERT_FALSE(SendControl(*game, "Txt_lixian", ControlEvent::TextChanged, -1, std::to_string(cap)));
         ASSERT_EQ(game->state.lixian.shangxian_xiaoshi, cap);
         ASSERT_FALSE(SendControl(*game, "Frm_guajishezhi", ControlEvent::Close));

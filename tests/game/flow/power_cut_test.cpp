@@ -67,8 +67,8 @@ void BusyGame(Game& game) {
     s.zhizhuang_count[2] = 3;
     s.chengyao = BuildItemRecord("低级生命药剂");
     s.chengyao_count = 7;
-    ClickControl(game, "Cmd_guajishezhi");  // 离线挂机 sits in the window 挂机设置
-    ClickControl(game, "Chk_lixian");
+    ASSERT_FALSE(ClickControl(game, "Cmd_guajishezhi"));  // 离线挂机 sits in the window 挂机设置
+    ASSERT_FALSE(ClickControl(game, "Chk_lixian"));
     ASSERT_FALSE(SendControl(game, "Frm_guajishezhi", ControlEvent::Close));
     ASSERT_FALSE(BeginIdling(game, IdlePlan{"尚武村", 2, {}}));
 }
