@@ -1,5 +1,6 @@
 #include "flow/lifecycle.h"
 
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "crafting/working_slots.h"
@@ -14,7 +15,6 @@
 #include "persist/save_file.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
-#include "shops/item_catalogue.h"
 #include "shops/shops.h"
 #include "world/equipment_generator.h"
 #include "world/maps.h"

@@ -8,10 +8,10 @@
 
 #include "../combat/fight_fixture.h"
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "crafting/crafting.h"
 #include "crafting/working_slots.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

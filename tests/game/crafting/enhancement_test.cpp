@@ -8,11 +8,11 @@
 
 #include "../combat/fight_fixture.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "crafting/enhancement.h"
 #include "crafting/working_slots.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "../idle/sim_fixture.h"
 #include "../persist/persist_test_support.h"
+#include "core/item_catalogue.h"
 #include "flow/lifecycle.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "persist/save_file.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "../combat/fight_fixture.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

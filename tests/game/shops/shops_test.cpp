@@ -4,7 +4,7 @@
 #include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
-#include "shops/item_catalogue.h"
+#include "core/item_catalogue.h"
 #include "shops/shops.h"
 
 namespace mochuan::testing {

@@ -5,9 +5,9 @@
 #include "../persist/persist_test_support.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "persist/save_file.h"
-#include "shops/item_catalogue.h"
 #include "skills/skills.h"
 
 namespace mochuan::testing {
