@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "combat/potions.h"
 #include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
+#include "inventory/potions.h"
 #include "notices/notices.h"
 #include "world/equipment_generator.h"
 #include "world/maps.h"

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "combat/potions.h"
 #include "engine/game.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
+#include "inventory/potions.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {
