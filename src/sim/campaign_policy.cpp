@@ -21,6 +21,7 @@
 #include "production/plots.h"
 #include "shops/shops.h"
 #include "skills/skills.h"
+#include "world/fight_mode.h"
 #include "world/maps.h"
 
 namespace mochuan::sim {

@@ -7,7 +7,6 @@
 #include "flow/offline_play.h"
 #include "flow/save_flow.h"
 #include "idle/entry_actions.h"
-#include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
@@ -17,6 +16,7 @@
 #include "progress/progress_log.h"
 #include "shops/shops.h"
 #include "world/equipment_generator.h"
+#include "world/fight_mode.h"
 #include "world/maps.h"
 
 namespace mochuan {
