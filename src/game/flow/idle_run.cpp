@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/control_table.h"
 #include "idle/idle_loop.h"
 #include "world/maps.h"
 
@@ -10,33 +9,33 @@ namespace mochuan {
 
 std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
     // The settings are played as a player sets them: in the window 挂机设置, opened first.
-    ClickControl(game, "Cmd_guajishezhi");
+    OpenIdleSettings(game);
     const std::string& text = plan.settings.shengming_text;
     if (game.state.guaji_shezhi.shengming_text != text) {
-        SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, text);
+        SetHpThresholdText(game, text);
         if (game.state.guaji_shezhi.shengming_text != text) {
-            SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+            CloseIdleSettings(game);
             return "--hp-threshold: " + text + " is not a number of at most two characters";
         }
     }
     bool any = false;
     for (const IdleCheckInfo& box : kIdleChecks) {
         const bool on = IdleCheckOn(plan.settings, box.id);
-        if (IdleCheckOn(game.state, box.id) != on) ClickControl(game, box.control);
+        if (IdleCheckOn(game.state, box.id) != on) SetIdleCheck(game, box.id, on);
         any = any || on;
     }
     if (any) {
-        ClickControl(game, "Cmd_guajibaocun");
+        ApplyIdleSettings(game);
     } else {
-        SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+        CloseIdleSettings(game);
     }
 
     const auto map = MapIndex(plan.map);
     if (!map) return "--map: " + plan.map + " is not a map";
-    ClickControl(game, "Opt_shuaguai", plan.wave_size - 1);
-    ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
+    SetWaveSize(game, plan.wave_size);  // a size outside 1..3 keeps the one chosen before
+    SelectMap(game, *map);
     if (game.state.ditu_mingcheng != plan.map) return "--map: " + game.state.dialog.text;
-    ClickControl(game, "Cmd_kaishiguaji");
+    ToggleIdle(game);
     return std::nullopt;
 }
 
