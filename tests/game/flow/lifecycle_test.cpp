@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "../persist/persist_test_support.h"
+#include "game/persist/persist_test_support.h"
 
 #include "core/item_catalogue.h"
 #include "core/kinds.h"

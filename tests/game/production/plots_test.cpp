@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_view.h"
 #include "core/item_catalogue.h"
+#include "game/combat/fight_fixture.h"
 #include "inventory/backpack.h"
 
 namespace mochuan::testing {
