@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/item_catalogue.h"
 #include "core/stats.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
@@ -18,7 +19,6 @@
 #include "persist/save_file.h"
 #include "persist/save_text.h"
 #include "progress/progress_log.h"
-#include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 
 namespace mochuan {

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "controls/control_table.h"
+#include "core/item_catalogue.h"
 #include "item_art.h"
 #include "item_slot.h"
 #include "qt_text.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/item_catalogue.h"
 #include "core/stats.h"
 #include "engine/random.h"
 #include "flow/lifecycle.h"
-#include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 
 namespace mochuan::testing_states {

@@ -1,7 +1,7 @@
 #include "combat/defeat.h"
 
 #include "engine/game.h"
-#include "idle/idle_loop.h"
+#include "world/fight_mode.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "combat/potions.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
+#include "inventory/potions.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {

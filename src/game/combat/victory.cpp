@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "combat/potions.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
+#include "inventory/potions.h"
 #include "notices/notices.h"
-#include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 #include "world/maps.h"
 

@@ -1,9 +1,9 @@
 // The rows and the view of the page 商店: the three shops' icons, quantity and description boxes.
 #include "controls/row_builder.h"
 #include "controls/view_out.h"
+#include "core/item_catalogue.h"
 #include "core/item_picture.h"
 #include "engine/game.h"
-#include "shops/item_catalogue.h"
 #include "shops/shops.h"
 
 namespace mochuan {

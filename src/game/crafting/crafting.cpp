@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/number_text.h"
 #include "crafting/smelting.h"
 #include "crafting/working_slots.h"
 #include "engine/game.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/record_fields.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
-#include "shops/item_catalogue.h"
 #include "world/equipment_generator.h"
 
 namespace mochuan {

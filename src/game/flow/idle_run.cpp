@@ -2,43 +2,40 @@
 
 #include <algorithm>
 
-#include "controls/control_table.h"
 #include "idle/idle_loop.h"
 #include "world/maps.h"
 
 namespace mochuan {
 
 std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
-    // The settings are played as a player sets them: in the window 挂机设置, opened first. Every control is
-    // one of the table's own names with an index in its range, which the table never refuses: what an event
-    // did is read from the state.
-    (void)ClickControl(game, "Cmd_guajishezhi");
+    // The settings are played as a player sets them: in the window 挂机设置, opened first.
+    OpenIdleSettings(game);
     const std::string& text = plan.settings.shengming_text;
     if (game.state.guaji_shezhi.shengming_text != text) {
-        (void)SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, text);
+        SetHpThresholdText(game, text);
         if (game.state.guaji_shezhi.shengming_text != text) {
-            (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+            CloseIdleSettings(game);
             return "--hp-threshold: " + text + " is not a number of at most two characters";
         }
     }
     bool any = false;
     for (const IdleCheckInfo& box : kIdleChecks) {
         const bool on = IdleCheckOn(plan.settings, box.id);
-        if (IdleCheckOn(game.state, box.id) != on) (void)ClickControl(game, box.control);
+        if (IdleCheckOn(game.state, box.id) != on) SetIdleCheck(game, box.id, on);
         any = any || on;
     }
     if (any) {
-        (void)ClickControl(game, "Cmd_guajibaocun");
+        ApplyIdleSettings(game);
     } else {
-        (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+        CloseIdleSettings(game);
     }
 
     const auto map = MapIndex(plan.map);
     if (!map) return "--map: " + plan.map + " is not a map";
-    (void)ClickControl(game, "Opt_shuaguai", plan.wave_size - 1);
-    (void)ClickControl(game, kMaps[static_cast<size_t>(*map)].button);
+    SetWaveSize(game, plan.wave_size);  // a size outside 1..3 keeps the one chosen before
+    SelectMap(game, *map);
     if (game.state.ditu_mingcheng != plan.map) return "--map: " + game.state.dialog.text;
-    (void)ClickControl(game, "Cmd_kaishiguaji");
+    ToggleIdle(game);
     return std::nullopt;
 }
 

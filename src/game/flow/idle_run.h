@@ -1,5 +1,6 @@
 // Idling for a stretch of game time, as `mochuan-sim run` and offline play do: the idle settings, the wave
-// size and the map set through the player's controls, idling started, then game time played in slices.
+// size and the map set by the operations behind the player's controls, idling started, then game time played
+// in slices.
 #pragma once
 
 #include <array>

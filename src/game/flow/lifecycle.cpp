@@ -1,12 +1,12 @@
 #include "flow/lifecycle.h"
 
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "crafting/working_slots.h"
 #include "flow/offline_play.h"
 #include "flow/save_flow.h"
 #include "idle/entry_actions.h"
-#include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
@@ -14,9 +14,9 @@
 #include "persist/save_file.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
-#include "shops/item_catalogue.h"
 #include "shops/shops.h"
 #include "world/equipment_generator.h"
+#include "world/fight_mode.h"
 #include "world/maps.h"
 
 namespace mochuan {

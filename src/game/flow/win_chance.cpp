@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "core/item_catalogue.h"
 #include "flow/timers.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan {

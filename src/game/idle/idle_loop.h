@@ -11,9 +11,6 @@ namespace mochuan {
 
 class Game;
 
-/// Whether a dungeon run or a boss challenge is being fought (its battle timer runs).
-bool SpecialFightRunning(const Game& game);
-
 /// The idle button's caption: "停止挂机" while idle fighting is on, "开始挂机" otherwise.
 std::string_view IdleButtonCaption(const GameState& s);
 
@@ -21,18 +18,6 @@ std::string_view IdleButtonCaption(const GameState& s);
 /// resets the dungeon wave and the log counter, empties the monster slots. While off: starts normal
 /// fighting with the chosen number of monsters a wave; the first tick builds the wave.
 void ToggleIdle(Game& game);
-
-/// Starts normal fighting with the chosen number of monsters a wave; the first tick builds the wave. The
-/// end of a dungeon run and a lost boss fight return to idling through this.
-void StartIdling(Game& game);
-
-/// Stops every battle timer, resets the dungeon wave and the log counter (the next tick clears the log) and
-/// empties the monster slots; the idle button reads "开始挂机" again.
-void StopFighting(Game& game);
-
-/// Out of every fight and of idling, without touching the log: battle timers stopped, the dungeon's wave
-/// counter at 0, monster slots empty. A load starts so.
-void LeaveEveryFight(Game& game);
 
 /// Selects the "刷怪数量" option n (1..3); it takes effect when idling next starts. False for another n.
 bool SetWaveSize(Game& game, int n);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/potions.h"
 #include "core/dialog.h"
 #include "inventory/backpack.h"
 #include "inventory/equipment_slots.h"
+#include "inventory/potions.h"
 #include "inventory/warehouse.h"
 
 namespace mochuan {

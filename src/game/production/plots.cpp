@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/number_text.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

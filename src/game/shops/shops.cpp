@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/number_text.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 

@@ -1,7 +1,7 @@
 #include "world/maps.h"
 
 #include "engine/game.h"
-#include "idle/idle_loop.h"
+#include "world/fight_mode.h"
 
 namespace mochuan {
 

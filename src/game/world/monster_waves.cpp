@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/game.h"
-#include "idle/idle_loop.h"
+#include "world/fight_mode.h"
 #include "world/maps.h"
 
 namespace mochuan {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "../inventory/hand_fixture.h"
 #include "achievements/achievements.h"
+#include "game/inventory/hand_fixture.h"
 
 namespace mochuan::testing {
 namespace {

@@ -7,11 +7,11 @@
 
 #include "combat/special_fights.h"
 #include "combat/victory.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "fight_fixture.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

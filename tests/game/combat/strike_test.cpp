@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "combat/strike.h"
+#include "core/item_catalogue.h"
 #include "fight_fixture.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "combat/victory.h"
+#include "core/item_catalogue.h"
 #include "fight_fixture.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

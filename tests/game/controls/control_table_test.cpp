@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
 #include "core/dialog.h"
+#include "game/combat/fight_fixture.h"
 #include "idle/idle_loop.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"

@@ -3,13 +3,13 @@
 
 #include <set>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "core/item_picture.h"
 #include "crafting/enhancement.h"
+#include "game/combat/fight_fixture.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

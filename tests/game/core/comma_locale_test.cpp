@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
+#include "core/item_catalogue.h"
 #include "core/stats.h"
+#include "game/combat/fight_fixture.h"
 #include "idle/idle_loop.h"
 #include "inventory/item_card.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "crafting/crafting.h"
 #include "crafting/working_slots.h"
-#include "shops/item_catalogue.h"
+#include "game/combat/fight_fixture.h"
 
 namespace mochuan::testing {
 namespace {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "crafting/enhancement.h"
 #include "crafting/working_slots.h"
+#include "game/combat/fight_fixture.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

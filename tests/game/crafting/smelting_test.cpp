@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
+#include "core/item_catalogue.h"
 #include "crafting/smelting.h"
+#include "game/combat/fight_fixture.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

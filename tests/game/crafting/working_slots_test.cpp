@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "../inventory/hand_fixture.h"
 #include "core/dialog.h"
 #include "crafting/working_slots.h"
+#include "game/inventory/hand_fixture.h"
 
 namespace mochuan::testing {
 namespace {

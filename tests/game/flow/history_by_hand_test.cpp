@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../persist/persist_test_support.h"
+#include "game/persist/persist_test_support.h"
 
 #include "core/dialog.h"
 #include "flow/history_flow.h"

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "../persist/persist_test_support.h"
+#include "game/persist/persist_test_support.h"
 
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "flow/lifecycle.h"
@@ -11,7 +12,6 @@
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
 #include "persist/save_file.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan {

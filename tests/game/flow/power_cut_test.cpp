@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "controls/control_table.h"
+#include "core/item_catalogue.h"
 #include "flow/idle_run.h"
 #include "flow/lifecycle.h"
 #include "flow/second_tick.h"
@@ -15,7 +16,6 @@
 #include "helpers/power_cut_files.h"
 #include "persist/save_file.h"
 #include "production/plots.h"
-#include "shops/item_catalogue.h"
 #include "state_json.h"
 
 namespace mochuan {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "../persist/persist_test_support.h"
+#include "game/persist/persist_test_support.h"
 
 #include "flow/lifecycle.h"
 #include "flow/saved_start.h"

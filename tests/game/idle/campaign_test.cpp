@@ -9,9 +9,9 @@
 #include "campaign.h"
 #include "campaign_chart.h"
 #include "campaign_policy.h"
+#include "core/item_catalogue.h"
 #include "flow/timers.h"
 #include "helpers/equipment.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

@@ -2,11 +2,11 @@
 // cooldown countdowns on the buttons.
 #include <gtest/gtest.h>
 
-#include "../combat/fight_fixture.h"
+#include "core/item_catalogue.h"
+#include "game/combat/fight_fixture.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

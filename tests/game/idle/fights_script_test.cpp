@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "game/persist/persist_test_support.h"
 #include "persist/save_file.h"
 #include "sim_fixture.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../combat/fight_fixture.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
+#include "game/combat/fight_fixture.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "game/persist/persist_test_support.h"
 #include "maps_command.h"
 #include "persist/save_file.h"
 #include "seeds.h"

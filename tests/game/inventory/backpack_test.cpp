@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/item_catalogue.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

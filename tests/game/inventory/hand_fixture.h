@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/item_catalogue.h"
 #include "core/stats.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 

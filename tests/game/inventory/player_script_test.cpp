@@ -5,13 +5,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../idle/sim_fixture.h"
-#include "../persist/persist_test_support.h"
+#include "core/item_catalogue.h"
 #include "flow/lifecycle.h"
+#include "game/idle/sim_fixture.h"
+#include "game/persist/persist_test_support.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "persist/save_file.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

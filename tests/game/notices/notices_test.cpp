@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "combat/victory.h"
+#include "game/combat/fight_fixture.h"
 #include "inventory/backpack.h"
 #include "notices/notices.h"
 

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "core/item_catalogue.h"
 #include "flow/history_flow.h"
 #include "flow/lifecycle.h"
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"
 #include "persist_test_support.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "game/persist/persist_test_support.h"
 #include "helpers/persist_states.h"
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"

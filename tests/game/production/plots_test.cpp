@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
+#include "game/combat/fight_fixture.h"
 #include "inventory/backpack.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan::testing {
 namespace {

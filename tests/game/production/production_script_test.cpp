@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../idle/sim_fixture.h"
-#include "../persist/persist_test_support.h"
 #include "flow/lifecycle.h"
+#include "game/idle/sim_fixture.h"
+#include "game/persist/persist_test_support.h"
 #include "persist/save_file.h"
 
 namespace mochuan {

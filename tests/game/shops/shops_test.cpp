@@ -1,10 +1,10 @@
 // The three shops: their tables, the description and quantity boxes, and buying.
 #include <gtest/gtest.h>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
-#include "shops/item_catalogue.h"
+#include "core/item_catalogue.h"
+#include "game/combat/fight_fixture.h"
 #include "shops/shops.h"
 
 namespace mochuan::testing {

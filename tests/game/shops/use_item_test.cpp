@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "../inventory/hand_fixture.h"
 #include "core/dialog.h"
+#include "game/inventory/hand_fixture.h"
 #include "shops/use_item.h"
 
 namespace mochuan::testing {

@@ -1,13 +1,13 @@
 // The skills: learning from books, the effect texts and the card, the two combat-skill slots.
 #include <gtest/gtest.h>
 
-#include "../combat/fight_fixture.h"
-#include "../persist/persist_test_support.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
+#include "game/combat/fight_fixture.h"
+#include "game/persist/persist_test_support.h"
 #include "persist/save_file.h"
-#include "shops/item_catalogue.h"
 #include "skills/skills.h"
 
 namespace mochuan::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../combat/fight_fixture.h"
+#include "game/combat/fight_fixture.h"
 #include "world/maps.h"
 
 namespace mochuan::testing {

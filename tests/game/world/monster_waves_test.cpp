@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "../combat/fight_fixture.h"
+#include "game/combat/fight_fixture.h"
 #include "world/maps.h"
 #include "world/monster_waves.h"
 

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "../combat/fight_fixture.h"
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "engine/random.h"
+#include "game/combat/fight_fixture.h"
 #include "world/statistics.h"
 
 namespace mochuan {

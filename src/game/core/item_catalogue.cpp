@@ -1,4 +1,4 @@
-#include "shops/item_catalogue.h"
+#include "core/item_catalogue.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/item_catalogue.h"
 #include "core/kinds.h"
-#include "shops/item_catalogue.h"
 
 namespace mochuan {
 namespace {
