@@ -47,7 +47,7 @@ void FillSideState(GameState& s, Random& rng) {
         s.tiandi_kaihuang[i] = s.kuangshan_kaishan[i] = s.siyang_kaiquan[i] = true;
         s.tiandi_zhuangtai[i] = s.kuangshan_zhuangtai[i] = s.siyang_zhuangtai[i] = -1;
     }
-    ProgressLog& log = s.jindu;
+    ProgressLog& log = s.progress;
     log.minute = kMinuteSamples + 60 * kHourSamples;
     for (int64_t m = 0; m <= kHourSamples; ++m)
         log.hours.push_back(

@@ -243,8 +243,7 @@ json StateToJson(const Game& game) {
                       {"settings_visible", g.visible},
                       {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
                       {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
-    j["lixian"] =
-        json{{"lixian_guaji", s.lixian.lixian_guaji}, {"shangxian_xiaoshi", s.lixian.shangxian_xiaoshi}};
+    j["lixian"] = json{{"lixian_guaji", s.offline.enabled}, {"shangxian_xiaoshi", s.offline.cap_hours}};
     j["clock_ms"] = game.clock.now();
     j["controls"] = ControlsToJson(s);
     return j;

@@ -295,7 +295,7 @@ void MainWindow::refresh() {
     shops_->refresh(s, areas);
     if (ProgressChartWindow* chart = menu_->progressChart();
         (areas & dirty::kStats) && chart != nullptr && chart->isVisible())
-        chart->showLog(s.jindu);
+        chart->showLog(s.progress);
     constexpr uint32_t kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if (areas & kItemAreas) cards_->followItems();

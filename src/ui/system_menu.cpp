@@ -87,7 +87,7 @@ void SystemMenu::showProgressChart() {
         PlaceOnScreen(chart_, window_->frameGeometry().topLeft() + QPoint(40, 40));
         chart_->show();
     }
-    chart_->showLog(game_.state.jindu);
+    chart_->showLog(game_.state.progress);
     chart_->raise();
 }
 

@@ -46,13 +46,13 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
         QVERIFY(offline != nullptr);
         QVERIFY(!offline->isChecked());
         QTest::mouseClick(offline, Qt::LeftButton, {}, QPoint(4, 4));
-        QVERIFY(game.state.lixian.lixian_guaji);
+        QVERIFY(game.state.offline.enabled);
         // At most one hour a start.
         auto* cap = w->idleSettings()->findChild<QLineEdit*>("Txt_lixian");
         QCOMPARE(cap->text(), U("12"));
         cap->selectAll();
         QTest::keyClicks(cap, "1");
-        QCOMPARE(game.state.lixian.shangxian_xiaoshi, 1);
+        QCOMPARE(game.state.offline.cap_hours, 1);
         w->advanceGame(5000);
         w->close();
     }

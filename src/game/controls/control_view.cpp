@@ -70,8 +70,8 @@ void IdlePotions(const GameState& s, ViewOut& out) {
 void IdleSettingsWindow(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.shuaguai == k;
     for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
-    out.Add("Chk_lixian").value = s.lixian.lixian_guaji;
-    out.Caption("Txt_lixian", std::to_string(s.lixian.shangxian_xiaoshi));
+    out.Add("Chk_lixian").value = s.offline.enabled;
+    out.Caption("Txt_lixian", std::to_string(s.offline.cap_hours));
     out.Caption("Txt_shengming", s.guaji_shezhi.shengming_text);
     out.Add("Frm_guajishezhi").visible = s.guaji_shezhi.visible;
 }

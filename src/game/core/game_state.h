@@ -96,8 +96,8 @@ struct FightTally {
 /// Offline play, opt-in: at the next start the game plays the time it was closed, up to a cap. Kept in the
 /// settings file beside the save, never in the save.
 struct OfflineOptions {
-    bool lixian_guaji = false;   // Chk_lixian "离线挂机"
-    int shangxian_xiaoshi = 12;  // the most hours one start plays
+    bool enabled = false;  // Chk_lixian "离线挂机"
+    int cap_hours = 12;    // the most hours one start plays
 };
 
 /// The offline play that a start may play: what the side record of the save loaded at the start says of the
@@ -211,9 +211,9 @@ struct GameState {
     IdleSettings guaji_shezhi{};
     StatisticsPanel tongji{};
     FightTally tally{};
-    OfflineOptions lixian{};
+    OfflineOptions offline{};
     OfflineDue offline_due{};
-    ProgressLog jindu{};
+    ProgressLog progress{};
 
     // Production plots.
     std::array<bool, kPlotCount> tiandi_kaihuang{};
@@ -274,8 +274,8 @@ struct GameState {
     // Label1(41): the last attempt's result ("强化成功" or "强化失败"), shown while Tim_qianghua blinks it.
     std::string qianghua_jieguo;
     bool qianghua_jieguo_visible = false;
-    uint8_t shanshuo_ticks = 0;  // ticks of the blink so far; a new attempt goes on counting
-    bool shanshuo = false;       // toggled by every tick
+    uint8_t blink_ticks = 0;  // ticks of the blink so far; a new attempt goes on counting
+    bool blink_on = false;    // toggled by every tick
     ItemRecord ronglian_wupin{};
     std::array<ItemRecord, 3> zhiyao{};
     std::array<float, 3> zhiyao_count{};

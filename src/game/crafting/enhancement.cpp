@@ -168,12 +168,12 @@ void TryEnhance(Game& game, std::string_view stone) {
 
 void EnhanceBlinkTick(Game& game) {
     GameState& s = game.state;
-    s.shanshuo = !s.shanshuo;
-    ++s.shanshuo_ticks;
-    s.qianghua_jieguo_visible = s.shanshuo_ticks == 1 || s.shanshuo_ticks == 3;
-    if (s.shanshuo_ticks >= kBlinkTicks) {
-        s.shanshuo_ticks = 0;
-        s.shanshuo = false;
+    s.blink_on = !s.blink_on;
+    ++s.blink_ticks;
+    s.qianghua_jieguo_visible = s.blink_ticks == 1 || s.blink_ticks == 3;
+    if (s.blink_ticks >= kBlinkTicks) {
+        s.blink_ticks = 0;
+        s.blink_on = false;
         game.clock.stop(TimerId::Tim_qianghua);
     }
     s.touch(dirty::kEnhanceResult);

@@ -28,13 +28,13 @@ std::string DurationText(int64_t seconds) {
 
 int64_t OfflineSecondsDue(const std::optional<SettingsRecord>& record, uint64_t save_fingerprint,
                           int64_t now) {
-    if (!record || !record->options.lixian_guaji || !record->guaji_zhong || record->ditu_mingcheng.empty())
+    if (!record || !record->options.enabled || !record->guaji_zhong || record->ditu_mingcheng.empty())
         return 0;
     // A record of another save (an older one, or the backup loaded in its place) would replay time twice.
     if (record->save_fingerprint != save_fingerprint) return 0;
     const int64_t away = now - record->saved_at;
     if (away <= 0) return 0;  // a clock set back plays nothing
-    return std::min<int64_t>(away, int64_t{record->options.shangxian_xiaoshi} * 3600);
+    return std::min<int64_t>(away, int64_t{record->options.cap_hours} * 3600);
 }
 
 OfflineOutcome PlayOfflineProgress(Game& game, const PlayProgress& progress) {

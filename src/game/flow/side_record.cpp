@@ -132,8 +132,8 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
     r.plots = PlotEntriesOf(game);
     for (const auto& slot : WorkingSlotsOf(s))
         r.workbench.push_back({*slot.item, slot.count != nullptr ? *slot.count : 0.0f});
-    r.progress = s.jindu;
-    r.progress.jingyan_before = s.jindu.jingyan_before + s.tally.jingyan;
+    r.progress = s.progress;
+    r.progress.jingyan_before = s.progress.jingyan_before + s.tally.jingyan;
     return r;
 }
 
@@ -219,7 +219,7 @@ void ApplySideRecord(Game& game, const SideRecord& r) {
     }
     s.touch(dirty::kWorkbench);
     ApplyPlotEntries(game, r.plots);
-    s.lixian = r.offline.options;
+    s.offline = r.offline.options;
     s.touch(dirty::kIdleSettings);
     AdoptProgress(s, r.progress);
 }

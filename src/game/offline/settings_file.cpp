@@ -19,7 +19,7 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& save_dir) {
 SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t save_fingerprint) {
     const GameState& s = game.state;
     SettingsRecord r;
-    r.options = s.lixian;
+    r.options = s.offline;
     r.saved_at = saved_at;
     r.save_fingerprint = save_fingerprint;
     r.guaji_zhong = s.guaji_zhong;
@@ -35,8 +35,8 @@ json OfflineJson(const SettingsRecord& r) {
     for (const IdleCheckInfo& box : kIdleChecks)
         checks[std::string(box.control)] = IdleCheckOn(r.guaji_shezhi, box.id);
     return json{
-        {"lixian_guaji", r.options.lixian_guaji},
-        {"shangxian_xiaoshi", r.options.shangxian_xiaoshi},
+        {"lixian_guaji", r.options.enabled},
+        {"shangxian_xiaoshi", r.options.cap_hours},
         {"guaji_zhong", r.guaji_zhong},
         {"ditu_mingcheng", r.ditu_mingcheng},
         {"wave_size", r.wave_size},
@@ -49,8 +49,8 @@ std::optional<SettingsRecord> OfflineFromJson(const json& j) {
     if (!j.is_object()) return std::nullopt;
     SettingsRecord r;
     try {
-        r.options.lixian_guaji = j.at("lixian_guaji").get<bool>();
-        r.options.shangxian_xiaoshi = j.at("shangxian_xiaoshi").get<int>();
+        r.options.enabled = j.at("lixian_guaji").get<bool>();
+        r.options.cap_hours = j.at("shangxian_xiaoshi").get<int>();
         r.guaji_zhong = j.at("guaji_zhong").get<bool>();
         r.ditu_mingcheng = j.at("ditu_mingcheng").get<std::string>();
         r.wave_size = j.at("wave_size").get<int>();
@@ -62,9 +62,8 @@ std::optional<SettingsRecord> OfflineFromJson(const json& j) {
         return std::nullopt;
     }
     // A hand-edited file may ask for anything; only what the game itself could have written is taken.
-    const bool sane = r.options.shangxian_xiaoshi >= 0 && r.options.shangxian_xiaoshi <= 24 * 365 &&
-                      r.wave_size >= 1 && r.wave_size <= kMonsterSlots &&
-                      r.guaji_shezhi.shengming_text.size() <= 2 &&
+    const bool sane = r.options.cap_hours >= 0 && r.options.cap_hours <= 24 * 365 && r.wave_size >= 1 &&
+                      r.wave_size <= kMonsterSlots && r.guaji_shezhi.shengming_text.size() <= 2 &&
                       (r.ditu_mingcheng.empty() || MapIndex(r.ditu_mingcheng).has_value());
     if (!sane) return std::nullopt;
     return r;
@@ -99,13 +98,13 @@ std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
 }
 
 void ToggleOfflinePlay(GameState& s) {
-    s.lixian.lixian_guaji = !s.lixian.lixian_guaji;
+    s.offline.enabled = !s.offline.enabled;
     s.touch(dirty::kIdleSettings);
 }
 
 void TypeOfflineCap(GameState& s, std::string_view text) {
     if (const auto hours = WholeNumberIn(text, 1, 99); hours && text.size() <= 2)
-        s.lixian.shangxian_xiaoshi = *hours;
+        s.offline.cap_hours = *hours;
     s.touch(dirty::kIdleSettings);
 }
 

@@ -64,12 +64,12 @@ std::vector<std::string_view> Words(std::string_view line) {
 }  // namespace
 
 ProgressSample SampleNow(const GameState& s) {
-    return ProgressSample{s.jindu.minute, s.dengji, s.jindu.jingyan_before + s.tally.jingyan,
+    return ProgressSample{s.progress.minute, s.dengji, s.progress.jingyan_before + s.tally.jingyan,
                           static_cast<double>(s.jinbi)};
 }
 
 void TakeProgressSample(GameState& s) {
-    ProgressLog& log = s.jindu;
+    ProgressLog& log = s.progress;
     if (!log.minutes.empty() && log.minutes.back().minute == log.minute) log.minutes.pop_back();
     log.minutes.push_back(SampleNow(s));
     // Older than a day: one an hour is kept.
@@ -87,7 +87,7 @@ void TakeProgressSample(GameState& s) {
 }
 
 void ProgressSecondTick(Game& game) {
-    ProgressLog& log = game.state.jindu;
+    ProgressLog& log = game.state.progress;
     if (++log.seconds < 60) return;
     log.seconds = 0;
     ++log.minute;
@@ -96,7 +96,7 @@ void ProgressSecondTick(Game& game) {
 
 ProgressRates RatesOf(const GameState& s) {
     ProgressRates r;
-    const std::vector<ProgressSample>& m = s.jindu.minutes;
+    const std::vector<ProgressSample>& m = s.progress.minutes;
     if (m.size() < 2) return r;
     const ProgressSample& last = m.back();
     auto first = std::lower_bound(m.begin(), m.end(), last.minute - kRateMinutes,
@@ -282,9 +282,9 @@ std::optional<ProgressLog> ReadProgressFile(const Game& game) {
 }
 
 void AdoptProgress(GameState& s, std::optional<ProgressLog> log) {
-    s.jindu = log ? std::move(*log) : ProgressLog{};
+    s.progress = log ? std::move(*log) : ProgressLog{};
     // The log counts the experience of earlier starts; this game's victories count on top of it.
-    s.jindu.jingyan_before -= s.tally.jingyan;
+    s.progress.jingyan_before -= s.tally.jingyan;
     TakeProgressSample(s);
 }
 

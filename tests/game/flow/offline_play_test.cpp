@@ -32,7 +32,7 @@ class OfflinePlayTest : public SimCommandsTest {
         ASSERT_FALSE(ClickControl(*game, "Cmd_guajishezhi"));  // the two boxes sit in the window 挂机设置
         ASSERT_FALSE(ClickControl(*game, "Chk_lixian"));
         ASSERT_FALSE(SendControl(*game, "Txt_lixian", ControlEvent::TextChanged, -1, std::to_string(cap)));
-        ASSERT_EQ(game->state.lixian.shangxian_xiaoshi, cap);
+        ASSERT_EQ(game->state.offline.cap_hours, cap);
         ASSERT_FALSE(SendControl(*game, "Frm_guajishezhi", ControlEvent::Close));
         game->advance(95'000);  // an autosave or two on the way: the last save is what counts
         ASSERT_TRUE(CloseGame(*game));
@@ -129,8 +129,7 @@ TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
          [](const fs::path& f) {
              std::ofstream(f, std::ios::binary | std::ios::trunc) << "{\"lixian_guaji\": tr";
          }},
-        {"offline play off", kSavedAt + 3600,
-         edit([](SideRecord& r) { r.offline.options.lixian_guaji = false; })},
+        {"offline play off", kSavedAt + 3600, edit([](SideRecord& r) { r.offline.options.enabled = false; })},
         {"idling was off", kSavedAt + 3600, edit([](SideRecord& r) { r.offline.guaji_zhong = false; })},
         {"the record of another save", kSavedAt + 3600, edit([](SideRecord& r) { ++r.save_fingerprint; })},
     };
@@ -157,7 +156,7 @@ TEST(OfflineCapBox, TakesWholeHoursOfOneToNinetyNineAndKeepsTheCapOtherwise) {
     for (const auto& [text, cap] : cases) {
         GameState s;
         TypeOfflineCap(s, text);
-        EXPECT_EQ(s.lixian.shangxian_xiaoshi, cap) << text;
+        EXPECT_EQ(s.offline.cap_hours, cap) << text;
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 // Game minutes pass with experience and gold coming in at `per_minute` each.
 void PassMinutes(GameState& s, int64_t minutes, double per_minute) {
     for (int64_t i = 0; i < minutes; ++i) {
-        ++s.jindu.minute;
+        ++s.progress.minute;
         s.tally.jingyan += per_minute;
         s.jinbi += static_cast<float>(per_minute);
         TakeProgressSample(s);
@@ -30,7 +30,7 @@ TEST(ProgressLog, KeepsADayOfMinutesThenOneAnHourForThirtyDays) {
     GameState s;
     TakeProgressSample(s);
     PassMinutes(s, 40LL * 24 * 60, 1);
-    const ProgressLog& log = s.jindu;
+    const ProgressLog& log = s.progress;
     ASSERT_EQ(log.minutes.size(), static_cast<size_t>(kMinuteSamples + 1));
     EXPECT_EQ(log.minutes.front().minute, log.minute - kMinuteSamples);
     ASSERT_FALSE(log.hours.empty());
@@ -68,19 +68,19 @@ TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
     s.dengji = 3.000101f;
     TakeProgressSample(s);
     PassMinutes(s, 2 * 24 * 60, 7.5);
-    const double jingyan = s.jindu.jingyan_before + 12345.5;
+    const double jingyan = s.progress.jingyan_before + 12345.5;
 
-    const std::optional<ProgressLog> back = ProgressFromJson(ProgressJson(s.jindu, jingyan));
+    const std::optional<ProgressLog> back = ProgressFromJson(ProgressJson(s.progress, jingyan));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->minute, s.jindu.minute);
+    EXPECT_EQ(back->minute, s.progress.minute);
     EXPECT_EQ(back->jingyan_before, jingyan);
-    ASSERT_EQ(back->minutes.size(), s.jindu.minutes.size());
-    ASSERT_EQ(back->hours.size(), s.jindu.hours.size());
+    ASSERT_EQ(back->minutes.size(), s.progress.minutes.size());
+    ASSERT_EQ(back->hours.size(), s.progress.hours.size());
     for (size_t k = 0; k < back->minutes.size(); ++k) {
-        EXPECT_EQ(back->minutes[k].minute, s.jindu.minutes[k].minute);
-        EXPECT_EQ(back->minutes[k].dengji, s.jindu.minutes[k].dengji);
-        EXPECT_EQ(back->minutes[k].jingyan, s.jindu.minutes[k].jingyan);
-        EXPECT_EQ(back->minutes[k].jinbi, s.jindu.minutes[k].jinbi);
+        EXPECT_EQ(back->minutes[k].minute, s.progress.minutes[k].minute);
+        EXPECT_EQ(back->minutes[k].dengji, s.progress.minutes[k].dengji);
+        EXPECT_EQ(back->minutes[k].jingyan, s.progress.minutes[k].jingyan);
+        EXPECT_EQ(back->minutes[k].jinbi, s.progress.minutes[k].jinbi);
     }
 
     const std::pair<const char*, std::function<void(nlohmann::json&)>> damage[] = {
@@ -97,7 +97,7 @@ TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
     };
     for (const auto& [name, change] : damage) {
         SCOPED_TRACE(name);
-        nlohmann::json j = ProgressJson(s.jindu, jingyan);
+        nlohmann::json j = ProgressJson(s.progress, jingyan);
         change(j);
         EXPECT_FALSE(ProgressFromJson(j));
     }
