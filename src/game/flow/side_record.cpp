@@ -8,6 +8,7 @@
 #include "core/record_fields.h"
 #include "crafting/working_slots.h"
 #include "persist/gbk.h"
+#include "persist/json_number.h"
 #include "persist/save_file.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
@@ -53,7 +54,7 @@ ItemRecord ItemFromJson(const json& j) {
             } else if constexpr (std::is_same_v<T, bool>) {
                 field = v.get<bool>();
             } else if constexpr (std::is_same_v<T, uint8_t>) {
-                const int n = v.get<int>();
+                const int n = WholeNumber<int>(v);
                 if (n < 0 || n > 255) throw std::invalid_argument("byte");
                 field = static_cast<uint8_t>(n);
             } else {
@@ -79,12 +80,12 @@ PlotEntry PlotFromJson(const json& j) {
     const std::optional<int> producer = ProducerOfWord(j.at("producer").get<std::string>());
     if (!producer) throw std::invalid_argument("producer");
     e.producer = *producer;
-    e.plot = j.at("plot").get<int>();
+    e.plot = WholeNumber<int>(j.at("plot"));
     e.running = j.at("running").get<bool>();
     const json& clock = j.at("clock");
     if (!clock.is_array() || clock.size() != 3) throw std::invalid_argument("clock");
     for (size_t k = 0; k < 3; ++k) {
-        const int part = clock[k].get<int>();
+        const int part = WholeNumber<int>(clock[k]);
         if (part < 0 || part > 59) throw std::invalid_argument("clock");
         e.clock[k] = static_cast<int16_t>(part);
     }
@@ -170,7 +171,7 @@ std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& wh
     }
     SideRecord r;
     try {
-        if (j.at("format").get<std::string>() != kFormat || j.at("version").get<int>() != kVersion) {
+        if (j.at("format").get<std::string>() != kFormat || WholeNumber<int>(j.at("version")) != kVersion) {
             why = "格式不对";
             return std::nullopt;
         }
@@ -185,7 +186,7 @@ std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& wh
         r.save_fingerprint = *fingerprint;
         r.offline = std::move(*offline);
         r.offline.save_fingerprint = r.save_fingerprint;
-        r.offline.saved_at = j.at("saved_at").get<int64_t>();
+        r.offline.saved_at = WholeNumber<int64_t>(j.at("saved_at"));
         std::array<std::array<bool, kPlotCount>, kProducerCount> seen{};
         for (const json& p : j.at("plots")) {
             r.plots.push_back(PlotFromJson(p));

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "persist/atomic_file.h"
+#include "persist/json_number.h"
 #include "world/maps.h"
 
 namespace mochuan {
@@ -50,15 +51,15 @@ std::optional<SettingsRecord> OfflineFromJson(const json& j) {
     SettingsRecord r;
     try {
         r.options.enabled = j.at("lixian_guaji").get<bool>();
-        r.options.cap_hours = j.at("shangxian_xiaoshi").get<int>();
+        r.options.cap_hours = WholeNumber<int>(j.at("shangxian_xiaoshi"));
         r.guaji_zhong = j.at("guaji_zhong").get<bool>();
         r.ditu_mingcheng = j.at("ditu_mingcheng").get<std::string>();
-        r.wave_size = j.at("wave_size").get<int>();
+        r.wave_size = WholeNumber<int>(j.at("wave_size"));
         const json& checks = j.at("checks");
         for (const IdleCheckInfo& box : kIdleChecks)
             SetIdleCheck(r.guaji_shezhi, box.id, checks.at(std::string(box.control)).get<bool>());
         r.guaji_shezhi.shengming_text = j.at("shengming_text").get<std::string>();
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
     // A hand-edited file may ask for anything; only what the game itself could have written is taken.
@@ -82,9 +83,9 @@ std::optional<SettingsRecord> ParseSettings(std::string_view text) {
     std::optional<SettingsRecord> r = OfflineFromJson(j);
     if (!r) return std::nullopt;
     try {
-        r->saved_at = j.at("saved_at").get<int64_t>();
-        r->save_fingerprint = j.at("save_fingerprint").get<uint64_t>();
-    } catch (const json::exception&) {
+        r->saved_at = WholeNumber<int64_t>(j.at("saved_at"));
+        r->save_fingerprint = WholeNumber<uint64_t>(j.at("save_fingerprint"));
+    } catch (const std::exception&) {
         return std::nullopt;
     }
     return r;

@@ -10,6 +10,7 @@
 
 #include "engine/game.h"
 #include "persist/atomic_file.h"
+#include "persist/json_number.h"
 
 namespace mochuan {
 namespace {
@@ -234,7 +235,7 @@ std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
     for (const nlohmann::json& row : j) {
         if (!row.is_array() || row.size() != 4) throw std::invalid_argument("sample");
         out.push_back(
-            {row[0].get<int64_t>(), row[1].get<float>(), row[2].get<double>(), row[3].get<double>()});
+            {WholeNumber<int64_t>(row[0]), SingleNumber(row[1]), row[2].get<double>(), row[3].get<double>()});
     }
     return out;
 }
@@ -263,7 +264,7 @@ nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
 std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j) {
     ProgressLog log;
     try {
-        log.minute = j.at("minute").get<int64_t>();
+        log.minute = WholeNumber<int64_t>(j.at("minute"));
         log.jingyan_before = j.at("jingyan").get<double>();
         log.hours = SamplesFromJson(j.at("hours"));
         log.minutes = SamplesFromJson(j.at("minutes"));

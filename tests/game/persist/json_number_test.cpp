@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "persist/json_number.h"
+
+namespace mochuan {
+namespace {
+
+using nlohmann::json;
+
+// Files beside the save may hold anything: a number is taken only when it is an integer that fits.
+TEST(JsonNumber, OnlyWholeNumbersThatFitAreTaken) {
+    struct Case {
+        const char* text;
+        bool as_int;
+        bool as_uint64;
+        bool as_uint8;
+    };
+    const Case cases[] = {
+        {"12", true, true, true},
+        {"0", true, true, true},
+        {"255", true, true, true},
+        {"256", true, true, false},
+        {"-1", true, false, false},
+        {"2147483648", false, true, false},
+        {"-2147483649", false, false, false},
+        {"18446744073709551615", false, true, false},
+        {"170607949222222222222222222222222222206066990075", false, false, false},  // parsed as a double
+        {"3.5", false, false, false},
+        {"12.0", false, false, false},
+        {"\"12\"", false, false, false},
+        {"true", false, false, false},
+        {"null", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const json v = json::parse(c.text);
+        EXPECT_EQ(c.as_int, [&] {
+            try {
+                return WholeNumber<int>(v) == v.get<int>();
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }()) << c.text;
+        EXPECT_EQ(c.as_uint64, [&] {
+            try {
+                return WholeNumber<uint64_t>(v) == v.get<uint64_t>();
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }()) << c.text;
+        EXPECT_EQ(c.as_uint8, [&] {
+            try {
+                return WholeNumber<uint8_t>(v) == v.get<uint8_t>();
+            } catch (const std::invalid_argument&) {
+                return false;
+            }
+        }()) << c.text;
+    }
+}
+
+TEST(JsonNumber, SinglesMustBeFiniteAndWithinAFloat) {
+    EXPECT_EQ(SingleNumber(json::parse("90.5")), 90.5f);
+    EXPECT_EQ(SingleNumber(json::parse("7")), 7.0f);
+    for (const char* bad : {"1e39", "-1e300", "\"1\"", "null"})
+        EXPECT_THROW(SingleNumber(json::parse(bad)), std::invalid_argument) << bad;
+}
+
+}  // namespace
+}  // namespace mochuan
