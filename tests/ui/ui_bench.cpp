@@ -1,11 +1,13 @@
 // The window's cost while it fights: CPU time over a stretch of real time with the window shown and the
 // game following the real clock, and the memory of the process. `--tour` first opens every page, the chart
-// 进度图表 and the list 恢复存档 once and closes them again. `--prepare DIR` only creates a character in DIR
-// (for timing the start of the real program on an existing save).
+// 进度图表 and the list 恢复存档 once and closes them again. `--soak MINUTES` goes on touring while the game
+// fights for that long, and tells whether the memory comes back once the windows are closed. `--prepare DIR`
+// only creates a character in DIR (for timing the start of the real program on an existing save).
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -85,6 +87,39 @@ void Tour(MainWindow* w) {
     QTest::qWait(100);
 }
 
+// Tours the windows again and again while the game fights for `minutes` of real time, and prints the memory
+// after each minute: with every window closed between tours it should stay near where it started.
+int Soak(int minutes) {
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    AppShell::Options o;
+    o.data_dir = dir.path();
+    o.realtime = true;
+    AppShell shell(o);
+    if (shell.start() != -1 || shell.creationWindow() == nullptr) return 1;
+    QTest::mouseClick(shell.creationWindow()->option(4), Qt::LeftButton);
+    QTest::mouseClick(shell.creationWindow()->createButton(), Qt::LeftButton);
+    MainWindow* w = shell.mainWindow();
+    if (!QTest::qWaitForWindowExposed(w)) out << "warning: the window was not exposed\n";
+    QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
+    QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
+    QTest::qWait(200);
+    out << "memory (RSS) with the window shown: " << Mb(RssKb()) << "\n";
+    int tours = 0;
+    for (int m = 1; m <= minutes; ++m) {
+        QElapsedTimer minute;
+        minute.start();
+        while (minute.elapsed() < 60000) {
+            Tour(w);
+            ++tours;
+        }
+        out << "after minute " << m << " (" << tours << " tours): " << Mb(RssKb()) << "\n";
+        out.flush();
+    }
+    out << "peak " << Mb(PeakRssKb()) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,10 +128,12 @@ int main(int argc, char** argv) {
     const QStringList args = QApplication::arguments();
     const bool prepare = args.size() > 2 && args[1] == "--prepare";
     const bool tour = args.size() > 1 && args[1] == "--tour";
+    const bool soak = args.size() > 1 && args[1] == "--soak";
     const QString seconds_arg = args.value(tour ? 2 : 1);
     AppShell::Options o;
     o.data_dir = prepare ? args[2] : QString();
     o.realtime = !prepare;
+    if (soak) return Soak(args.value(2, "12").toInt());
     if (!prepare) {
         static QTemporaryDir dir;
         o.data_dir = dir.path();
