@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmapCache>
 #include <QProgressDialog>
 #include <QStandardPaths>
 
@@ -24,6 +25,8 @@
 
 namespace mochuan {
 namespace {
+
+constexpr int kStyleCacheKb = 1024;
 
 QString U(const char* s) {
     return QString::fromUtf8(s);
@@ -82,6 +85,9 @@ AppShell::~AppShell() = default;
 int AppShell::start() {
     InstallChineseTranslations();
     InstallGameFont();
+    // The style keeps its drawn buttons and frames in the pixmap cache, 10 MB by default: every page shown
+    // once filled it, and a window that runs all day needs little of it. They are cheap to draw again.
+    QPixmapCache::setCacheLimit(kStyleCacheKb);
     const QString program_dir = QCoreApplication::applicationDirPath();
     const DataDirChoice dir = ChooseDataDir(
         options_.data_dir, program_dir, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
