@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "helpers/test_paths.h"
 
 namespace mochuan {
 namespace {
