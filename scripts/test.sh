@@ -16,12 +16,14 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-# The fuzzer runs on one core for a fixed time: beside the tests and the release build, not after them.
+# The fuzzer runs on one core for a fixed time: it starts as soon as its target is built, beside the rest of
+# the builds and the tests, not after them.
+cmake --build --preset asan --target fuzz_load -j"$jobs"
 fuzz_log=build/asan/fuzz.log
 MOCHUAN_FUZZ_NO_BUILD=1 scripts/fuzz.sh "${FUZZ_SECONDS:-60}" >"$fuzz_log" 2>&1 &
 fuzz_pid=$!
 trap 'kill "$fuzz_pid" 2>/dev/null || true' EXIT
+cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
 
 echo "== release build and tests"

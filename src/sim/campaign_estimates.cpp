@@ -10,12 +10,6 @@
 #include "world/maps.h"
 
 namespace mochuan::sim {
-namespace {
-
-constexpr int64_t kHour = 3600;
-
-}  // namespace
-
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     return h;

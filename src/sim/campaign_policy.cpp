@@ -28,7 +28,6 @@
 namespace mochuan::sim {
 namespace {
 
-constexpr int64_t kHour = 3600;
 constexpr int kMostClicks = 200;  // of one kind in one step: a stack of books, a pile of fruits
 
 // The wares the policy buys, by the icon they sit on.

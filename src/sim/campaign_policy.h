@@ -102,6 +102,9 @@ class CampaignPolicy {
 /// in the idle slots and the boxes that drink them.
 uint64_t FightKey(const GameState& s);
 
+/// A game hour in seconds: how long an estimate holds.
+inline constexpr int64_t kHour = 3600;
+
 /// The highest open map: the one whose boss opens the next.
 int FrontierMap(const GameState& s);
 

@@ -4,13 +4,11 @@
 #pragma once
 
 namespace mochuan::testing::paths {
-extern const char* const kSimProgram;
 extern const char* const kSaveLoopProgram;
 extern const char* const kFuzzCorpus;
 extern const char* const kTestData;
 }  // namespace mochuan::testing::paths
 
-#define MOCHUAN_SIM_PATH (::mochuan::testing::paths::kSimProgram)
 #define MOCHUAN_SAVE_LOOP_PATH (::mochuan::testing::paths::kSaveLoopProgram)
 #define MOCHUAN_FUZZ_CORPUS (::mochuan::testing::paths::kFuzzCorpus)
 #define MOCHUAN_TEST_DATA (::mochuan::testing::paths::kTestData)

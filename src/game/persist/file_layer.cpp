@@ -50,7 +50,7 @@ int WriteAll(int fd, std::span<const uint8_t> bytes) {
     return 0;
 }
 
-std::string Describe(const std::filesystem::path& path, const char* what, int err) {
+std::string DescribeFileError(const std::filesystem::path& path, const char* what, int err) {
     return what + std::string(" ") + path.filename().string() + "：" + std::strerror(err);
 }
 
@@ -68,7 +68,7 @@ FileBytes DiskFiles::Read(const std::filesystem::path& path, size_t max_bytes) {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) {
         out.missing = errno == ENOENT;
-        out.error = Describe(path, "无法打开", errno);
+        out.error = DescribeFileError(path, "无法打开", errno);
         return out;
     }
     struct stat st {};
@@ -85,7 +85,7 @@ FileBytes DiskFiles::Read(const std::filesystem::path& path, size_t max_bytes) {
         const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
-            out.error = Describe(path, "无法读取", errno);
+            out.error = DescribeFileError(path, "无法读取", errno);
             out.bytes.clear();
             return out;
         }
