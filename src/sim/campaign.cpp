@@ -11,6 +11,7 @@
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "inventory/equipment_slots.h"
+#include "persist/json_number.h"
 #include "persist/save_file.h"
 #include "persist/save_rows.h"
 #include "progress/progress_log.h"
@@ -313,7 +314,7 @@ nlohmann::json SummarizeCampaign(const std::vector<nlohmann::json>& runs) {
     for (const nlohmann::json& run : runs) {
         for (const nlohmann::json& e : run.at("timeline")) {
             const auto seconds = e.at("seconds").get<double>();
-            if (e.at("event") == "level") to_level[e.at("value").get<int>()].push_back(seconds);
+            if (e.at("event") == "level") to_level[WholeNumber<int>(e.at("value"))].push_back(seconds);
             if (e.at("event") == "map") to_map[e.at("value").get<std::string>()].push_back(seconds);
         }
         levels.push_back(run.at("level_reached").get<double>());
@@ -353,9 +354,10 @@ nlohmann::json CampaignJson(const CampaignSetup& setup, uint64_t first_seed, int
             {"runs", runs}};
 }
 
-std::optional<std::string> MergeCampaignShards(const std::vector<nlohmann::json>& shards,
-                                               nlohmann::json& out) {
-    if (shards.empty()) return "no shards to merge";
+namespace {
+
+std::optional<std::string> MergeCheckedShards(const std::vector<nlohmann::json>& shards,
+                                              nlohmann::json& out) {
     const nlohmann::json& first = shards.front();
     std::vector<nlohmann::json> runs;
     for (const nlohmann::json& shard : shards) {
@@ -363,10 +365,14 @@ std::optional<std::string> MergeCampaignShards(const std::vector<nlohmann::json>
             if (!shard.contains(key) || shard.at(key) != first.at(key))
                 return std::string("the shards differ in ") + key;
         }
-        for (const nlohmann::json& run : shard.at("runs")) runs.push_back(run);
+        for (const nlohmann::json& run : shard.at("runs")) {
+            (void)WholeNumber<uint64_t>(run.at("seed"));  // the sort below reads it
+            runs.push_back(run);
+        }
     }
-    const auto first_seed = first.at("first_seed").get<uint64_t>();
-    const int seeds = first.at("seeds").get<int>();
+    (void)WholeNumber<int>(first.at("gongfa"));
+    const auto first_seed = WholeNumber<uint64_t>(first.at("first_seed"));
+    const int seeds = WholeNumber<int>(first.at("seeds"));
     std::sort(runs.begin(), runs.end(), [](const nlohmann::json& a, const nlohmann::json& b) {
         return a.at("seed").get<uint64_t>() < b.at("seed").get<uint64_t>();
     });
@@ -386,6 +392,20 @@ std::optional<std::string> MergeCampaignShards(const std::vector<nlohmann::json>
     out["summary"] = SummarizeCampaign(runs);
     out["runs"] = std::move(runs);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> MergeCampaignShards(const std::vector<nlohmann::json>& shards,
+                                               nlohmann::json& out) {
+    if (shards.empty()) return "no shards to merge";
+    // The shards are files a batch runner carried about: a missing field or a number that no campaign
+    // writes is refused with what is wrong, never read past or cast.
+    try {
+        return MergeCheckedShards(shards, out);
+    } catch (const std::exception& e) {
+        return std::string("not the output of mochuan-sim campaign: ") + e.what();
+    }
 }
 
 }  // namespace mochuan::sim

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/kinds.h"
+#include "persist/json_number.h"
 #include "seeds.h"
 
 namespace mochuan::sim {
@@ -97,8 +98,8 @@ std::string CampaignChartSvg(const nlohmann::json& campaign) {
     std::ostringstream svg;
     svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kWidth << "\" height=\"" << height
         << "\" font-family=\"sans-serif\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-    const std::string path =
-        std::string(GongfaOf(static_cast<uint8_t>(campaign.at("gongfa").get<int>())).word);
+    const std::string path = std::string(
+        GongfaOf(static_cast<uint8_t>(std::clamp(WholeNumber<int>(campaign.at("gongfa")), 0, 4))).word);
     const std::string seeds = std::to_string(runs.size()) + " seeds";
     Panel(svg, SpreadByHour(runs, "level", hours), kTop,
           path + ": level over game days (median, p10–p90), " + seeds, days);

@@ -52,6 +52,19 @@ TEST(Campaign, TheSameRunsForAnyJobsAndShardsMergeIntoTheOneRunOutput) {
     json other = shards[1];
     other["gongfa"] = 1;
     EXPECT_EQ(sim::MergeCampaignShards({shards[0], other}, merged), "the shards differ in gongfa");
+
+    // Edited or foreign files: refused with what is wrong, not read past or cast.
+    json huge_seed = shards[1];
+    huge_seed["runs"][0]["seed"] = 1.7e47;
+    json no_runs = shards[1];
+    no_runs.erase("runs");
+    json fraction = shards[1];
+    fraction["runs"][0]["seed"] = 41.5;
+    for (const json& bad : {huge_seed, no_runs, fraction}) {
+        const auto problem = sim::MergeCampaignShards({shards[0], bad}, merged);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->rfind("not the output of mochuan-sim campaign: ", 0), 0u) << *problem;
+    }
 }
 
 TEST(Campaign, ShardsAreConsecutiveSlicesThatCoverEverySeedOnce) {
