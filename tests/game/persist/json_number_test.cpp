@@ -11,6 +11,16 @@ namespace {
 
 using nlohmann::json;
 
+// Whether `WholeNumber<T>` takes `v`, and then as the number it is.
+template <class T>
+bool Takes(const json& v) {
+    try {
+        return WholeNumber<T>(v) == v.get<T>();
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
 // Files beside the save may hold anything: a number is taken only when it is an integer that fits.
 TEST(JsonNumber, OnlyWholeNumbersThatFitAreTaken) {
     struct Case {
@@ -37,27 +47,9 @@ TEST(JsonNumber, OnlyWholeNumbersThatFitAreTaken) {
     };
     for (const Case& c : cases) {
         const json v = json::parse(c.text);
-        EXPECT_EQ(c.as_int, [&] {
-            try {
-                return WholeNumber<int>(v) == v.get<int>();
-            } catch (const std::invalid_argument&) {
-                return false;
-            }
-        }()) << c.text;
-        EXPECT_EQ(c.as_uint64, [&] {
-            try {
-                return WholeNumber<uint64_t>(v) == v.get<uint64_t>();
-            } catch (const std::invalid_argument&) {
-                return false;
-            }
-        }()) << c.text;
-        EXPECT_EQ(c.as_uint8, [&] {
-            try {
-                return WholeNumber<uint8_t>(v) == v.get<uint8_t>();
-            } catch (const std::invalid_argument&) {
-                return false;
-            }
-        }()) << c.text;
+        EXPECT_EQ(c.as_int, Takes<int>(v)) << c.text;
+        EXPECT_EQ(c.as_uint64, Takes<uint64_t>(v)) << c.text;
+        EXPECT_EQ(c.as_uint8, Takes<uint8_t>(v)) << c.text;
     }
 }
 
