@@ -66,7 +66,7 @@ void BattleLogView::sync(const BattleLog& log) {
     }
     size_t k = 0;
     bool appended = false;
-    // One edit for all the new runs: the document lays itself out once, not once a run.
+    // One edit block for all the new lines, so the text is laid out once rather than once a line.
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     end.beginEditBlock();

@@ -39,14 +39,14 @@ class Game;
 using TimerHandler = void (*)(Game&);
 
 /// A timer's work and its interval in milliseconds; a timer without work only keeps time.
-struct TimerSpec {
+struct TimerRow {
     TimerHandler work = nullptr;
     int32_t interval = 1000;
 };
 
-/// Every timer's spec, by `TimerId`. The game's table is filled in one place (`GameTimers`, flow/timers.h),
+/// Every timer's row, by `TimerId`. The game's table is filled in one place (`GameTimers`, flow/timers.h),
 /// one row a timer.
-using TimerTable = std::array<TimerSpec, kTimerCount>;
+using TimerTable = std::array<TimerRow, kTimerCount>;
 
 /// One running game. Player commands are the free functions of the subsystems, each taking the game;
 /// time enters only through `advance`.
