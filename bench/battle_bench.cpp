@@ -37,11 +37,11 @@ void BM_GameSeconds(benchmark::State& state) {
     auto game = IdlingGame(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         game->advance(1000);
-        benchmark::DoNotOptimize(game->state.shengming_now);
+        benchmark::DoNotOptimize(game->state.character.shengming_now);
     }
     state.counters["game_s_per_wall_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["log_lines"] = static_cast<double>(game->state.battle_log.line_count());
+    state.counters["log_lines"] = static_cast<double>(game->state.screen.battle_log.line_count());
 }
 BENCHMARK(BM_GameSeconds)->Arg(1)->Arg(3)->ArgName("wave");
 
@@ -50,7 +50,7 @@ void BM_BattleTicks(benchmark::State& state) {
     auto game = IdlingGame(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         NormalBattleTick(*game);
-        benchmark::DoNotOptimize(game->state.shengming_now);
+        benchmark::DoNotOptimize(game->state.character.shengming_now);
     }
     state.counters["ticks_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
@@ -70,7 +70,7 @@ BENCHMARK(BM_GameDay)->Arg(1)->Arg(3)->ArgName("wave")->Unit(benchmark::kMillise
 // `run --seeds` and `maps` play every run: five million game seconds a wall second, at most 17 ms a day.
 void BM_GameDayWithoutLog(benchmark::State& state) {
     auto game = IdlingGame(static_cast<int>(state.range(0)));
-    game->state.battle_log.set_kept(false);
+    game->state.screen.battle_log.set_kept(false);
     for (auto _ : state) game->advance(86400LL * 1000);
     state.SetItemsProcessed(state.iterations() * 86400);
 }

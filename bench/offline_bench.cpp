@@ -53,7 +53,7 @@ void BM_OfflineTwelveHours(benchmark::State& state) {
         if (!ContinueGame(*game)) state.SkipWithError("the save did not load");
         const OfflineOutcome outcome = PlayOfflineProgress(*game);
         if (outcome.seconds != kTwelveHours) state.SkipWithError("offline play did not play twelve hours");
-        victories = static_cast<int64_t>(game->state.tally.victories);
+        victories = static_cast<int64_t>(game->state.session.tally.victories);
     }
     state.counters["victories"] = static_cast<double>(victories);
     std::filesystem::remove_all(dir);

@@ -35,11 +35,11 @@ struct HistoryBench {
         GameState& s = game->state;
         SeededRandom rng(2026);
         SetUpNewCharacter(s, rng, 4);
-        s.beibao_last = 119;
-        s.guaiwu[0].dengji = 95;
-        for (size_t i = 0; i < s.beibao.size(); ++i) {
-            s.beibao[i] = GenerateEquipment(s, rng, kKinds[i % std::size(kKinds)], 7, 3);
-            s.beibao_count[i] = 1;
+        s.inventory.beibao_last = 119;
+        s.fight.guaiwu[0].dengji = 95;
+        for (size_t i = 0; i < s.inventory.beibao.size(); ++i) {
+            s.inventory.beibao[i] = GenerateEquipment(s, rng, kKinds[i % std::size(kKinds)], 7, 3);
+            s.inventory.beibao_count[i] = 1;
         }
         RecomputeStats(s);
         SaveGame(*game);

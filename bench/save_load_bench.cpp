@@ -30,22 +30,21 @@ constexpr const char* kEquipKinds[] = {"武器", "项链", "手镯", "戒指", "
 
 // What a save keeps beside save.sv: the working slots, the plots and the progress samples, all full.
 void FillSideState(GameState& s, Random& rng) {
-    for (size_t k = 0; k < s.zhiyao.size(); ++k) {
-        s.zhiyao[k] = BuildItemRecord(kStackNames[k]);
-        s.zhiyao_count[k] = 99999;
-        s.zhizhuang[k] = BuildItemRecord(kStackNames[k + 3]);
-        s.zhizhuang_count[k] = 12345;
+    for (size_t k = 0; k < s.workbench.zhiyao.size(); ++k) {
+        s.workbench.zhiyao[k] = BuildItemRecord(kStackNames[k]);
+        s.workbench.zhiyao_count[k] = 99999;
+        s.workbench.zhizhuang[k] = BuildItemRecord(kStackNames[k + 3]);
+        s.workbench.zhizhuang_count[k] = 12345;
     }
-    s.chengyao = BuildItemRecord("低级生命药剂");
-    s.chengyao_count = 500;
-    s.chengzhuang = GenerateEquipment(s, rng, "武器", 7, 7);
-    s.qianghua_zhuangbei = GenerateEquipment(s, rng, "衣服", 7, 7);
-    s.ronglian_wupin = GenerateEquipment(s, rng, "鞋子", 7, 7);
-    s.xingyunshi = BuildItemRecord("中级幸运石");
-    s.xingyunshi_count = 321;
-    for (size_t i = 0; i < s.tiandi_kaihuang.size(); ++i) {
-        s.tiandi_kaihuang[i] = s.kuangshan_kaishan[i] = s.siyang_kaiquan[i] = true;
-        s.tiandi_zhuangtai[i] = s.kuangshan_zhuangtai[i] = s.siyang_zhuangtai[i] = -1;
+    s.workbench.chengyao = BuildItemRecord("低级生命药剂");
+    s.workbench.chengyao_count = 500;
+    s.workbench.chengzhuang = GenerateEquipment(s, rng, "武器", 7, 7);
+    s.workbench.qianghua_zhuangbei = GenerateEquipment(s, rng, "衣服", 7, 7);
+    s.workbench.ronglian_wupin = GenerateEquipment(s, rng, "鞋子", 7, 7);
+    s.workbench.xingyunshi = BuildItemRecord("中级幸运石");
+    s.workbench.xingyunshi_count = 321;
+    for (auto& producer : s.plots) {
+        for (Plot& plot : producer) plot = Plot{.opened = true, .zhuangtai = -1};
     }
     ProgressLog& log = s.progress;
     log.minute = kMinuteSamples + 60 * kHourSamples;
@@ -62,24 +61,24 @@ void FillSideState(GameState& s, Random& rng) {
 void FillGame(GameState& s) {
     SeededRandom rng(2026);
     SetUpNewCharacter(s, rng, 4);
-    s.beibao_last = 119;
-    s.guaiwu[0].dengji = 95;
-    for (size_t i = 0; i < s.beibao.size(); ++i) {
+    s.inventory.beibao_last = 119;
+    s.fight.guaiwu[0].dengji = 95;
+    for (size_t i = 0; i < s.inventory.beibao.size(); ++i) {
         if (i % 3 == 0) {
-            s.beibao[i] = BuildItemRecord(kStackNames[(i / 3) % std::size(kStackNames)]);
-            s.beibao_count[i] = static_cast<float>(i) * 37.0f + 1.0000101f;
+            s.inventory.beibao[i] = BuildItemRecord(kStackNames[(i / 3) % std::size(kStackNames)]);
+            s.inventory.beibao_count[i] = static_cast<float>(i) * 37.0f + 1.0000101f;
         } else {
-            s.beibao[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 7, 3);
-            s.beibao[i].mingzi = "装备" + std::to_string(i);
-            s.beibao_count[i] = 1;
+            s.inventory.beibao[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 7, 3);
+            s.inventory.beibao[i].mingzi = "装备" + std::to_string(i);
+            s.inventory.beibao_count[i] = 1;
         }
     }
-    for (size_t i = 0; i < s.cangku.size(); ++i) {
-        s.cangku[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 5, 1);
-        s.cangku_count[i] = 1;
+    for (size_t i = 0; i < s.inventory.cangku.size(); ++i) {
+        s.inventory.cangku[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 5, 1);
+        s.inventory.cangku_count[i] = 1;
     }
     for (size_t k = 0; k < kSavedEquipSlots; ++k)
-        s.zhuangbei[k] = GenerateEquipment(s, rng, kEquipKinds[k], 7, 7);
+        s.inventory.zhuangbei[k] = GenerateEquipment(s, rng, kEquipKinds[k], 7, 7);
     for (size_t k = 0; k < s.filler.size(); ++k) s.filler[k] = static_cast<float>(rng.next() * 1e7);
     FillSideState(s, rng);
     RecomputeStats(s);

@@ -41,7 +41,7 @@ std::optional<std::string> BrokenStacks(std::string_view where, const std::array
 
 std::optional<std::string> BrokenCurrency(const GameState& s) {
     const std::pair<std::string_view, float> currencies[] = {
-        {"jinbi", s.jinbi}, {"yuanbao", s.yuanbao}, {"shengwang", s.shengwang}};
+        {"jinbi", s.character.jinbi}, {"yuanbao", s.character.yuanbao}, {"shengwang", s.character.shengwang}};
     for (const auto& [name, v] : currencies) {
         if (!std::isfinite(v) || v < 0) return "currency not finite and >= 0: " + std::string(name);
     }
@@ -50,7 +50,7 @@ std::optional<std::string> BrokenCurrency(const GameState& s) {
 
 std::optional<std::string> BrokenWornPieces(const GameState& s) {
     for (int w = 0; w < kEquipSlots; ++w) {
-        const ItemRecord& worn = s.zhuangbei[static_cast<size_t>(w)];
+        const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
         if (worn.empty()) continue;
         if (!worn.is_equipment || EquipSlotOf(worn.leixing) != w)
             return "worn piece out of its slot: " + worn.leixing + " in slot " + std::to_string(w);
@@ -119,13 +119,13 @@ struct Watch {
 
 Watch WatchOf(const Game& game) {
     const GameState& s = game.state;
-    return Watch{static_cast<int>(s.dengji),
-                 s.ditu_jiesuo,
-                 s.tally.boss_victories,
-                 s.tally.dungeon_victories,
+    return Watch{static_cast<int>(s.character.dengji),
+                 s.world.ditu_jiesuo,
+                 s.session.tally.boss_victories,
+                 s.session.tally.dungeon_victories,
                  game.clock.enabled(TimerId::Tim_zhandou_Boss),
                  game.clock.enabled(TimerId::Tim_zhandou_fuben),
-                 s.ditu_mingcheng};
+                 s.fight.ditu_mingcheng};
 }
 
 // Per map: dungeon runs and their waves won. Only the first run of each map goes into the timeline.
@@ -233,12 +233,12 @@ std::unique_ptr<Game> NewCampaignGame(int gongfa, uint64_t seed) {
 
 std::optional<std::string> BrokenInvariant(const Game& game, bool with_save) {
     const GameState& s = game.state;
-    if (auto b = BrokenStacks("beibao", s.beibao, s.beibao_count)) return b;
-    if (auto b = BrokenStacks("cangku", s.cangku, s.cangku_count)) return b;
+    if (auto b = BrokenStacks("beibao", s.inventory.beibao, s.inventory.beibao_count)) return b;
+    if (auto b = BrokenStacks("cangku", s.inventory.cangku, s.inventory.cangku_count)) return b;
     if (auto b = BrokenCurrency(s)) return b;
-    if (!(s.shengming_now >= 0 && s.shengming_now <= s.shengming_max))
-        return "HP outside 0..max: " + std::to_string(s.shengming_now) + " of " +
-               std::to_string(s.shengming_max);
+    if (!(s.character.shengming_now >= 0 && s.character.shengming_now <= s.character.shengming_max))
+        return "HP outside 0..max: " + std::to_string(s.character.shengming_now) + " of " +
+               std::to_string(s.character.shengming_max);
     if (auto b = BrokenWornPieces(s)) return b;
     return with_save ? BrokenSave(game) : std::nullopt;
 }
@@ -249,7 +249,7 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
     std::map<std::string, DungeonTally> dungeons;
     nlohmann::json broken = nlohmann::json::array();
     uint64_t waves_at_entry = 0;
-    game.state.battle_log.set_kept(false);
+    game.state.screen.battle_log.set_kept(false);
     const int64_t start = game.clock.now() / 1000;
     const auto end = static_cast<int64_t>(std::llround(setup.days * 86400));
     policy.Act(game, events);
@@ -270,7 +270,7 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
         const bool dungeon_before = game.clock.enabled(TimerId::Tim_zhandou_fuben);
         policy.Act(game, events);
         if (!dungeon_before && game.clock.enabled(TimerId::Tim_zhandou_fuben))
-            waves_at_entry = game.state.tally.dungeon_victories;
+            waves_at_entry = game.state.session.tally.dungeon_victories;
     }
     nlohmann::json timeline = nlohmann::json::array();
     for (const CampaignEvent& e : events) {
@@ -278,7 +278,7 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
     }
     nlohmann::json opened = nlohmann::json::array();
     for (size_t k = 0; k < kMapCount; ++k) {
-        if (k == 0 || game.state.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
+        if (k == 0 || game.state.world.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
     }
     // How far the next map is: the furthest open map's boss estimated once more at the end.
     nlohmann::json next_boss = nullptr;
@@ -288,7 +288,7 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
     }
     nlohmann::json dungeon_json = nlohmann::json::object();
     for (const auto& [map, d] : dungeons) dungeon_json[map] = {{"runs", d.runs}, {"waves_won", d.waves}};
-    return {{"timeline", timeline},    {"level_reached", static_cast<int>(game.state.dengji)},
+    return {{"timeline", timeline},    {"level_reached", static_cast<int>(game.state.character.dengji)},
             {"maps_unlocked", opened}, {"dungeons", dungeon_json},
             {"next_boss", next_boss},  {"invariants_broken", broken}};
 }

@@ -21,10 +21,12 @@ uint64_t Mix(uint64_t h, std::string_view text) {
 }
 
 double CampaignPolicy::CharacterScore(const GameState& s) {
-    return static_cast<double>(s.pugong) + s.waigong + s.neigong + s.pufang + s.waifang + s.neifang +
-           (static_cast<double>(s.mingzhong) + s.shanbi + s.baoji + s.baoshang + s.kangbao + s.jianshang) /
+    return static_cast<double>(s.stats.pugong) + s.stats.waigong + s.stats.neigong + s.stats.pufang +
+           s.stats.waifang + s.stats.neifang +
+           (static_cast<double>(s.stats.mingzhong) + s.stats.shanbi + s.stats.baoji + s.stats.baoshang +
+            s.stats.kangbao + s.stats.jianshang) /
                2 +
-           static_cast<double>(s.shengming_max) / 10;
+           static_cast<double>(s.character.shengming_max) / 10;
 }
 
 double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
@@ -32,19 +34,19 @@ double CampaignPolicy::PieceScore(const GameState& s, const ItemRecord& piece) {
     // what one point of each primary is worth is read once a path from the game's own rule.
     thread_local std::array<std::array<double, 4>, 5> per_primary{};
     thread_local std::array<bool, 5> known{};
-    const size_t path = s.gongfa < known.size() ? s.gongfa : 0;
+    const size_t path = s.character.gongfa < known.size() ? s.character.gongfa : 0;
     if (!known[path]) {
         GameState t;
-        t.gongfa = s.gongfa;
+        t.character.gongfa = s.character.gongfa;
         RecomputeStats(t);
         const double none = CharacterScore(t);
         size_t k = 0;
-        for (float GameState::*primary :
-             {&GameState::zhaojia, &GameState::neili, &GameState::tizhi, &GameState::minjie}) {
-            t.*primary = 1;
+        for (float Character::*primary :
+             {&Character::zhaojia, &Character::neili, &Character::tizhi, &Character::minjie}) {
+            t.character.*primary = 1;
             RecomputeStats(t);
             per_primary[path][k++] = CharacterScore(t) - none;
-            t.*primary = 0;
+            t.character.*primary = 0;
         }
         known[path] = true;
     }
@@ -61,7 +63,7 @@ const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int 
     PolicyMemory::Estimate& e =
         memory_.estimates[static_cast<size_t>(kind == Challenge::Boss ? map : kMapCount + map)];
     const int64_t now = game.clock.now() / 1000;
-    const int level = static_cast<int>(game.state.dengji);
+    const int level = static_cast<int>(game.state.character.dengji);
     // A new level is estimated at once. Other changes (a piece, a skill) wait an hour for a boss, six for a
     // dungeon, whose lost waves cost nothing but the wave.
     const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
@@ -90,15 +92,15 @@ void CampaignPolicy::FindBestMap(const Game& game) {
             copy->set_rng(std::make_unique<SeededRandom>(seed));
             copy->state = s;
             copy->clock = game.clock;
-            copy->state.battle_log.set_kept(false);
+            copy->state.screen.battle_log.set_kept(false);
             GameState& c = copy->state;
-            if (c.guaji_zhong) (void)ClickControl(*copy, "Cmd_kaishiguaji");
+            if (c.fight.guaji_zhong) (void)ClickControl(*copy, "Cmd_kaishiguaji");
             (void)ClickControl(*copy, "Opt_shuaguai", wave - 1);
             (void)ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
             (void)ClickControl(*copy, "Cmd_kaishiguaji");
-            const double before = c.tally.jingyan;
+            const double before = c.session.tally.jingyan;
             copy->advance(options_.probe_seconds * 1000);
-            const double gained = c.tally.jingyan - before;
+            const double gained = c.session.tally.jingyan - before;
             // Ties go to the higher map and the smaller wave, which the loop meets first.
             if (gained > best) {
                 best = gained;
@@ -116,19 +118,20 @@ WinChance CampaignPolicy::NextBossChance(Game& game) {
 }
 
 uint64_t FightKey(const GameState& s) {
-    uint64_t h = Mix(0, static_cast<uint64_t>(s.dengji));
-    for (float v : {s.zhaojia, s.neili, s.tizhi, s.minjie}) h = Mix(h, static_cast<uint64_t>(v));
-    for (const ItemRecord& worn : s.zhuangbei) {
+    uint64_t h = Mix(0, static_cast<uint64_t>(s.character.dengji));
+    for (float v : {s.character.zhaojia, s.character.neili, s.character.tizhi, s.character.minjie})
+        h = Mix(h, static_cast<uint64_t>(v));
+    for (const ItemRecord& worn : s.inventory.zhuangbei) {
         h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
         h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
     }
-    for (const SkillRecord& skill : s.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
-    for (const SkillRecord& skill : s.zhandoujineng)
+    for (const SkillRecord& skill : s.skills.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
+    for (const SkillRecord& skill : s.fight.zhandoujineng)
         h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
     for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-        h = Mix(Mix(h, s.guajiyao[a].mingzi), s.guajiyao_count[a] >= 1 ? 1 : 0);
+        h = Mix(Mix(h, s.inventory.guajiyao[a].mingzi), s.inventory.guajiyao_count[a] >= 1 ? 1 : 0);
     }
-    const IdleSettings& g = s.guaji_shezhi;
+    const IdleSettings& g = s.screen.guaji_shezhi;
     return Mix(
         h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
 }
@@ -136,7 +139,7 @@ uint64_t FightKey(const GameState& s) {
 int FrontierMap(const GameState& s) {
     int frontier = 0;
     for (int k = 1; k < kMapCount; ++k) {
-        if (s.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
+        if (s.world.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
     }
     return frontier;
 }

@@ -47,7 +47,7 @@ bool SpecialFight(const Game& game) {
 }
 
 bool MySkill(const GameState& s, int k) {
-    return s.jineng[static_cast<size_t>(k)].gongfa == s.gongfa;
+    return s.skills.jineng[static_cast<size_t>(k)].gongfa == s.character.gongfa;
 }
 
 // The plants, ores and animals that some recipe takes.
@@ -73,13 +73,13 @@ bool KeptStackable(std::string_view name) {
 struct PolicyRules {
     static void CloseMessage(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         // 取消 closes a notice without buying a slot.
-        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (game.state.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SetUpIdleSettings(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
         const std::string threshold = std::to_string(p.options_.hp_threshold);
-        if (s.guaji_shezhi.shengming && s.guaji_shezhi.shengming_text == threshold &&
+        if (s.screen.guaji_shezhi.shengming && s.screen.guaji_shezhi.shengming_text == threshold &&
             game.clock.enabled(TimerId::Tim_guaji1))
             return;
         (void)ClickControl(game, "Cmd_guajishezhi");
@@ -90,28 +90,28 @@ struct PolicyRules {
 
     static void WearBetterPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        for (int i = 0; i <= s.beibao_last; ++i) {
-            const ItemRecord& piece = s.beibao[static_cast<size_t>(i)];
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            const ItemRecord& piece = s.inventory.beibao[static_cast<size_t>(i)];
             if (!piece.is_equipment || !EquipSlotOf(piece.leixing)) continue;
             const auto slot = static_cast<size_t>(*EquipSlotOf(piece.leixing));
             if (CampaignPolicy::PieceScore(s, piece) >
-                CampaignPolicy::PieceScore(s, s.zhuangbei[slot]) + 1e-3)
+                CampaignPolicy::PieceScore(s, s.inventory.zhuangbei[slot]) + 1e-3)
                 MenuAction(game, i, "Cmd_zhuangbei");
         }
     }
 
     static void LearnBooksAndEatFruits(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        for (int i = 0; i <= s.beibao_last; ++i) {
-            if (s.beibao[static_cast<size_t>(i)].empty()) continue;
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            if (s.inventory.beibao[static_cast<size_t>(i)].empty()) continue;
             const std::string name(Name(s, i));
             const auto skill = SkillIndex(name);
             const bool book =
-                skill && MySkill(s, *skill) && s.jineng[static_cast<size_t>(*skill)].dengji < 10;
+                skill && MySkill(s, *skill) && s.skills.jineng[static_cast<size_t>(*skill)].dengji < 10;
             const bool eaten = name.ends_with("果实") || name == "一罐金币";
             if (!book && !eaten) continue;
             for (int n = 0; n < kMostClicks && Name(s, i) == name; ++n) {
-                if (skill && s.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
+                if (skill && s.skills.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
                 MenuAction(game, i, "Cmd_shiyong");
             }
         }
@@ -121,18 +121,20 @@ struct PolicyRules {
         GameState& s = game.state;
         std::vector<int> learnt;
         for (int k = 0; k < kSkillCount; ++k) {
-            if (MySkill(s, k) && !IsPassiveSkill(k) && s.jineng[static_cast<size_t>(k)].dengji >= 1)
+            if (MySkill(s, k) && !IsPassiveSkill(k) && s.skills.jineng[static_cast<size_t>(k)].dengji >= 1)
                 learnt.push_back(k);
         }
         std::stable_sort(learnt.begin(), learnt.end(), [&s](int a, int b) {
-            return s.jineng[static_cast<size_t>(a)].dengji > s.jineng[static_cast<size_t>(b)].dengji;
+            return s.skills.jineng[static_cast<size_t>(a)].dengji >
+                   s.skills.jineng[static_cast<size_t>(b)].dengji;
         });
         if (learnt.size() > 2) learnt.resize(2);
         auto worn = [&s](int k) {
-            const auto& name = s.jineng[static_cast<size_t>(k)].mingzi;
-            return std::any_of(s.zhandoujineng.begin(), s.zhandoujineng.end(), [&](const SkillRecord& r) {
-                return r.mingzi == name && r.dengji == s.jineng[static_cast<size_t>(k)].dengji;
-            });
+            const auto& name = s.skills.jineng[static_cast<size_t>(k)].mingzi;
+            return std::any_of(
+                s.fight.zhandoujineng.begin(), s.fight.zhandoujineng.end(), [&](const SkillRecord& r) {
+                    return r.mingzi == name && r.dengji == s.skills.jineng[static_cast<size_t>(k)].dengji;
+                });
         };
         if (std::all_of(learnt.begin(), learnt.end(), worn)) return;
         for (int slot = 0; slot < 2; ++slot)
@@ -148,16 +150,17 @@ struct PolicyRules {
         constexpr std::array<float, kIdlePotionSlots> kRichEnough = {0, 0, 0, 5e7f};
         const auto& wares = ShopOf(Shop::Jinbi).wares;
         for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-            if (s.guajiyao_count[a] >= static_cast<float>(kStock[a]) / 3) continue;
-            const float spare = s.jinbi - p.options_.gold_reserve;
+            if (s.inventory.guajiyao_count[a] >= static_cast<float>(kStock[a]) / 3) continue;
+            const float spare = s.character.jinbi - p.options_.gold_reserve;
             if (spare < kRichEnough[a]) continue;
-            const int want = kStock[a] - static_cast<int>(s.guajiyao_count[a]);
+            const int want = kStock[a] - static_cast<int>(s.inventory.guajiyao_count[a]);
             for (int g = 2; g >= 0; --g) {
                 const int icon = kPotionIcons[a][static_cast<size_t>(g)];
                 const ShopWare& ware = wares[static_cast<size_t>(icon)];
                 if (ware.shoujia * static_cast<float>(want) > spare) continue;
                 // A different grade in the slot would be swapped out: only top up the grade it holds.
-                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && s.guajiyao[a].mingzi != ware.mingzi)
+                if (!s.inventory.guajiyao[a].empty() && s.inventory.guajiyao_count[a] >= 1 &&
+                    s.inventory.guajiyao[a].mingzi != ware.mingzi)
                     continue;
                 Buy(game, Shop::Jinbi, icon, want);
                 if (auto i = FindInBackpack(s, ware.mingzi)) MenuAction(game, *i, "Cmd_shiyong");
@@ -165,9 +168,10 @@ struct PolicyRules {
             }
         }
         // Potions that dropped go onto the slot that holds their kind.
-        for (int i = 0; i <= s.beibao_last; ++i) {
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
             for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && Name(s, i) == s.guajiyao[a].mingzi)
+                if (!s.inventory.guajiyao[a].empty() && s.inventory.guajiyao_count[a] >= 1 &&
+                    Name(s, i) == s.inventory.guajiyao[a].mingzi)
                     MenuAction(game, i, "Cmd_shiyong");
             }
         }
@@ -186,7 +190,7 @@ struct PolicyRules {
         for (const PotionRecipe& recipe : PotionRecipes()) {
             if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
             float most = kStackLimit;
-            for (float c : s.zhiyao_count) most = std::min(most, c);
+            for (float c : s.workbench.zhiyao_count) most = std::min(most, c);
             (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
                               std::to_string(static_cast<int>(most)));
             (void)ClickControl(game, "Cmd_zhiyao");
@@ -201,13 +205,13 @@ struct PolicyRules {
             }
             give_back("Pic_zhizhuang");
         }
-        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        for (int i = 0; i <= s.beibao_last; ++i) {
-            const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
             if (item.empty()) continue;
             if (item.is_equipment) {
                 const auto q = QualityFromWord(item.pinzhi);
@@ -219,7 +223,7 @@ struct PolicyRules {
             }
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
-        if (s.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
+        if (s.character.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
             (void)ClickControl(game, "Cmd_ronglian");
             (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
@@ -227,14 +231,14 @@ struct PolicyRules {
 
     static void UnlockSlots(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        while (s.beibao_last < kBackpackSlots - 1 &&
-               s.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
-            const int last = s.beibao_last;
+        while (s.inventory.beibao_last < kBackpackSlots - 1 &&
+               s.character.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
+            const int last = s.inventory.beibao_last;
             (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
             (void)ClickControl(game, "OKButton");
-            if (s.beibao_last == last) break;
+            if (s.inventory.beibao_last == last) break;
         }
-        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     // Each worn piece of level 35 and more goes to the enhancement slot while its band's stone is at hand,
@@ -244,10 +248,11 @@ struct PolicyRules {
         const auto& wares = ShopOf(Shop::Shengwang).wares;
         for (const auto& [stone, icon] : kStoneIcons) {
             const float price = wares[static_cast<size_t>(icon)].shoujia;
-            if (!FindInBackpack(s, stone) && s.shengwang >= price * 20) Buy(game, Shop::Shengwang, icon, 10);
+            if (!FindInBackpack(s, stone) && s.character.shengwang >= price * 20)
+                Buy(game, Shop::Shengwang, icon, 10);
         }
-        if (!s.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
-        if (s.xingyunshi.empty()) {
+        if (!s.workbench.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
+        if (s.workbench.xingyunshi.empty()) {
             for (std::string_view lucky : {"高级幸运石", "中级幸运石", "低级幸运石"}) {
                 if (auto i = FindInBackpack(s, lucky)) {
                     MenuAction(game, *i, "Cmd_shiyong");
@@ -256,14 +261,14 @@ struct PolicyRules {
             }
         }
         for (int w = 0; w < kSavedEquipSlots; ++w) {
-            const ItemRecord& worn = s.zhuangbei[static_cast<size_t>(w)];
+            const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
             if (!FindInBackpack(s, StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s);
             (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
-            for (int n = 0; n < 30 && s.qianghua_zhuangbei.qianghua < 9; ++n) {
-                if (!FindInBackpack(s, StoneForStars(s.qianghua_zhuangbei.qianghua))) break;
+            for (int n = 0; n < 30 && s.workbench.qianghua_zhuangbei.qianghua < 9; ++n) {
+                if (!FindInBackpack(s, StoneForStars(s.workbench.qianghua_zhuangbei.qianghua))) break;
                 (void)ClickControl(game, "Command2", 1);
             }
             const int back = *FindEmptySlot(s);
@@ -281,7 +286,7 @@ struct PolicyRules {
                                                                           "Cmd_siyang"};
         constexpr std::array<std::string_view, kProducerCount> kHarvest = {"Cmd_shouhuo", "Cmd_shoukuang",
                                                                            "Cmd_chulan"};
-        if (s.tili_now < 3 && s.shengwang >= 400) {
+        if (s.character.tili_now < 3 && s.character.shengwang >= 400) {
             Buy(game, Shop::Shengwang, kStaminaIcon, 10);
             for (int n = 0; n < 10; ++n) {
                 if (auto i = FindInBackpack(s, "体力药剂")) MenuAction(game, *i, "Cmd_shiyong");
@@ -289,25 +294,25 @@ struct PolicyRules {
         }
         for (int k = 0; k < kProducerCount; ++k) {
             const auto producer = static_cast<Producer>(k);
-            const PlotFields& f = FieldsOf(producer);
-            if (!(s.*f.opened)[0]) {
+            const Plot& first = PlotAt(s, producer, 0);
+            if (!first.opened) {
                 // With the gold at hand only the level refuses: a refused plot is tried again at the next
                 // level.
                 int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
-                const int level = static_cast<int>(s.dengji);
-                if (s.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
+                const int level = static_cast<int>(s.character.dengji);
+                if (s.character.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
                     (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
-                    if (!(s.*f.opened)[0]) refused = level;
+                    if (!first.opened) refused = level;
                 }
                 continue;
             }
-            if ((s.*f.ready)[0] != 0) {
+            if (first.zhuangtai != 0) {
                 if (EmptySlots(s) >= 4) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
-            } else if (!PlotRunning(game, producer, 0) && s.tili_now >= 1) {
+            } else if (!PlotRunning(game, producer, 0) && s.character.tili_now >= 1) {
                 (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }
         }
-        if (s.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ClaimAchievements(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -321,7 +326,7 @@ struct PolicyRules {
                 if (AchievementCaption(game.state, r) == before) break;
             }
         }
-        if (game.state.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (game.state.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
     }
 
     static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
@@ -329,13 +334,13 @@ struct PolicyRules {
         PolicyMemory& m = p.memory_;
         if (SpecialFight(game)) return;
         // A lost challenge says the estimate was too kind, or the potions ran dry: estimate again.
-        if (m.boss_map >= 0 && s.tally.boss_victories == m.bosses_before)
+        if (m.boss_map >= 0 && s.session.tally.boss_victories == m.bosses_before)
             m.estimates[static_cast<size_t>(m.boss_map)].at = -1;
         m.boss_map = -1;
         const int frontier = FrontierMap(s);
-        if (!s.boss_ready || frontier >= kMapCount - 1) return;
+        if (!s.fight.boss_ready || frontier >= kMapCount - 1) return;
         if (!FindTicket(s, kBossTicket)) {
-            if (s.yuanbao < 1000) return;
+            if (s.character.yuanbao < 1000) return;
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);
             if (!FindTicket(s, kBossTicket)) return;
         }
@@ -346,7 +351,7 @@ struct PolicyRules {
         (void)ClickControl(game, "Cmd_tiaozhanBoss");
         if (SpecialFight(game)) {
             m.boss_map = frontier;
-            m.bosses_before = s.tally.boss_victories;
+            m.bosses_before = s.session.tally.boss_victories;
             events.push_back(
                 {game.clock.now() / 1000,
                  "boss_challenge",
@@ -356,7 +361,7 @@ struct PolicyRules {
 
     static void EnterADungeon(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        if (SpecialFight(game) || !s.fuben_ready || !FindTicket(s, kDungeonTicket)) return;
+        if (SpecialFight(game) || !s.fight.fuben_ready || !FindTicket(s, kDungeonTicket)) return;
         ChallengePotionBoxes(game, true);
         const int frontier = FrontierMap(s);
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
@@ -374,17 +379,19 @@ struct PolicyRules {
         PolicyMemory& m = p.memory_;
         const int64_t now = game.clock.now() / 1000;
         // A new level or a new map is worth a new look; other changes move the yields little.
-        const uint64_t key = Mix(static_cast<uint64_t>(s.dengji), static_cast<uint64_t>(FrontierMap(s)));
+        const uint64_t key =
+            Mix(static_cast<uint64_t>(s.character.dengji), static_cast<uint64_t>(FrontierMap(s)));
         if (m.map_probed_at < 0 || (key != m.map_key && now - m.map_probed_at >= kHour)) {
             m.map_key = key;
             m.map_probed_at = now;
             p.FindBestMap(game);
         }
         const auto& map = kMaps[static_cast<size_t>(m.best_map)];
-        if (s.guaji_zhong && s.shuaguai + 1 != m.best_wave) (void)ClickControl(game, "Cmd_kaishiguaji");
-        if (!s.guaji_zhong) (void)ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
-        if (s.ditu_mingcheng != map.name) (void)ClickControl(game, map.button);
-        if (!s.guaji_zhong) (void)ClickControl(game, "Cmd_kaishiguaji");
+        if (s.fight.guaji_zhong && s.fight.shuaguai + 1 != m.best_wave)
+            (void)ClickControl(game, "Cmd_kaishiguaji");
+        if (!s.fight.guaji_zhong) (void)ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
+        if (s.fight.ditu_mingcheng != map.name) (void)ClickControl(game, map.button);
+        if (!s.fight.guaji_zhong) (void)ClickControl(game, "Cmd_kaishiguaji");
     }
 
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {

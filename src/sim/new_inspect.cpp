@@ -70,7 +70,7 @@ void AddInspectCommand(CLI::App& app, int& exit_code) {
         nlohmann::json out = StateToJson(*game);
         // Everything a restart brings back beyond save.sv, as the record of this save holds it.
         out["side_record"] = record ? SideRecordJson(*record) : nlohmann::json(nullptr);
-        out["offline_seconds_due"] = game->state.offline_due.seconds;
+        out["offline_seconds_due"] = game->state.session.offline_due.seconds;
         std::cout << out.dump(2) << "\n";
     });
 }

@@ -5,7 +5,7 @@
 namespace mochuan::sim {
 
 std::string_view Name(const GameState& s, int i) {
-    return s.beibao[static_cast<size_t>(i)].mingzi;
+    return s.inventory.beibao[static_cast<size_t>(i)].mingzi;
 }
 
 void MenuAction(Game& game, int i, std::string_view button) {
@@ -14,15 +14,16 @@ void MenuAction(Game& game, int i, std::string_view button) {
 }
 
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        if (Name(s, i) == name && s.beibao_count[static_cast<size_t>(i)] >= 1) return i;
+    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+        if (Name(s, i) == name && s.inventory.beibao_count[static_cast<size_t>(i)] >= 1) return i;
     }
     return std::nullopt;
 }
 
 int EmptySlots(const GameState& s) {
     int n = 0;
-    for (int i = 0; i <= s.beibao_last; ++i) n += s.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
+    for (int i = 0; i <= s.inventory.beibao_last; ++i)
+        n += s.inventory.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
     return n;
 }
 
@@ -38,22 +39,23 @@ void SetBox(Game& game, IdleCheck box, bool on) {
 }
 
 std::optional<int> FirstStack(const GameState& s, std::string_view name) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+        const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
         if (!item.empty() && !item.is_equipment && item.mingzi == name) return i;
     }
     return std::nullopt;
 }
 
 void ChallengePotionBoxes(Game& game, bool challenge) {
-    const std::pair<IdleCheck, bool> wanted[] = {{IdleCheck::Gongjiyao, challenge},
-                                                 {IdleCheck::Fangyuyao, challenge},
-                                                 {IdleCheck::Jingyanyao, game.state.guajiyao_count[3] >= 1}};
+    const std::pair<IdleCheck, bool> wanted[] = {
+        {IdleCheck::Gongjiyao, challenge},
+        {IdleCheck::Fangyuyao, challenge},
+        {IdleCheck::Jingyanyao, game.state.inventory.guajiyao_count[3] >= 1}};
     bool change = false;
     for (const auto& [box, on] : wanted) change = change || IdleCheckOn(game.state, box) != on;
     if (!change) return;
     // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
-    const bool was_open = game.state.guaji_shezhi.visible;
+    const bool was_open = game.state.screen.guaji_shezhi.visible;
     if (!was_open) (void)ClickControl(game, "Cmd_guajishezhi");
     for (const auto& [box, on] : wanted) SetBox(game, box, on);
     if (!was_open) (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);

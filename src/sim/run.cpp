@@ -47,7 +47,7 @@ std::optional<std::string> PlanOf(const Game& game, const RunOptions& o, IdlePla
     plan.map = o.map;
     plan.wave_size = o.wave_size;
     IdleSettings& g = plan.settings;
-    g = game.state.guaji_shezhi;
+    g = game.state.screen.guaji_shezhi;
     if (o.hp_threshold) {
         g.shengming_text = *o.hp_threshold;
         g.shengming = true;
@@ -66,11 +66,11 @@ std::optional<std::string> PlanOf(const Game& game, const RunOptions& o, IdlePla
 // then: no clear came in that stretch (the fights stopped), and the run must be played again in full.
 bool PlayKeepingLastLines(Game& game, int64_t seconds) {
     const int64_t tail = std::min(seconds, kLogTailSeconds);
-    game.state.battle_log.set_kept(false);
+    game.state.screen.battle_log.set_kept(false);
     PlayIdleTime(game, seconds - tail);
-    game.state.battle_log.set_kept(true);
+    game.state.screen.battle_log.set_kept(true);
     PlayIdleTime(game, tail);
-    return game.state.battle_log.complete();
+    return game.state.screen.battle_log.complete();
 }
 
 }  // namespace
@@ -96,14 +96,14 @@ void AddIdleSettingOptions(CLI::App& cmd, RunOptions& o) {
 
 nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t seconds) {
     const GameState& s = game.state;
-    const FightTally& t = s.tally;
+    const FightTally& t = s.session.tally;
     nlohmann::json by_quality = nlohmann::json::object();
     for (size_t q = 0; q < kQualities.size(); ++q) {
         by_quality[std::string(kQualities[q].word)] = t.equipment[q] - start.tally.equipment[q];
     }
     nlohmann::json opened = nlohmann::json::array();
     for (size_t k = 0; k < kMaps.size(); ++k) {
-        if (s.ditu_jiesuo[k] && !start.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
+        if (s.world.ditu_jiesuo[k] && !start.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
     }
     // The counters grow by a hair more than 1 an event: rounded, the growth counts whole events.
     auto growth = [](float now, float before) {
@@ -118,16 +118,16 @@ nlohmann::json RunSummary(const Game& game, const RunStart& start, int64_t secon
         {"bosses_won", t.boss_victories - start.tally.boss_victories},
         {"maps_unlocked", opened},
         {"enhancements",
-         {{"successes", growth(s.qianghua_chenggong_cishu, start.qianghua_chenggong_cishu)},
-          {"failures", growth(s.qianghua_shibai_cishu, start.qianghua_shibai_cishu)}}},
+         {{"successes", growth(s.achievements.qianghua_chenggong_cishu, start.qianghua_chenggong_cishu)},
+          {"failures", growth(s.achievements.qianghua_shibai_cishu, start.qianghua_shibai_cishu)}}},
         {"experience_gained", t.jingyan - start.tally.jingyan},
         {"gold_from_victories", t.jinbi - start.tally.jinbi},
-        {"gold_gained", static_cast<double>(s.jinbi) - start.jinbi},
+        {"gold_gained", static_cast<double>(s.character.jinbi) - start.jinbi},
         {"equipment_dropped", by_quality},
         {"stackables_dropped", t.stackables - start.tally.stackables},
         {"drops_lost_to_full_backpack", t.lost - start.tally.lost},
         {"level_start", static_cast<int>(start.dengji)},
-        {"level_reached", static_cast<int>(s.dengji)},
+        {"level_reached", static_cast<int>(s.character.dengji)},
         // The battle frame's figures at the end: the last ten minutes of game time.
         {"experience_per_hour", rates.jingyan_per_hour},
         {"gold_per_hour", rates.jinbi_per_hour},

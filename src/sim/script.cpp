@@ -218,7 +218,7 @@ std::vector<ScriptStep> ParseScript(std::istream& in, std::optional<ScriptError>
 void RunScript(Game& game, const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
         // After 退出 the game has ended: what follows is not played.
-        if (game.state.exit_requested) break;
+        if (game.state.session.exit_requested) break;
         step.command->run(game, step.args);
     }
 }

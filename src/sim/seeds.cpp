@@ -91,7 +91,7 @@ nlohmann::json PlaySeed(const Game& loaded, const RunOptions& o, uint64_t seed) 
     auto game = CopyOfLoaded(loaded, seed);
     StartRun(*game, o);
     const RunStart start = RunStartOf(*game);
-    game->state.battle_log.set_kept(false);
+    game->state.screen.battle_log.set_kept(false);
     PlayIdleTime(*game, o.seconds);
     return RunSummary(*game, start, o.seconds);
 }

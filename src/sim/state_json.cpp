@@ -101,143 +101,155 @@ json ControlsToJson(const GameState& s) {
 json StateToJson(const Game& game) {
     const GameState& s = game.state;
     auto f = SingleForJson;
-    const size_t open = static_cast<size_t>(s.beibao_last) + 1;
+    const size_t open = static_cast<size_t>(s.inventory.beibao_last) + 1;
     json j;
-    j["gongfa"] = s.gongfa;
-    j["dengji"] = f(s.dengji);
-    j["jingyan_now"] = f(s.jingyan_now);
-    j["jingyan_max"] = f(s.jingyan_max);
-    j["shengming_now"] = f(s.shengming_now);
-    j["shengming_max"] = f(s.shengming_max);
-    j["tili_now"] = f(s.tili_now);
-    j["tili_max"] = f(s.tili_max);
-    j["shengwang"] = f(s.shengwang);
-    j["jinbi"] = f(s.jinbi);
-    j["yuanbao"] = f(s.yuanbao);
-    j["zhaojia"] = f(s.zhaojia);
-    j["neili"] = f(s.neili);
-    j["tizhi"] = f(s.tizhi);
-    j["minjie"] = f(s.minjie);
-    j["ronglianzhi"] = f(s.ronglianzhi);
-    j["stats"] =
-        json{{"pugong", f(s.pugong)},       {"waigong", f(s.waigong)}, {"neigong", f(s.neigong)},
-             {"mingzhong", f(s.mingzhong)}, {"baoji", f(s.baoji)},     {"baoshang", f(s.baoshang)},
-             {"pufang", f(s.pufang)},       {"waifang", f(s.waifang)}, {"neifang", f(s.neifang)},
-             {"shanbi", f(s.shanbi)},       {"kangbao", f(s.kangbao)}, {"jianshang", f(s.jianshang)}};
+    j["gongfa"] = s.character.gongfa;
+    j["dengji"] = f(s.character.dengji);
+    j["jingyan_now"] = f(s.character.jingyan_now);
+    j["jingyan_max"] = f(s.character.jingyan_max);
+    j["shengming_now"] = f(s.character.shengming_now);
+    j["shengming_max"] = f(s.character.shengming_max);
+    j["tili_now"] = f(s.character.tili_now);
+    j["tili_max"] = f(s.character.tili_max);
+    j["shengwang"] = f(s.character.shengwang);
+    j["jinbi"] = f(s.character.jinbi);
+    j["yuanbao"] = f(s.character.yuanbao);
+    j["zhaojia"] = f(s.character.zhaojia);
+    j["neili"] = f(s.character.neili);
+    j["tizhi"] = f(s.character.tizhi);
+    j["minjie"] = f(s.character.minjie);
+    j["ronglianzhi"] = f(s.character.ronglianzhi);
+    j["stats"] = json{{"pugong", f(s.stats.pugong)},   {"waigong", f(s.stats.waigong)},
+                      {"neigong", f(s.stats.neigong)}, {"mingzhong", f(s.stats.mingzhong)},
+                      {"baoji", f(s.stats.baoji)},     {"baoshang", f(s.stats.baoshang)},
+                      {"pufang", f(s.stats.pufang)},   {"waifang", f(s.stats.waifang)},
+                      {"neifang", f(s.stats.neifang)}, {"shanbi", f(s.stats.shanbi)},
+                      {"kangbao", f(s.stats.kangbao)}, {"jianshang", f(s.stats.jianshang)}};
 
-    j["beibao_last"] = s.beibao_last;
-    j["beibao"] = Records(s.beibao, open);
+    j["beibao_last"] = s.inventory.beibao_last;
+    j["beibao"] = Records(s.inventory.beibao, open);
     json counts = json::array();
-    for (size_t i = 0; i < open; ++i) counts.push_back(f(s.beibao_count[i]));
+    for (size_t i = 0; i < open; ++i) counts.push_back(f(s.inventory.beibao_count[i]));
     j["beibao_count"] = counts;
-    j["beibao_jiesuo"] = Plain(s.beibao_jiesuo);
-    j["cangku"] = Records(s.cangku);
-    j["cangku_count"] = Singles(s.cangku_count);
-    j["zhuangbei"] = Records(s.zhuangbei, kSavedEquipSlots);
-    j["guajiyao"] = Records(s.guajiyao);
-    j["guajiyao_count"] = Singles(s.guajiyao_count);
-    j["beibao_selected"] = s.beibao_selected;
-    j["chiyao_lengque"] = s.chiyao_lengque;
-    j["chiyao_ticks"] = s.chiyao_ticks;
-    j["youjian_visible"] = s.youjian_visible;  // the item menu Fram_youjian
-    j["quchu_visible"] = s.quchu_visible;      // the warehouse's 取出 and 取消
+    j["beibao_jiesuo"] = Plain(s.inventory.beibao_jiesuo);
+    j["cangku"] = Records(s.inventory.cangku);
+    j["cangku_count"] = Singles(s.inventory.cangku_count);
+    j["zhuangbei"] = Records(s.inventory.zhuangbei, kSavedEquipSlots);
+    j["guajiyao"] = Records(s.inventory.guajiyao);
+    j["guajiyao_count"] = Singles(s.inventory.guajiyao_count);
+    j["beibao_selected"] = s.screen.beibao_selected;
+    j["chiyao_lengque"] = s.fight.chiyao_lengque;
+    j["chiyao_ticks"] = s.fight.chiyao_ticks;
+    j["youjian_visible"] = s.screen.youjian_visible;  // the item menu Fram_youjian
+    j["quchu_visible"] = s.screen.quchu_visible;      // the warehouse's 取出 and 取消
 
     // The working slots of enhancement, smelting and crafting (not saved).
-    j["qianghua_zhuangbei"] = ToJson(s.qianghua_zhuangbei);
-    j["xingyunshi"] = ToJson(s.xingyunshi);
-    j["xingyunshi_count"] = f(s.xingyunshi_count);
-    j["ronglian_wupin"] = ToJson(s.ronglian_wupin);
-    j["zhiyao"] = Records(s.zhiyao);
-    j["zhiyao_count"] = Singles(s.zhiyao_count);
-    j["chengyao"] = ToJson(s.chengyao);
-    j["chengyao_count"] = f(s.chengyao_count);
-    j["zhizhuang"] = Records(s.zhizhuang);
-    j["zhizhuang_count"] = Singles(s.zhizhuang_count);
-    j["chengzhuang"] = ToJson(s.chengzhuang);
-    j["zhiyao_text"] = s.zhiyao_text;
+    j["qianghua_zhuangbei"] = ToJson(s.workbench.qianghua_zhuangbei);
+    j["xingyunshi"] = ToJson(s.workbench.xingyunshi);
+    j["xingyunshi_count"] = f(s.workbench.xingyunshi_count);
+    j["ronglian_wupin"] = ToJson(s.workbench.ronglian_wupin);
+    j["zhiyao"] = Records(s.workbench.zhiyao);
+    j["zhiyao_count"] = Singles(s.workbench.zhiyao_count);
+    j["chengyao"] = ToJson(s.workbench.chengyao);
+    j["chengyao_count"] = f(s.workbench.chengyao_count);
+    j["zhizhuang"] = Records(s.workbench.zhizhuang);
+    j["zhizhuang_count"] = Singles(s.workbench.zhizhuang_count);
+    j["chengzhuang"] = ToJson(s.workbench.chengzhuang);
+    j["zhiyao_text"] = s.screen.zhiyao_text;
 
     json skills = json::array();
-    for (const auto& sk : s.jineng) skills.push_back(ToJson(sk));
+    for (const auto& sk : s.skills.jineng) skills.push_back(ToJson(sk));
     j["jineng"] = skills;
     // Not saved: both combat slots are empty after every start.
-    j["zhandoujineng"] = Records(s.zhandoujineng);
+    j["zhandoujineng"] = Records(s.fight.zhandoujineng);
 
-    j["ditu_jiesuo"] = Plain(s.ditu_jiesuo, 1);
-    j["fuben_lengque_shi"] = s.fuben_lengque_shi;
-    j["fuben_lengque_fen"] = s.fuben_lengque_fen;
-    j["fuben_lengque_miao"] = s.fuben_lengque_miao;
-    j["boss_lengque_shi"] = s.boss_lengque_shi;
-    j["boss_lengque_fen"] = s.boss_lengque_fen;
-    j["boss_lengque_miao"] = s.boss_lengque_miao;
-    j["tiandi_kaihuang"] = Plain(s.tiandi_kaihuang);
-    j["kuangshan_kaishan"] = Plain(s.kuangshan_kaishan);
-    j["siyang_kaiquan"] = Plain(s.siyang_kaiquan);
+    j["ditu_jiesuo"] = Plain(s.world.ditu_jiesuo, 1);
+    j["fuben_lengque_shi"] = s.cooldowns.fuben.shi;
+    j["fuben_lengque_fen"] = s.cooldowns.fuben.fen;
+    j["fuben_lengque_miao"] = s.cooldowns.fuben.miao;
+    j["boss_lengque_shi"] = s.cooldowns.boss.shi;
+    j["boss_lengque_fen"] = s.cooldowns.boss.fen;
+    j["boss_lengque_miao"] = s.cooldowns.boss.miao;
     // Each plot's waiting product, countdown, "加速" caption and timer (not in the save file).
-    const std::pair<const char*, Producer> producers[] = {
-        {"tiandi", Producer::Farm}, {"kuangshan", Producer::Mine}, {"siyang", Producer::Ranch}};
-    const char* const timers[] = {"tim_zhongzhi", "tim_caikuang", "tim_siyang"};
-    for (const auto& [word, p] : producers) {
-        const PlotFields& fields = FieldsOf(p);
-        const std::string w = word;
-        json ready = json::array(), running = json::array();
+    struct ProducerWords {
+        Producer p;
+        const char* word;
+        const char* opened;
+        const char* timer;
+    };
+    constexpr ProducerWords producers[] = {{Producer::Farm, "tiandi", "tiandi_kaihuang", "tim_zhongzhi"},
+                                           {Producer::Mine, "kuangshan", "kuangshan_kaishan", "tim_caikuang"},
+                                           {Producer::Ranch, "siyang", "siyang_kaiquan", "tim_siyang"}};
+    for (const ProducerWords& w : producers) {
+        json opened, ready, shi, fen, miao, jiasu, running;
         for (int i = 0; i < kPlotCount; ++i) {
-            ready.push_back((s.*fields.ready)[static_cast<size_t>(i)] != 0);
-            running.push_back(PlotRunning(game, p, i));
+            const Plot& plot = PlotAt(s, w.p, i);
+            opened.push_back(plot.opened);
+            ready.push_back(plot.zhuangtai != 0);
+            shi.push_back(plot.countdown.shi);
+            fen.push_back(plot.countdown.fen);
+            miao.push_back(plot.countdown.miao);
+            jiasu.push_back(plot.jiasu);
+            running.push_back(PlotRunning(game, w.p, i));
         }
-        j[w + "_zhuangtai"] = ready;
-        j[w + "_shi"] = Plain(s.*fields.shi);
-        j[w + "_fen"] = Plain(s.*fields.fen);
-        j[w + "_miao"] = Plain(s.*fields.miao);
-        j[w + "_jiasu"] = Plain(s.*fields.jiasu);
-        j[timers[static_cast<size_t>(p)]] = running;
+        const std::string word = w.word;
+        j[w.opened] = opened;
+        j[word + "_zhuangtai"] = ready;
+        j[word + "_shi"] = shi;
+        j[word + "_fen"] = fen;
+        j[word + "_miao"] = miao;
+        j[word + "_jiasu"] = jiasu;
+        j[w.timer] = running;
     }
 
-    j["chengjiu_jieduan"] = Plain(s.chengjiu_jieduan, 1);
+    j["chengjiu_jieduan"] = Plain(s.achievements.chengjiu_jieduan, 1);
     json lingqu = json::array();
-    for (size_t k = 1; k < s.chengjiu_lingqu.size(); ++k) lingqu.push_back(Plain(s.chengjiu_lingqu[k], 1));
+    for (size_t k = 1; k < s.achievements.chengjiu_lingqu.size(); ++k)
+        lingqu.push_back(Plain(s.achievements.chengjiu_lingqu[k], 1));
     j["chengjiu_lingqu"] = lingqu;
-    j["shengli_cishu"] = f(s.shengli_cishu);
-    j["boss_cishu"] = f(s.boss_cishu);
-    j["fuben_cishu"] = f(s.fuben_cishu);
-    j["qianghua_chenggong_cishu"] = f(s.qianghua_chenggong_cishu);
-    j["qianghua_shibai_cishu"] = f(s.qianghua_shibai_cishu);
-    j["ronglian_cishu"] = f(s.ronglian_cishu);
-    j["zhizhuang_cishu"] = f(s.zhizhuang_cishu);
-    j["zhiyao_cishu"] = f(s.zhiyao_cishu);
-    j["shengwang_leiji"] = f(s.shengwang_leiji);
+    j["shengli_cishu"] = f(s.achievements.shengli_cishu);
+    j["boss_cishu"] = f(s.achievements.boss_cishu);
+    j["fuben_cishu"] = f(s.achievements.fuben_cishu);
+    j["qianghua_chenggong_cishu"] = f(s.achievements.qianghua_chenggong_cishu);
+    j["qianghua_shibai_cishu"] = f(s.achievements.qianghua_shibai_cishu);
+    j["ronglian_cishu"] = f(s.achievements.ronglian_cishu);
+    j["zhizhuang_cishu"] = f(s.achievements.zhizhuang_cishu);
+    j["zhiyao_cishu"] = f(s.achievements.zhiyao_cishu);
+    j["shengwang_leiji"] = f(s.achievements.shengwang_leiji);
 
-    j["game_started"] = s.game_started;
+    j["game_started"] = s.session.game_started;
     j["filler"] = Singles(s.filler);
-    j["dialog"] =
-        json{{"visible", s.dialog.visible}, {"mode", s.dialog.ok_caption()}, {"text", s.dialog.text}};
+    j["dialog"] = json{{"visible", s.screen.dialog.visible},
+                       {"mode", s.screen.dialog.ok_caption()},
+                       {"text", s.screen.dialog.text}};
 
     // The fight as the battle frame shows it (not saved).
-    j["ditu_mingcheng"] = s.ditu_mingcheng;
-    j["guaiwu_count"] = s.guaiwu_count;
-    j["log_ticks"] = s.log_ticks;
-    j["fuben_boshu"] = s.fuben_boshu;
+    j["ditu_mingcheng"] = s.fight.ditu_mingcheng;
+    j["guaiwu_count"] = s.fight.guaiwu_count;
+    j["log_ticks"] = s.fight.log_ticks;
+    j["fuben_boshu"] = s.fight.fuben_boshu;
     j["tim_zhandou_fuben"] = game.clock.enabled(TimerId::Tim_zhandou_fuben);
     j["tim_zhandou_boss"] = game.clock.enabled(TimerId::Tim_zhandou_Boss);
     j["tim_fuben"] = game.clock.enabled(TimerId::Tim_fuben);
     j["tim_boss"] = game.clock.enabled(TimerId::Tim_Boss);
     json monsters = json::array();
-    for (size_t i = 0; i < s.guaiwu.size(); ++i) {
-        json m = ToJson(s.guaiwu[i]);
-        m["caption"] = s.guaiwu_display[i].caption;
-        m["picture"] = s.guaiwu_display[i].picture;
-        m["bar"] = s.guaiwu_display[i].bar;
+    for (size_t i = 0; i < s.fight.guaiwu.size(); ++i) {
+        json m = ToJson(s.fight.guaiwu[i]);
+        m["caption"] = s.screen.guaiwu_display[i].caption;
+        m["picture"] = s.screen.guaiwu_display[i].picture;
+        m["bar"] = s.screen.guaiwu_display[i].bar;
         monsters.push_back(m);
     }
     j["guaiwu"] = monsters;
-    j["battle_log"] = s.battle_log.lines();
-    j["shop_quantity"] = Plain(s.shop_quantity);
-    j["shop_description"] = Plain(s.shop_description);
-    const IdleSettings& g = s.guaji_shezhi;
+    j["battle_log"] = s.screen.battle_log.lines();
+    j["shop_quantity"] = Plain(s.screen.shop_quantity);
+    j["shop_description"] = Plain(s.screen.shop_description);
+    const IdleSettings& g = s.screen.guaji_shezhi;
     json checks = json::object();
     for (const IdleCheckInfo& box : kIdleChecks) checks[std::string(box.control)] = IdleCheckOn(s, box.id);
-    j["guaji"] = json{{"on", s.guaji_zhong},
+    j["guaji"] = json{{"on", s.fight.guaji_zhong},
                       {"caption", IdleButtonCaption(s)},
-                      {"wave_size", s.shuaguai + 1},
+                      {"wave_size", s.fight.shuaguai + 1},
                       {"checks", checks},
                       {"shengming_text", g.shengming_text},
                       {"settings_visible", g.visible},

@@ -66,7 +66,7 @@ void AddTongjiCommand(CLI::App& app, int& exit_code) {
         if (both || o->character) {
             // A character of that path as a new game makes it; the calculator works on its own copy.
             GameState s;
-            s.gongfa = static_cast<uint8_t>(o->gongfa);
+            s.character.gongfa = static_cast<uint8_t>(o->gongfa);
             out["character"] = Boxes(CharacterStatistics(s, rng, o->dengji, o->dengji2), "");
         }
         if (both || o->monster) out["monster"] = Boxes(MonsterStatistics(rng, o->dengji2), "2");

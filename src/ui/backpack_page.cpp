@@ -84,15 +84,15 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
 void BackpackPage::refresh(const GameState& s, uint32_t areas) {
     // The counts and the currencies come from the game's view of the controls; the page draws the pictures.
     if (!(areas & dirty::kBackpack)) return;
-    cooldown_slot_ = s.chiyao_slot;
+    cooldown_slot_ = s.fight.chiyao_slot;
     const qreal dpr = devicePixelRatioF();
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int i = first_ + k;
         ItemSlot* slot = slots_[static_cast<size_t>(k)];
-        if (i > s.beibao_last) {
+        if (i > s.inventory.beibao_last) {
             slot->setPicture(art_.lock(QSize(kSide, kSide), dpr));
         } else {
-            slot->setPicture(art_.item(s.beibao[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
+            slot->setPicture(art_.item(s.inventory.beibao[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
         }
     }
 }

@@ -82,7 +82,7 @@ void BattleFrame::refresh(const GameState& s, uint32_t areas) {
     // pictures and the log.
     if (areas & dirty::kMonsters) {
         for (size_t k = 0; k < kMonsterSlots; ++k) {
-            const MonsterDisplay& m = s.guaiwu_display[k];
+            const MonsterDisplay& m = s.screen.guaiwu_display[k];
             // The same monster keeps its picture: setting it again would repaint it every tick.
             const QPixmap picture = m.caption.empty() && m.picture.empty()
                                         ? QPixmap()
@@ -96,11 +96,12 @@ void BattleFrame::refresh(const GameState& s, uint32_t areas) {
             }
         }
     }
-    if (areas & dirty::kStats && shown_gongfa_ != s.gongfa) {
-        shown_gongfa_ = s.gongfa;
-        portrait_->setPixmap(art_.portrait(s.gongfa, portrait_->size(), portrait_->devicePixelRatioF()));
+    if (areas & dirty::kStats && shown_gongfa_ != s.character.gongfa) {
+        shown_gongfa_ = s.character.gongfa;
+        portrait_->setPixmap(
+            art_.portrait(s.character.gongfa, portrait_->size(), portrait_->devicePixelRatioF()));
     }
-    if (areas & dirty::kLog) log_->sync(s.battle_log);
+    if (areas & dirty::kLog) log_->sync(s.screen.battle_log);
 }
 
 }  // namespace mochuan

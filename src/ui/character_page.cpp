@@ -174,13 +174,13 @@ void CharacterPage::refresh(const GameState& s, uint32_t areas) {
     // The texts come from the game's view of the controls; the page draws only the pictures.
     if (areas & dirty::kEquipment) {
         for (size_t k = 0; k < kEquipSlots; ++k) {
-            const ItemRecord& it = s.zhuangbei[k];
+            const ItemRecord& it = s.inventory.zhuangbei[k];
             equip_[k]->setPicture(art_.item(it, QSize(kSlotSide, kSlotSide), devicePixelRatioF()));
         }
     }
     if (areas & dirty::kIdlePotions) {
         for (size_t k = 0; k < kIdlePotionSlots; ++k)
-            potion_[k]->setPicture(art_.item(s.guajiyao[k], QSize(40, 40), devicePixelRatioF()));
+            potion_[k]->setPicture(art_.item(s.inventory.guajiyao[k], QSize(40, 40), devicePixelRatioF()));
     }
 }
 

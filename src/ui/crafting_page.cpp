@@ -49,12 +49,13 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
     auto* prow = new QHBoxLayout(potions);
     for (int j = 0; j < 3; ++j) {
         if (j > 0) prow->addWidget(Sign("+", potions));
-        potion_inputs_[static_cast<size_t>(j)] = addSlot(potions, QStringLiteral("Pic_zhiyao(%1)").arg(j),
-                                                         U("植物"), &s.zhiyao[static_cast<size_t>(j)]);
+        potion_inputs_[static_cast<size_t>(j)] =
+            addSlot(potions, QStringLiteral("Pic_zhiyao(%1)").arg(j), U("植物"),
+                    &s.workbench.zhiyao[static_cast<size_t>(j)]);
         prow->addWidget(potion_inputs_[static_cast<size_t>(j)]);
     }
     prow->addWidget(Sign("=", potions));
-    potion_result_ = addSlot(potions, "Pic_chengyao", U("药剂"), &s.chengyao);
+    potion_result_ = addSlot(potions, "Pic_chengyao", U("药剂"), &s.workbench.chengyao);
     prow->addWidget(potion_result_);
     auto* pside = new QVBoxLayout;
     auto* qrow = new QHBoxLayout;
@@ -75,12 +76,13 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
     auto* erow = new QHBoxLayout(equipment);
     for (int j = 0; j < 3; ++j) {
         if (j > 0) erow->addWidget(Sign("+", equipment));
-        equip_inputs_[static_cast<size_t>(j)] = addSlot(equipment, QStringLiteral("Pic_zhizhuang(%1)").arg(j),
-                                                        U("材料"), &s.zhizhuang[static_cast<size_t>(j)]);
+        equip_inputs_[static_cast<size_t>(j)] =
+            addSlot(equipment, QStringLiteral("Pic_zhizhuang(%1)").arg(j), U("材料"),
+                    &s.workbench.zhizhuang[static_cast<size_t>(j)]);
         erow->addWidget(equip_inputs_[static_cast<size_t>(j)]);
     }
     erow->addWidget(Sign("=", equipment));
-    equip_result_ = addSlot(equipment, "Pic_chengzhuang", U("装备"), &s.chengzhuang);
+    equip_result_ = addSlot(equipment, "Pic_chengzhuang", U("装备"), &s.workbench.chengzhuang);
     erow->addWidget(equip_result_);
     erow->addSpacing(8);
     erow->addWidget(Button("Cmd_zhizhuang", "制作装备", equipment));
@@ -93,7 +95,7 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
     auto* smelting = new QGroupBox(U("熔炼"), this);
     auto* row = new QHBoxLayout(smelting);
     row->setSpacing(10);
-    smelt_result_ = addSlot(smelting, "Pic_ronglian", U("熔炼\n物品"), &s.ronglian_wupin);
+    smelt_result_ = addSlot(smelting, "Pic_ronglian", U("熔炼\n物品"), &s.workbench.ronglian_wupin);
     row->addWidget(smelt_result_);
     auto* middle = new QVBoxLayout;
     auto* points_row = new QHBoxLayout;
@@ -127,12 +129,12 @@ void CraftingPage::refresh(const GameState& s, uint32_t areas) {
     const QSize size(kSide, kSide);
     const qreal dpr = devicePixelRatioF();
     for (size_t j = 0; j < 3; ++j) {
-        potion_inputs_[j]->setPicture(art_.item(s.zhiyao[j], size, dpr));
-        equip_inputs_[j]->setPicture(art_.item(s.zhizhuang[j], size, dpr));
+        potion_inputs_[j]->setPicture(art_.item(s.workbench.zhiyao[j], size, dpr));
+        equip_inputs_[j]->setPicture(art_.item(s.workbench.zhizhuang[j], size, dpr));
     }
-    potion_result_->setPicture(art_.item(s.chengyao, size, dpr));
-    equip_result_->setPicture(art_.item(s.chengzhuang, size, dpr));
-    smelt_result_->setPicture(art_.item(s.ronglian_wupin, size, dpr));
+    potion_result_->setPicture(art_.item(s.workbench.chengyao, size, dpr));
+    equip_result_->setPicture(art_.item(s.workbench.chengzhuang, size, dpr));
+    smelt_result_->setPicture(art_.item(s.workbench.ronglian_wupin, size, dpr));
 }
 
 }  // namespace mochuan

@@ -31,12 +31,12 @@ EnhancementPage::EnhancementPage(ItemArt& art, const GameState& s, QWidget* pare
     auto* grid = new QGridLayout(forge);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(4);
-    piece_ = addSlot(forge, "Pic_qianghua", "装备", kPieceSide, &s.qianghua_zhuangbei);
+    piece_ = addSlot(forge, "Pic_qianghua", "装备", kPieceSide, &s.workbench.qianghua_zhuangbei);
     grid->addWidget(piece_, 0, 0, Qt::AlignCenter);
     auto* plus = new QLabel(U("+"), forge);
     plus->setStyleSheet("QLabel { color: #5a3410; font-weight: bold; font-size: 15px; }");
     grid->addWidget(plus, 0, 1, Qt::AlignCenter);
-    lucky_ = addSlot(forge, "Pic_xingyunshi", "幸运石", kLuckySide, &s.xingyunshi);
+    lucky_ = addSlot(forge, "Pic_xingyunshi", "幸运石", kLuckySide, &s.workbench.xingyunshi);
     grid->addWidget(lucky_, 0, 2, Qt::AlignCenter);
 
     stars_ = new QLabel(forge);
@@ -97,8 +97,8 @@ ItemSlot* EnhancementPage::addSlot(QWidget* parent, const char* name, const char
 void EnhancementPage::refresh(const GameState& s, uint32_t areas) {
     if (!(areas & dirty::kWorkbench)) return;
     const qreal dpr = devicePixelRatioF();
-    piece_->setPicture(art_.item(s.qianghua_zhuangbei, QSize(kPieceSide, kPieceSide), dpr));
-    lucky_->setPicture(art_.item(s.xingyunshi, QSize(kLuckySide, kLuckySide), dpr));
+    piece_->setPicture(art_.item(s.workbench.qianghua_zhuangbei, QSize(kPieceSide, kPieceSide), dpr));
+    lucky_->setPicture(art_.item(s.workbench.xingyunshi, QSize(kLuckySide, kLuckySide), dpr));
 }
 
 }  // namespace mochuan

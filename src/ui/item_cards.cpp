@@ -48,7 +48,7 @@ void ItemCards::followItems() {
 
 void ItemCards::showWorn(int slot, QPoint global) {
     // The game has seen the hover first (a worn piece keeps at most nine stars from then on).
-    const ItemRecord& worn = game_.state.zhuangbei[static_cast<size_t>(slot)];
+    const ItemRecord& worn = game_.state.inventory.zhuangbei[static_cast<size_t>(slot)];
     if (worn.empty()) {
         hide();
         return;
@@ -89,7 +89,8 @@ void ItemCards::showReleased(const ItemRecord* released, CardPlace place, Qt::Mo
     equip_->fill(BuildEquipmentCard(item, place, equip_->mainCaptions()), picture);
     const ItemRecord* worn = nullptr;
     for (size_t w = 0; w < kSavedEquipSlots && worn == nullptr && place == CardPlace::Backpack; ++w) {
-        if (!s.zhuangbei[w].empty() && s.zhuangbei[w].leixing == item.leixing) worn = &s.zhuangbei[w];
+        if (!s.inventory.zhuangbei[w].empty() && s.inventory.zhuangbei[w].leixing == item.leixing)
+            worn = &s.inventory.zhuangbei[w];
     }
     if (worn == nullptr) {
         equip_->showAt(global + kCardOffset);

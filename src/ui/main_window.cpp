@@ -157,13 +157,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         connect(page, &BackpackPage::slotReleased, this, &MainWindow::onBackpackReleased);
         connect(page, &BackpackPage::slotHovered, this, [this](int i, QPoint) {
             const GameState& s = game_.state;
-            if (i > s.beibao_last || s.beibao[static_cast<size_t>(i)].empty()) hideCards();
+            if (i > s.inventory.beibao_last || s.inventory.beibao[static_cast<size_t>(i)].empty())
+                hideCards();
         });
         // A double click changes what lies under the card it opened.
         connect(page, &BackpackPage::slotDoubleClicked, this, &MainWindow::hideCards);
     }
     connect(warehouse_, &WarehousePage::slotReleased, this, [this](int i, Qt::MouseButton b, QPoint g) {
-        cards_->showReleased(&game_.state.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, b, g);
+        cards_->showReleased(&game_.state.inventory.cangku[static_cast<size_t>(i)], CardPlace::Warehouse, b,
+                             g);
     });
     // A left click on a working slot shows what it holds; the right click is the game's.
     const auto working_slot = [this](const ItemRecord* item, Qt::MouseButton b, QPoint g) {
@@ -276,12 +278,12 @@ void MainWindow::afterCommand() {
     refresh();
     driver_->reschedule();
     // 退出 asks the window to close; the close check saves.
-    if (game_.state.exit_requested) close();
+    if (game_.state.session.exit_requested) close();
 }
 
 void MainWindow::refresh() {
     const uint32_t areas = TakeDirtyAreas(game_.state);
-    if (!game_.state.pending_notices.empty()) showNotices();
+    if (!game_.state.session.pending_notices.empty()) showNotices();
     if (areas == 0) return;
     const GameState& s = game_.state;
     battle_->refresh(s, areas);
@@ -334,7 +336,7 @@ void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global
         BackpackPage* page = backpackPage(i / BackpackPage::kSlotsPerPage);
         item_menu_->placeBeside(page, page->slotArea(), global);
     }
-    cards_->showReleased(i <= s.beibao_last ? &s.beibao[static_cast<size_t>(i)] : nullptr,
+    cards_->showReleased(i <= s.inventory.beibao_last ? &s.inventory.beibao[static_cast<size_t>(i)] : nullptr,
                          CardPlace::Backpack, button, global);
 }
 
@@ -377,7 +379,7 @@ void MainWindow::placeStatistics() {
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     // A message that came while the boss key hid the window shows now.
-    if (game_.state.dialog.visible) dialog_->setShown(true);
+    if (game_.state.screen.dialog.visible) dialog_->setShown(true);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -86,7 +86,7 @@ void ShopPage::refresh(const GameState& s, uint32_t areas) {
     const qreal dpr = devicePixelRatioF();
     for (int shop = 0; shop < kShopCount; ++shop) {
         const auto at = static_cast<size_t>(shop);
-        const std::vector<ItemRecord>& table = s.*Shops()[at].table;
+        const std::vector<ItemRecord>& table = s.session.*Shops()[at].table;
         for (size_t k = 0; k < icons_[at].size(); ++k) {
             const QPixmap picture =
                 k < table.size() ? art_.item(BuildItemRecord(table[k].mingzi), QSize(kSide, kSide), dpr)

@@ -124,7 +124,7 @@ void SkillPage::refresh(const GameState& s, uint32_t areas) {
     for (int i = 0; i < kSkillCount; ++i) {
         const auto at = static_cast<size_t>(i);
         const QPixmap icon = art_.skill(i, size, dpr);
-        if (s.jineng[at].dengji >= 1) {
+        if (s.skills.jineng[at].dengji >= 1) {
             skills_[at]->setPicture(icon);
             continue;
         }
@@ -134,7 +134,7 @@ void SkillPage::refresh(const GameState& s, uint32_t areas) {
     }
     for (int k = 0; k < kCombatSkillSlots; ++k) {
         const auto at = static_cast<size_t>(k);
-        const SkillRecord& slot = s.zhandoujineng[at];
+        const SkillRecord& slot = s.fight.zhandoujineng[at];
         const auto skill = SkillIndex(slot.mingzi);
         combat_[at]->setPicture(skill ? art_.skill(*skill, size, dpr) : QPixmap());
         combat_names_[at]->setText(slot.mingzi.empty() ? U("未装备") : U(slot.mingzi));

@@ -65,7 +65,7 @@ void WarehousePage::refresh(const GameState& s, uint32_t areas) {
     const qreal dpr = devicePixelRatioF();
     for (int i = 0; i < kWarehouseSlots; ++i)
         slots_[static_cast<size_t>(i)]->setPicture(
-            art_.item(s.cangku[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
+            art_.item(s.inventory.cangku[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
 }
 
 void WarehousePage::placeButtons(QPoint pointer) {

@@ -47,80 +47,82 @@ inline void NewCharacter(GameState& s, uint64_t seed, uint8_t gongfa) {
 inline void StockedGame(GameState& s, uint64_t seed, uint8_t gongfa) {
     NewCharacter(s, seed, gongfa);
     SeededRandom rng(seed * 7 + 3);
-    s.beibao_last = 75;
-    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
-    s.guaiwu[0].dengji = 47;
+    s.inventory.beibao_last = 75;
+    for (int i = 0; i < kBackpackSlots; ++i)
+        s.inventory.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.inventory.beibao_last;
+    s.fight.guaiwu[0].dengji = 47;
     const char* kinds[] = {"武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子"};
     for (size_t k = 0; k < 8; ++k) {
-        s.beibao[20 + k] = GenerateEquipment(s, rng, kinds[k], 7, 1);
-        s.beibao[20 + k].mingzi = std::string(kinds[k]) + "之宝";
-        s.beibao[20 + k].qianghua = static_cast<float>(k);
-        s.beibao_count[20 + k] = 1;
-        s.zhuangbei[k] = GenerateEquipment(s, rng, kinds[k], 5, 2);
-        s.zhuangbei[k].mingzi = std::string("穿戴") + kinds[k];
+        s.inventory.beibao[20 + k] = GenerateEquipment(s, rng, kinds[k], 7, 1);
+        s.inventory.beibao[20 + k].mingzi = std::string(kinds[k]) + "之宝";
+        s.inventory.beibao[20 + k].qianghua = static_cast<float>(k);
+        s.inventory.beibao_count[20 + k] = 1;
+        s.inventory.zhuangbei[k] = GenerateEquipment(s, rng, kinds[k], 5, 2);
+        s.inventory.zhuangbei[k].mingzi = std::string("穿戴") + kinds[k];
     }
-    s.beibao[30] = BuildItemRecord("小麦");
-    s.beibao[30].miaoshu += "\n（收获于田地）";  // at least one line feed whatever the catalogue says
-    s.beibao_count[30] = 98765.0f;
-    s.beibao[31] = BuildItemRecord("低级生命药剂");
-    s.beibao_count[31] = 1.0000101f;
-    s.beibao[75] = DistinctRecord(75, false);
-    s.beibao_count[75] = 12.5f;
-    s.beibao[40] = DistinctRecord(40, true);
-    s.beibao_count[40] = 1;
-    for (size_t i = 0; i < s.cangku.size(); i += 3) {
-        s.cangku[i] = DistinctRecord(static_cast<int>(i) + 300, i % 2 == 0);
-        s.cangku_count[i] = static_cast<float>(i) + 0.00000101f;
+    s.inventory.beibao[30] = BuildItemRecord("小麦");
+    s.inventory.beibao[30].miaoshu +=
+        "\n（收获于田地）";  // at least one line feed whatever the catalogue says
+    s.inventory.beibao_count[30] = 98765.0f;
+    s.inventory.beibao[31] = BuildItemRecord("低级生命药剂");
+    s.inventory.beibao_count[31] = 1.0000101f;
+    s.inventory.beibao[75] = DistinctRecord(75, false);
+    s.inventory.beibao_count[75] = 12.5f;
+    s.inventory.beibao[40] = DistinctRecord(40, true);
+    s.inventory.beibao_count[40] = 1;
+    for (size_t i = 0; i < s.inventory.cangku.size(); i += 3) {
+        s.inventory.cangku[i] = DistinctRecord(static_cast<int>(i) + 300, i % 2 == 0);
+        s.inventory.cangku_count[i] = static_cast<float>(i) + 0.00000101f;
     }
-    for (size_t k = 0; k < s.guajiyao.size(); ++k) {
-        s.guajiyao[k] = DistinctRecord(static_cast<int>(k) + 500, false);
-        s.guajiyao_count[k] = static_cast<float>(k * 7 + 3);
+    for (size_t k = 0; k < s.inventory.guajiyao.size(); ++k) {
+        s.inventory.guajiyao[k] = DistinctRecord(static_cast<int>(k) + 500, false);
+        s.inventory.guajiyao_count[k] = static_cast<float>(k * 7 + 3);
     }
-    for (size_t i = 0; i < s.jineng.size(); ++i) {
-        s.jineng[i].dengji = static_cast<float>(i % 6);
-        s.jineng[i].shulian = static_cast<float>(i) * 1.5f + 0.25f;
-        s.jineng[i].shulian_max = (s.jineng[i].dengji + 1) * 10;
+    for (size_t i = 0; i < s.skills.jineng.size(); ++i) {
+        s.skills.jineng[i].dengji = static_cast<float>(i % 6);
+        s.skills.jineng[i].shulian = static_cast<float>(i) * 1.5f + 0.25f;
+        s.skills.jineng[i].shulian_max = (s.skills.jineng[i].dengji + 1) * 10;
     }
-    for (size_t m = 1; m < s.ditu_jiesuo.size(); ++m) s.ditu_jiesuo[m] = m % 3 != 0;
+    for (size_t m = 1; m < s.world.ditu_jiesuo.size(); ++m) s.world.ditu_jiesuo[m] = m % 3 != 0;
     for (size_t p = 0; p < 4; ++p) {
-        s.tiandi_kaihuang[p] = p != 1;
-        s.kuangshan_kaishan[p] = p == 2;
-        s.siyang_kaiquan[p] = p % 2 == 0;
+        s.plots[0][p].opened = p != 1;
+        s.plots[1][p].opened = p == 2;
+        s.plots[2][p].opened = p % 2 == 0;
     }
-    s.fuben_lengque_shi = 0;
-    s.fuben_lengque_fen = 7;
-    s.fuben_lengque_miao = 13;
-    s.boss_lengque_shi = 1;
-    s.boss_lengque_fen = 0;
-    s.boss_lengque_miao = 59;
-    s.dengji = 47.000101f;
-    s.jingyan_now = 12345.678f;
-    s.jingyan_max = 98765.43f;
-    s.shengming_now = 3210.5f;
-    s.shengming_max = 4000.0001f;
-    s.tili_now = 55.5f;
-    s.tili_max = 120.0001f;
-    s.shengwang = 777.000101f;
-    s.jinbi = 123456789.0f;
-    s.yuanbao = 4321.0f;
-    s.zhaojia = 55.000101f;
-    s.neili = 66.000101f;
-    s.tizhi = 77.000101f;
-    s.minjie = 88.000101f;
-    s.ronglianzhi = 2468.5f;
+    s.cooldowns.fuben.shi = 0;
+    s.cooldowns.fuben.fen = 7;
+    s.cooldowns.fuben.miao = 13;
+    s.cooldowns.boss.shi = 1;
+    s.cooldowns.boss.fen = 0;
+    s.cooldowns.boss.miao = 59;
+    s.character.dengji = 47.000101f;
+    s.character.jingyan_now = 12345.678f;
+    s.character.jingyan_max = 98765.43f;
+    s.character.shengming_now = 3210.5f;
+    s.character.shengming_max = 4000.0001f;
+    s.character.tili_now = 55.5f;
+    s.character.tili_max = 120.0001f;
+    s.character.shengwang = 777.000101f;
+    s.character.jinbi = 123456789.0f;
+    s.character.yuanbao = 4321.0f;
+    s.character.zhaojia = 55.000101f;
+    s.character.neili = 66.000101f;
+    s.character.tizhi = 77.000101f;
+    s.character.minjie = 88.000101f;
+    s.character.ronglianzhi = 2468.5f;
     for (size_t k = 1; k <= 10; ++k) {
-        s.chengjiu_jieduan[k] = static_cast<int16_t>(k + 1);
-        for (size_t t = 1; t <= 25; ++t) s.chengjiu_lingqu[k][t] = (k + t) % 3 == 0;
+        s.achievements.chengjiu_jieduan[k] = static_cast<int16_t>(k + 1);
+        for (size_t t = 1; t <= 25; ++t) s.achievements.chengjiu_lingqu[k][t] = (k + t) % 3 == 0;
     }
-    s.shengli_cishu = 10001.00000101f;
-    s.boss_cishu = 12.0000001f;
-    s.fuben_cishu = 340.0f;
-    s.qianghua_chenggong_cishu = 5;
-    s.qianghua_shibai_cishu = 9;
-    s.ronglian_cishu = 3;
-    s.zhizhuang_cishu = 2;
-    s.zhiyao_cishu = 8;
-    s.shengwang_leiji = 1500.25f;
+    s.achievements.shengli_cishu = 10001.00000101f;
+    s.achievements.boss_cishu = 12.0000001f;
+    s.achievements.fuben_cishu = 340.0f;
+    s.achievements.qianghua_chenggong_cishu = 5;
+    s.achievements.qianghua_shibai_cishu = 9;
+    s.achievements.ronglian_cishu = 3;
+    s.achievements.zhizhuang_cishu = 2;
+    s.achievements.zhiyao_cishu = 8;
+    s.achievements.shengwang_leiji = 1500.25f;
     // Fillers: each cell a value of its own, and the cells written twice agree, as the tick leaves them.
     for (size_t k = 0; k < s.filler.size(); ++k) s.filler[k] = static_cast<float>(k) * 1234.5678f + 0.5f;
     RecomputeStats(s);  // shengming_max is saved but derived: a load recomputes it

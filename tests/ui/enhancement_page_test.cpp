@@ -30,8 +30,8 @@ void EnhancementPageTest::aPieceIsEnhancedAndTakenBack() {
     GameState& s = g.game.state;
     ItemRecord sword = mochuan::testing_states::Equipment("武器", "青锋剑", "完美", 40);
     sword.pugong = 100;
-    s.beibao[20] = sword;
-    s.beibao_count[20] = 1;
+    s.inventory.beibao[20] = sword;
+    s.inventory.beibao_count[20] = 1;
     s.touch(dirty::kBackpack);
     w->refresh();
 
@@ -79,8 +79,8 @@ void EnhancementPageTest::aPieceIsEnhancedAndTakenBack() {
     QTest::mouseClick(page->pieceSlot(), Qt::RightButton);
     QVERIFY(!page->pieceSlot()->hasPicture());
     QCOMPARE(page->starLabel()->text(), QString());
-    QCOMPARE(s.beibao[1].mingzi, std::string("青锋剑"));
-    QCOMPARE(s.beibao[1].qianghua, 1.0f);
+    QCOMPARE(s.inventory.beibao[1].mingzi, std::string("青锋剑"));
+    QCOMPARE(s.inventory.beibao[1].qianghua, 1.0f);
     QVERIFY(bag->slot(1)->hasPicture());
     QTest::mouseClick(page->luckySlot(), Qt::RightButton);
     QVERIFY(!page->luckySlot()->hasPicture());

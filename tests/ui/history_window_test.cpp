@@ -61,7 +61,7 @@ void HistoryWindowTest::restoresACopyFromTheMenuAndShowsItsLevel() {
     game.settings.wall_clock = [&wall] { return wall; };
     // A copy of the new character, then three levels more.
     QVERIFY(KeepHistory(game).ok);
-    game.state.dengji = 4.000101f;
+    game.state.character.dengji = 4.000101f;
     game.state.touch(dirty::kStats);
     w->refresh();
     QLabel* level = w->findChild<QLabel*>(U("Lab_dengji"));
@@ -108,8 +108,8 @@ void HistoryWindowTest::notifiesOnTheDesktopButNotWhileTheBossKeyHidesTheWindow(
     g.window->advanceGame(1000);
     // The notice of the hidden time stays in the battle log only.
     QCOMPARE(shown.size(), 1);
-    QVERIFY(g.game.state.pending_notices.empty());
-    const std::vector<std::string> lines = g.game.state.battle_log.lines();
+    QVERIFY(g.game.state.session.pending_notices.empty());
+    const std::vector<std::string> lines = g.game.state.screen.battle_log.lines();
     QVERIFY(std::find(lines.begin(), lines.end(), std::string("【系统】:") + kDungeonReadyNotice) !=
             lines.end());
 }
@@ -123,11 +123,11 @@ void HistoryWindowTest::importRefusesABadFileAndTakesAnExportedGame() {
     Game& game = w->game();
 
     // The game exported at level 7, then played on to level 9.
-    game.state.dengji = 7.000101f;
+    game.state.character.dengji = 7.000101f;
     const QString carried = dir.path() + "/carried.sv";
     w->exportSaveTo(carried);
     QVERIFY(QFile::exists(carried));
-    game.state.dengji = 9.000101f;
+    game.state.character.dengji = 9.000101f;
 
     QFile bad(dir.path() + "/bad.sv");
     QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -135,11 +135,11 @@ void HistoryWindowTest::importRefusesABadFileAndTakesAnExportedGame() {
     bad.close();
     w->importSaveFrom(bad.fileName());
     QVERIFY(w->dialog()->text().startsWith(U("导入存档失败")));
-    QCOMPARE(game.state.dengji, 9.000101f);
+    QCOMPARE(game.state.character.dengji, 9.000101f);
     QVERIFY(ListHistoryNames(game).empty());
 
     w->importSaveFrom(carried);
-    QCOMPARE(game.state.dengji, 7.000101f);
+    QCOMPARE(game.state.character.dengji, 7.000101f);
     QCOMPARE(w->findChild<QLabel*>(U("Lab_dengji"))->text(), U("7"));
     const std::vector<HistoryEntry> kept = ReadHistory(game);
     QCOMPARE(kept.size(), size_t{1});
@@ -176,7 +176,7 @@ void HistoryWindowTest::theQuestionAndTheFileDialogSpeakChinese() {
     // The question before an import: Chinese buttons; 取消 keeps the game.
     const QString carried = dir.path() + "/carried.sv";
     w->exportSaveTo(carried);
-    w->game().state.dengji = 5.000101f;
+    w->game().state.character.dengji = 5.000101f;
     QStringList buttons;
     QTimer::singleShot(0, [&buttons] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -186,7 +186,7 @@ void HistoryWindowTest::theQuestionAndTheFileDialogSpeakChinese() {
     });
     w->importSaveFrom(carried);
     QCOMPARE(buttons, QStringList({U("确定"), U("取消")}));
-    QCOMPARE(w->game().state.dengji, 5.000101f);
+    QCOMPARE(w->game().state.character.dengji, 5.000101f);
 }
 
 QTEST_MAIN(HistoryWindowTest)

@@ -80,8 +80,8 @@ void Hover(QWidget* w) {
 // Puts `count` of the catalogue item `name` into backpack slot i, as a game in that state would hold it.
 void Give(MainWindow* w, int i, const char* name, float count) {
     GameState& s = w->game().state;
-    s.beibao[static_cast<size_t>(i)] = BuildItemRecord(name);
-    s.beibao_count[static_cast<size_t>(i)] = count;
+    s.inventory.beibao[static_cast<size_t>(i)] = BuildItemRecord(name);
+    s.inventory.beibao_count[static_cast<size_t>(i)] = count;
     s.touch(dirty::kBackpack);
     w->refresh();
 }
@@ -124,11 +124,11 @@ void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
     QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
     QTest::keyClick(w, Qt::Key_Escape);
     QVERIFY(!menu->isVisible());
-    QVERIFY(!w->game().state.youjian_visible);
+    QVERIFY(!w->game().state.screen.youjian_visible);
     QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
     QTest::mousePress(w->battleFrame(), Qt::LeftButton);
     QVERIFY(!menu->isVisible());
-    QVERIFY(!w->game().state.youjian_visible);
+    QVERIFY(!w->game().state.screen.youjian_visible);
 
     QTest::mouseClick(Backpack(w, 8), Qt::RightButton);
     QTest::mouseClick(Named<QPushButton>(w, "Cmd_cuncangku"), Qt::LeftButton);
@@ -173,7 +173,7 @@ void InventoryWindowTest::stackGoesToTheWarehouseAndBack() {
 
     // A stored piece shows its card alone, even while a piece of its kind is worn.
     GameState& st = w->game().state;
-    st.zhuangbei[0] = st.beibao[0];
+    st.inventory.zhuangbei[0] = st.inventory.beibao[0];
     st.touch(dirty::kEquipment);
     QTest::mouseClick(Backpack(w, 0), Qt::RightButton);
     QCOMPARE(Named<QPushButton>(w, "Cmd_shiyong")->text(), U("强化"));
@@ -208,9 +208,9 @@ void InventoryWindowTest::itemMenuOpensBesideTheSlotInsideThePage() {
         {2 * BackpackPage::kSlotsPerPage - 3, false, true},
     };
     for (int i = BackpackPage::kSlotsPerPage; i < 2 * BackpackPage::kSlotsPerPage; ++i) {
-        w->game().state.beibao_jiesuo[static_cast<size_t>(i)] = true;
+        w->game().state.inventory.beibao_jiesuo[static_cast<size_t>(i)] = true;
     }
-    w->game().state.beibao_last = kBackpackSlots - 1;
+    w->game().state.inventory.beibao_last = kBackpackSlots - 1;
     for (const Case& c : cases) Give(w, c.slot, "副本挑战卷", 3);
 
     for (const Case& c : cases) {
@@ -288,7 +288,7 @@ void InventoryWindowTest::doubleClickDrinksAndDrawsTheCooldownLine() {
     GameState& st = w->game().state;
     constexpr int kSlot = 12;
     Give(w, kSlot, "低级生命药剂", 3);
-    st.shengming_now = st.shengming_max / 2;
+    st.character.shengming_now = st.character.shengming_max / 2;
     st.touch(dirty::kStats);
     w->refresh();
     QWidget* line = w->backpackPage(0)->cooldownLine();
@@ -296,7 +296,7 @@ void InventoryWindowTest::doubleClickDrinksAndDrawsTheCooldownLine() {
 
     DoubleClick(Backpack(w, kSlot));
     QCOMPARE(Backpack(w, kSlot)->countText(), U("2"));
-    QVERIFY(st.shengming_now > st.shengming_max / 2);
+    QVERIFY(st.character.shengming_now > st.character.shengming_max / 2);
     // Under the slot drunk from, nearly its whole width, shorter each second, gone after the cooldown.
     QVERIFY(line->isVisible());
     const QRect slot = Backpack(w, kSlot)->geometry();
@@ -350,8 +350,8 @@ void InventoryWindowTest::mythicPieceIsSmeltedIntoPoints() {
     QVERIFY(w != nullptr);
     // A 神话 ring of level 20: fifteen points and, below level 25, no ingots.
     GameState& st = w->game().state;
-    st.beibao[20] = mochuan::testing_states::Equipment("戒指", "神话戒指", "神话", 20);
-    st.beibao_count[20] = 1;
+    st.inventory.beibao[20] = mochuan::testing_states::Equipment("戒指", "神话戒指", "神话", 20);
+    st.inventory.beibao_count[20] = 1;
     st.touch(dirty::kBackpack);
     w->refresh();
 
@@ -388,7 +388,7 @@ void InventoryWindowTest::achievementIsClaimedOnItsPage() {
     QVERIFY(w->dialog()->isVisible());
     QTest::mouseClick(w->dialog()->cancelButton(), Qt::LeftButton);
 
-    w->game().state.dengji = 12;
+    w->game().state.character.dengji = 12;
     w->game().state.touch(dirty::kStats);
     w->refresh();
     QTest::mouseClick(claim, Qt::LeftButton);
@@ -404,8 +404,8 @@ void InventoryWindowTest::potionsAreCraftedFromThreePlants() {
     GameState& st = w->game().state;
     const char* plants[] = {"小麦", "生姜", "土豆"};
     for (int j = 0; j < 3; ++j) {
-        st.beibao[static_cast<size_t>(30 + j)] = BuildItemRecord(plants[j]);
-        st.beibao_count[static_cast<size_t>(30 + j)] = 20;
+        st.inventory.beibao[static_cast<size_t>(30 + j)] = BuildItemRecord(plants[j]);
+        st.inventory.beibao_count[static_cast<size_t>(30 + j)] = 20;
     }
     st.touch(dirty::kBackpack);
     w->refresh();
@@ -425,7 +425,7 @@ void InventoryWindowTest::potionsAreCraftedFromThreePlants() {
     quantity->selectAll();
     QTest::keyClicks(quantity, "7");
     QTest::mouseClick(Named<QPushButton>(w, "Cmd_zhiyao"), Qt::LeftButton);
-    QCOMPARE(st.chengyao.mingzi, std::string("低级生命药剂"));
+    QCOMPARE(st.workbench.chengyao.mingzi, std::string("低级生命药剂"));
     QCOMPARE(w->craftingPage()->potionResult()->countText(), U("7"));
     QCOMPARE(w->craftingPage()->potionInput(2)->countText(), U("13"));
 }

@@ -148,7 +148,7 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     QCOMPARE(w->characterPage()->bar("jingyan")->text(), U("0/100"));
     QCOMPARE(w->findChild<QLabel*>("lab_shengwang")->text(), U("0"));
     QCOMPARE(w->windowTitle(), U("墨川行 正式版1.1.0 老板键:ALT+1"));
-    QCOMPARE(s.shell.game()->state.gongfa, 4);
+    QCOMPARE(s.shell.game()->state.character.gongfa, 4);
     QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
     QVERIFY(!w->battleFrame()->portrait()->pixmap().isNull());
     QVERIFY(QFile::exists(dir.path() + "/save/save.ini"));
@@ -184,7 +184,7 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     QVERIFY2(changed, "no drop reached the backpack in an hour of fighting");
     // The view only appends between clears of the log.
     const QString shown = w->battleFrame()->log()->toPlainText().trimmed();
-    const QString expected = QString::fromStdString(s.shell.game()->state.battle_log.text()).trimmed();
+    const QString expected = QString::fromStdString(s.shell.game()->state.screen.battle_log.text()).trimmed();
     QCOMPARE(shown, expected);
 }
 
@@ -206,14 +206,14 @@ void MainWindowTest::idleWithoutMapAsksForAMap() {
     QCOMPARE(s.shell.game()->clock.now(), before + 3000);
     QTest::mouseClick(w->dialog()->okButton(), Qt::LeftButton);
     QVERIFY(!w->dialog()->isVisible());
-    QVERIFY(!s.shell.game()->state.dialog.visible);
+    QVERIFY(!s.shell.game()->state.screen.dialog.visible);
     // Escape and Enter close it too, with the focus in the main window.
     for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
         QVERIFY(w->dialog()->isVisible());
         QTest::keyClick(w->characterPage()->idleButton(), key);
         QVERIFY(!w->dialog()->isVisible());
-        QVERIFY(!s.shell.game()->state.dialog.visible);
+        QVERIFY(!s.shell.game()->state.screen.dialog.visible);
     }
 }
 
@@ -248,8 +248,8 @@ void MainWindowTest::cardsShowTheItemUnderTheMouse() {
 
     // A worn piece of the same kind stands to the left of the backpack piece's card.
     GameState& st = s.shell.game()->state;
-    st.zhuangbei[0] = st.beibao[0];
-    st.zhuangbei[0].mingzi = "旧武器";
+    st.inventory.zhuangbei[0] = st.inventory.beibao[0];
+    st.inventory.zhuangbei[0].mingzi = "旧武器";
     st.touch(dirty::kEquipment);
     w->refresh();
     QTest::mouseClick(page->slot(0), Qt::LeftButton);
@@ -272,7 +272,7 @@ void MainWindowTest::idleSettingsWipeNonNumbersAndApply() {
     QTest::keyClicks(iw->threshold(), "5x");
     QCOMPARE(iw->threshold()->text(), QString());
     QTest::keyClicks(iw->threshold(), "65");
-    QCOMPARE(QString::fromStdString(s.shell.game()->state.guaji_shezhi.shengming_text), U("65"));
+    QCOMPARE(QString::fromStdString(s.shell.game()->state.screen.guaji_shezhi.shengming_text), U("65"));
     QTest::mouseClick(iw->box(IdleSettingsWindow::Shengming), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(iw->box(IdleSettingsWindow::Pinzhi0), Qt::LeftButton, {}, QPoint(4, 4));
     QTest::mouseClick(iw->saveButton(), Qt::LeftButton);
@@ -281,7 +281,7 @@ void MainWindowTest::idleSettingsWipeNonNumbersAndApply() {
     QVERIFY(s.shell.game()->clock.enabled(TimerId::Tim_guaji2));
     // The wave size goes to the game.
     QTest::mouseClick(w->characterPage()->waveOption(2), Qt::LeftButton);
-    QCOMPARE(s.shell.game()->state.shuaguai, 2);
+    QCOMPARE(s.shell.game()->state.fight.shuaguai, 2);
 }
 
 void MainWindowTest::flagFileSkipsCreationAndLoadsTheCharacter() {
@@ -297,7 +297,7 @@ void MainWindowTest::flagFileSkipsCreationAndLoadsTheCharacter() {
         QVERIFY(second.shell.creationWindow() == nullptr);
         MainWindow* w = second.shell.mainWindow();
         QVERIFY(w != nullptr && w->isVisible());
-        QCOMPARE(second.shell.game()->state.gongfa, 4);
+        QCOMPARE(second.shell.game()->state.character.gongfa, 4);
         QCOMPARE(w->battleFrame()->pathLabel()->text(), U("内外兼修"));
         QCOMPARE(w->backpackPage(0)->slot(9)->countText(), U("10"));
         w->close();
@@ -308,7 +308,7 @@ void MainWindowTest::flagFileSkipsCreationAndLoadsTheCharacter() {
     Shell third(dir.path());
     QCOMPARE(third.shell.start(), -1);
     QVERIFY(third.shell.creationWindow() == nullptr);
-    QCOMPARE(third.shell.game()->state.gongfa, 4);
+    QCOMPARE(third.shell.game()->state.character.gongfa, 4);
 }
 
 void MainWindowTest::secondCopyIsRefused() {
@@ -349,7 +349,7 @@ void MainWindowTest::unreadableSaveOffersTheBackupAndIsNeverOverwritten() {
     accept.accept_backup = true;
     QCOMPARE(accept.shell.start(), -1);
     QVERIFY(accept.shell.mainWindow() != nullptr);
-    QCOMPARE(accept.shell.game()->state.gongfa, 2);
+    QCOMPARE(accept.shell.game()->state.character.gongfa, 2);
     QCOMPARE(ReadAll(save + ".bad"), broken);
 }
 
@@ -358,12 +358,12 @@ void MainWindowTest::closingSavesTheGame() {
     Shell s(dir.path());
     MainWindow* w = Create(s, 1);
     QVERIFY(w != nullptr);
-    s.shell.game()->state.jinbi = 4242;
+    s.shell.game()->state.character.jinbi = 4242;
     w->close();
     QVERIFY(!w->isVisible());
     Game check(std::make_unique<SeededRandom>(1), GameTimers(), SettingsFor(dir.path()));
     QVERIFY(LoadGame(check).ok);
-    QCOMPARE(check.state.jinbi, 4242.0f);
+    QCOMPARE(check.state.character.jinbi, 4242.0f);
 }
 
 void MainWindowTest::menuExitClosesAndSavesThroughTheControlTable() {
@@ -375,21 +375,21 @@ void MainWindowTest::menuExitClosesAndSavesThroughTheControlTable() {
     QAction* save = w->findChild<QAction*>(U("存档"));
     QAction* quit = w->findChild<QAction*>(U("退出"));
     QVERIFY(save != nullptr && quit != nullptr);
-    s.shell.game()->state.yuanbao = 77;
+    s.shell.game()->state.character.yuanbao = 77;
     save->trigger();
-    s.shell.game()->state.jinbi = 4343;
-    s.shell.game()->state.cundang_zhong = true;  // a save runs: leaving is refused
+    s.shell.game()->state.character.jinbi = 4343;
+    s.shell.game()->state.session.cundang_zhong = true;  // a save runs: leaving is refused
     quit->trigger();
     QVERIFY(w->isVisible());
     QVERIFY(w->dialog()->isVisible());
     QCOMPARE(w->dialog()->text(), U("正在进行存读档操作，请稍后再试！"));
-    s.shell.game()->state.cundang_zhong = false;
+    s.shell.game()->state.session.cundang_zhong = false;
     quit->trigger();
     QVERIFY(!w->isVisible());
     Game check(std::make_unique<SeededRandom>(1), GameTimers(), SettingsFor(dir.path()));
     QVERIFY(LoadGame(check).ok);
-    QCOMPARE(check.state.jinbi, 4343.0f);
-    QCOMPARE(check.state.yuanbao, 77.0f);
+    QCOMPARE(check.state.character.jinbi, 4343.0f);
+    QCOMPARE(check.state.character.yuanbao, 77.0f);
 }
 
 void MainWindowTest::dataFolderFallsBackToTheUserFolder() {
@@ -450,9 +450,9 @@ void MainWindowTest::bossKeyHidesAndShowsWithoutStoppingTheGame() {
     QTest::mouseClick(w->characterPage()->idleButton(), Qt::LeftButton);
     ToggleMainWindow(w);
     QVERIFY(!w->isVisible());
-    const auto runs = s.shell.game()->state.battle_log.end_serial();
+    const auto runs = s.shell.game()->state.screen.battle_log.end_serial();
     w->advanceGame(5000);
-    QVERIFY(s.shell.game()->state.battle_log.end_serial() > runs);
+    QVERIFY(s.shell.game()->state.screen.battle_log.end_serial() > runs);
     // A message open before comes back with the window, both where they stood.
     ShowMessage(s.shell.game()->state, "请先选择一个地图！");
     ToggleMainWindow(w);

@@ -40,7 +40,7 @@ void MapPageTest::bossButtonShowsItsCountdown() {
 
     // A second press while the cooldown runs only says so.
     QTest::mouseClick(page->bossButton(), Qt::LeftButton);
-    QCOMPARE(QString::fromStdString(g.game.state.dialog.text), U("冷却时间未到！"));
+    QCOMPARE(QString::fromStdString(g.game.state.screen.dialog.text), U("冷却时间未到！"));
 }
 
 QTEST_MAIN(MapPageTest)

@@ -24,7 +24,7 @@ class ProductionPageTest : public QObject {
 
 void ProductionPageTest::aPlantedPlotShowsItsCountdown() {
     PageGame g;
-    g.game.state.dengji = 15;
+    g.game.state.character.dengji = 15;
     g.game.state.touch(dirty::kAll);
     g.window->refresh();
     g.window->tabs(3)->setCurrentIndex(2);  // the page 生产
@@ -57,7 +57,7 @@ void ProductionPageTest::aRunningPlotRunsOnAfterTheWindowClosesAndOpens() {
         mochuan::testing::Shell first(dir.path());
         MainWindow* w = mochuan::testing::Create(first, 1);
         QVERIFY(w != nullptr);
-        first.shell.game()->state.dengji = 15;
+        first.shell.game()->state.character.dengji = 15;
         QPushButton* action = w->productionPage()->actionButton(Producer::Farm, 0);
         QTest::mouseClick(action, Qt::LeftButton);
         QTest::mouseClick(action, Qt::LeftButton);

@@ -65,8 +65,8 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
     QVERIFY(w->dialog()->isVisible());
     const QString text = w->dialog()->text();
     QVERIFY2(text.startsWith(U("离线挂机 1小时0分0秒")), qPrintable(text));
-    QVERIFY2(text.contains(U("胜利 %1 次").arg(s.tally.victories)), qPrintable(text));
-    QVERIFY(s.tally.victories > 0);
+    QVERIFY2(text.contains(U("胜利 %1 次").arg(s.session.tally.victories)), qPrintable(text));
+    QVERIFY(s.session.tally.victories > 0);
     // Every line shows, the last ones that explain a full backpack included: the window grew to its text.
     QVERIFY2(text.contains(U("\n背包已满而失去的掉落 ")), qPrintable(text));
     const auto* label = w->dialog()->findChild<QLabel*>("Lab_duihua");
@@ -74,9 +74,9 @@ void ProgressWindowTest::aStartWithOfflinePlayOnShowsWhatItPlayed() {
     QVERIFY(label->height() >= label->heightForWidth(label->width()));
     QVERIFY(w->dialog()->rect().contains(label->geometry()));
     // The game idles on where it was left.
-    QVERIFY(s.guaji_zhong);
-    QCOMPARE(QString::fromStdString(s.ditu_mingcheng), U("尚武村"));
-    QCOMPARE(static_cast<int>(s.guaiwu_count), 2);
+    QVERIFY(s.fight.guaji_zhong);
+    QCOMPARE(QString::fromStdString(s.fight.ditu_mingcheng), U("尚武村"));
+    QCOMPARE(static_cast<int>(s.fight.guaiwu_count), 2);
 }
 
 void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
@@ -104,13 +104,13 @@ void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
     QCOMPARE(day->count(), static_cast<int>(kMinuteSamples) + 1);
     QCOMPARE(day->at(0).x(), -24.0);
     QCOMPARE(day->at(day->count() - 1).x(), 0.0);
-    QCOMPARE(day->at(day->count() - 1).y(), std::floor(static_cast<double>(g.game.state.dengji)));
+    QCOMPARE(day->at(day->count() - 1).y(), std::floor(static_cast<double>(g.game.state.character.dengji)));
     // The month: the first day an hour apart, then the minutes.
     const QLineSeries* month = chart->series(ProgressChartWindow::Month, ProgressChartWindow::Gold);
     QCOMPARE(month->count(), 24 + day->count());
     QVERIFY(month->at(0).x() < -47.9);
     QVERIFY(std::fabs(month->at(1).x() - month->at(0).x() - 1.0) < 1e-9);
-    QCOMPARE(month->at(month->count() - 1).y(), static_cast<double>(g.game.state.jinbi));
+    QCOMPARE(month->at(month->count() - 1).y(), static_cast<double>(g.game.state.character.jinbi));
     const QLineSeries* experience =
         chart->series(ProgressChartWindow::Month, ProgressChartWindow::Experience);
     QVERIFY(experience->at(experience->count() - 1).y() > experience->at(0).y());

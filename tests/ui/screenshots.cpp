@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     w->idleSettings()->hide();
     BackpackPage* page = w->backpackPage(0);
     for (int i = 0; i < BackpackPage::kSlotsPerPage; ++i) {
-        if (shell.game()->state.beibao[static_cast<size_t>(i)].mingzi == "低级生命药剂") {
+        if (shell.game()->state.inventory.beibao[static_cast<size_t>(i)].mingzi == "低级生命药剂") {
             QTest::mouseDClick(page->slot(i), Qt::LeftButton);
             break;
         }
@@ -157,11 +157,11 @@ int main(int argc, char** argv) {
     w->equipmentCard()->hide();
     w->idleSettings()->hide();
     GameState& st = shell.game()->state;
-    st.jineng[12].dengji = 3;
-    st.jineng[12].shulian = 12;
-    st.jineng[12].shulian_max = 40;
-    st.jineng[13].dengji = 1;
-    st.jineng[15].dengji = 2;
+    st.skills.jineng[12].dengji = 3;
+    st.skills.jineng[12].shulian = 12;
+    st.skills.jineng[12].shulian_max = 40;
+    st.skills.jineng[13].dengji = 1;
+    st.skills.jineng[15].dengji = 2;
     st.touch(dirty::kSkills);
     w->refresh();
     w->tabs(1)->setCurrentIndex(1);
@@ -190,10 +190,10 @@ int main(int argc, char** argv) {
     ItemRecord sword = testing_states::Equipment("武器", "青锋剑", "传说", 40);
     sword.pugong = 180;
     sword.zhaojia = 12;
-    st.beibao[30] = sword;
-    st.beibao_count[30] = 1;
-    st.beibao[31] = BuildItemRecord("低级强化石");  // the starter stack went to the warehouse
-    st.beibao_count[31] = 20;
+    st.inventory.beibao[30] = sword;
+    st.inventory.beibao_count[30] = 1;
+    st.inventory.beibao[31] = BuildItemRecord("低级强化石");  // the starter stack went to the warehouse
+    st.inventory.beibao_count[31] = 20;
     st.touch(dirty::kBackpack);
     w->refresh();
     w->tabs(3)->setCurrentIndex(0);
@@ -209,9 +209,9 @@ int main(int argc, char** argv) {
     shell.game()->set_rng(std::make_unique<SeededRandom>(7));
     // The page 生产 of a level-60 character: farm plot 0 planted and grown a minute, farm plot 1 and mine
     // plot 0 opened, the product of ranch plot 0 waiting.
-    st.dengji = 60;
-    st.yuanbao = 20000;
-    st.guaji_shezhi.visible = false;
+    st.character.dengji = 60;
+    st.character.yuanbao = 20000;
+    st.screen.guaji_shezhi.visible = false;
     st.touch(dirty::kAll);
     w->refresh();
     w->tabs(3)->setCurrentIndex(2);
@@ -219,8 +219,8 @@ int main(int argc, char** argv) {
     for (const auto& [producer, plot] : {std::pair{Producer::Farm, 0}, std::pair{Producer::Farm, 0},
                                          std::pair{Producer::Farm, 1}, std::pair{Producer::Mine, 0}})
         QTest::mouseClick(plots->actionButton(producer, plot), Qt::LeftButton);
-    st.siyang_kaiquan[0] = true;
-    st.siyang_zhuangtai[0] = -1;
+    st.plots[2][0].opened = true;
+    st.plots[2][0].zhuangtai = -1;
     st.touch(dirty::kProduction);
     w->advanceGame(61 * 1000);
     ok &= Save(Shot(w), out + "/14-production.png");
@@ -228,10 +228,10 @@ int main(int argc, char** argv) {
     // The page 制作: three plants in the potion inputs with a quantity typed, and smelting points to spend.
     const char* plants[] = {"小麦", "生姜", "土豆"};
     for (int j = 0; j < 3; ++j) {
-        st.beibao[static_cast<size_t>(40 + j)] = BuildItemRecord(plants[j]);
-        st.beibao_count[static_cast<size_t>(40 + j)] = 50;
+        st.inventory.beibao[static_cast<size_t>(40 + j)] = BuildItemRecord(plants[j]);
+        st.inventory.beibao_count[static_cast<size_t>(40 + j)] = 50;
     }
-    st.ronglianzhi = 12500;
+    st.character.ronglianzhi = 12500;
     st.touch(dirty::kBackpack | dirty::kWorkbench);
     w->refresh();
     w->tabs(3)->setCurrentIndex(0);
@@ -245,15 +245,15 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w), out + "/15-crafting.png");
 
     // The page 成就1 with a few counters grown.
-    st.shengli_cishu = 1234;
+    st.achievements.shengli_cishu = 1234;
     st.touch(dirty::kAchievements);
     w->refresh();
     w->tabs(1)->setCurrentIndex(3);
     ok &= Save(Shot(w), out + "/16-achievements.png");
 
     // The page 地图 with a dungeon entered: its countdown on the button, the waves in the log.
-    st.beibao[44] = BuildItemRecord(kDungeonTicket);
-    st.beibao_count[44] = 1;
+    st.inventory.beibao[44] = BuildItemRecord(kDungeonTicket);
+    st.inventory.beibao_count[44] = 1;
     st.touch(dirty::kBackpack);
     w->tabs(2)->setCurrentIndex(0);
     QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
@@ -272,9 +272,9 @@ int main(int argc, char** argv) {
     // further in each, above the copy the minute's backup made while the plots grew.
     wall += 3600;
     for (int k = 0; k < 3; ++k, wall += 3600) {
-        st.dengji = static_cast<float>(57 + k) + 0.000101f;
-        st.jinbi += 150000;
-        st.ditu_jiesuo[static_cast<size_t>(k + 4)] = true;
+        st.character.dengji = static_cast<float>(57 + k) + 0.000101f;
+        st.character.jinbi += 150000;
+        st.world.ditu_jiesuo[static_cast<size_t>(k + 4)] = true;
         KeepCurrentGameInHistory(*shell.game());
     }
     w->showRestoreDialog();

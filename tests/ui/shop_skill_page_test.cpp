@@ -54,13 +54,13 @@ void ShopSkillPageTest::typingAQuantityAndARightClickBuy() {
     QVERIFY(!slot1->hasPicture());
     shop->quantityBox(Shop::Jinbi)->selectAll();
     QTest::keyClicks(shop->quantityBox(Shop::Jinbi), "3");
-    QCOMPARE(g.game.state.shop_quantity[0], std::string("3"));
+    QCOMPARE(g.game.state.screen.shop_quantity[0], std::string("3"));
     QTest::mouseClick(shop->icon(Shop::Jinbi, 4), Qt::RightButton);
     QCOMPARE(g.Label("Lab_jinbi(0)")->text(), U("999640"));
     QCOMPARE(g.Label("Lab_jinbi(1)")->text(), U("999640"));
     QVERIFY(slot1->hasPicture());
     QCOMPARE(slot1->countText(), U("3"));
-    QCOMPARE(g.game.state.beibao[1].mingzi, std::string("中级攻击药剂"));
+    QCOMPARE(g.game.state.inventory.beibao[1].mingzi, std::string("中级攻击药剂"));
 
     // Too little reputation: the dialog says so and nothing is bought.
     QTest::keyClicks(shop->quantityBox(Shop::Shengwang), "1");
@@ -91,7 +91,7 @@ void ShopSkillPageTest::aClickedSkillShowsInItsCombatSlot() {
     SkillPage* page = w->skillPage();
     QCOMPARE(page->levelLabel(1)->objectName(), U("Lab_jineng(1)"));
     GameState& s = g.game.state;
-    s.jineng[1].dengji = 4;
+    s.skills.jineng[1].dengji = 4;
     s.touch(dirty::kSkills);
     w->refresh();
     QCOMPARE(page->levelLabel(1)->text(), U("4"));
@@ -120,7 +120,7 @@ void ShopSkillPageTest::hoveringASkillShowsItsCard() {
     w->tabs(1)->setCurrentIndex(1);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     SkillPage* page = w->skillPage();
-    g.game.state.jineng[0].dengji = 3;
+    g.game.state.skills.jineng[0].dengji = 3;
     QTest::mouseMove(page->skillSlot(0), QPoint(10, 10));
     QTRY_VERIFY(w->skillCard()->isVisible());
     const QStringList texts = w->skillCard()->texts();

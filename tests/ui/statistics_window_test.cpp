@@ -38,7 +38,7 @@ void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacte
     QLineEdit* level = stats->levelBox(false);
     level->selectAll();
     QTest::keyClicks(level, "60");
-    QCOMPARE(s.shell.game()->state.tongji.dengji_text, std::string("60"));
+    QCOMPARE(s.shell.game()->state.screen.tongji.dengji_text, std::string("60"));
     QTest::keyClicks(stats->levelBox(true), "a");  // not a number: the box keeps its level
     QCOMPARE(stats->levelBox(true)->text(), U("1"));
     QTest::mouseClick(stats->runButton(false), Qt::LeftButton);
@@ -48,9 +48,9 @@ void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacte
     QCOMPARE(box("Frm_tongji.T_shengming2"), U("15000"));
 
     const GameState& after = s.shell.game()->state;
-    QCOMPARE(after.dengji, before.dengji);
-    QCOMPARE(after.yuanbao, before.yuanbao);
-    QCOMPARE(after.zhuangbei[0].mingzi, before.zhuangbei[0].mingzi);
+    QCOMPARE(after.character.dengji, before.character.dengji);
+    QCOMPARE(after.character.yuanbao, before.character.yuanbao);
+    QCOMPARE(after.inventory.zhuangbei[0].mingzi, before.inventory.zhuangbei[0].mingzi);
 
     // The boss key hides it with the main window, and the settings too; both come back with it.
     QTest::mouseClick(w->findChild<QPushButton*>(U("Cmd_guajishezhi")), Qt::LeftButton);

@@ -50,8 +50,8 @@ void TerminationTest::terminationSavesTheGame() {
     // The save written on the way out carries the maximum HP that the running game computed.
     Game loaded(std::make_unique<SeededRandom>(4), GameTimers(), settings);
     QVERIFY(LoadGame(loaded).ok);
-    QCOMPARE(loaded.state.gongfa, 1);
-    QCOMPARE(loaded.state.shengming_max, (1.000101f + 1.0f) * 50.0f);
+    QCOMPARE(loaded.state.character.gongfa, 1);
+    QCOMPARE(loaded.state.character.shengming_max, (1.000101f + 1.0f) * 50.0f);
 }
 
 void TerminationTest::helpAndVersionNeedNoDisplay() {

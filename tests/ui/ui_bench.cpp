@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
     const double system = system1 - cpu0.second;
     const double cpu = user + system;
     const double game_s = static_cast<double>(shell.game()->clock.now() - game0) / 1000.0;
-    const FightTally& t = shell.game()->state.tally;
+    const FightTally& t = shell.game()->state.session.tally;
     out << "platform " << QGuiApplication::platformName()
         << ", window shown, fighting 3 monsters a wave on 尚武村\n";
     out << "real time " << seconds << " s, game time " << game_s << " s, victories " << t.victories

@@ -15,10 +15,19 @@ namespace {
 // What a tier pays.
 enum class Pays : uint8_t { Ingots, Gold, Items };
 
+float Level(const GameState& s) {
+    return s.character.dengji;
+}
+
+template <float Achievements::*Field>
+float Count(const GameState& s) {
+    return s.achievements.*Field;
+}
+
 struct Line {
-    int row;  // the line's row on the page
-    float GameState::*counter;
-    bool triangular;  // threshold base × t(t+1)/2, else base × t
+    int row;                             // the line's row on the page
+    float (*counter)(const GameState&);  // the count the line judges
+    bool triangular;                     // threshold base × t(t+1)/2, else base × t
     double base;
     int tiers;
     const char* before;  // the threshold caption: before + N + after
@@ -32,16 +41,16 @@ struct Line {
 // Lines 1..10 in order; the page shows line 9 above line 8.
 // clang-format off
 constexpr std::array<Line, 10> kLines = {{
-    {0, &GameState::dengji, false, 10, 14, "角色达到", "级", "等级", "", Pays::Ingots, 1000},
-    {1, &GameState::shengli_cishu, true, 18888, 25, "胜利", "次", "战斗", "目前胜利次数：", Pays::Ingots, 288},
-    {2, &GameState::boss_cishu, true, 20, 15, "战胜BOSS ", "次", "BOSS", "目前胜利次数：", Pays::Items},
-    {3, &GameState::fuben_cishu, true, 2000, 15, "胜利", "次", "副本", "目前胜利次数：", Pays::Items},
-    {4, &GameState::qianghua_chenggong_cishu, true, 100, 15, "强化成功", "次", "强化", "目前成功次数：", Pays::Items},
-    {5, &GameState::qianghua_shibai_cishu, true, 300, 15, "强化失败", "次", "强化", "目前失败次数：", Pays::Items},
-    {6, &GameState::ronglian_cishu, true, 20, 10, "熔炼制作", "次", "熔炼制作", "目前熔炼次数：", Pays::Items},
-    {8, &GameState::zhizhuang_cishu, true, 300, 15, "制作装备", "次", "制做装备", "目前制装次数：", Pays::Gold, 30000000},
-    {7, &GameState::zhiyao_cishu, true, 1000, 15, "制作药剂", "次", "制做药剂", "目前制药次数：", Pays::Gold, 10000000},
-    {9, &GameState::shengwang_leiji, true, 1000, 15, "获得声望", "", "声望累计", "累计获得声望：", Pays::Items},
+    {0, &Level, false, 10, 14, "角色达到", "级", "等级", "", Pays::Ingots, 1000},
+    {1, &Count<&Achievements::shengli_cishu>, true, 18888, 25, "胜利", "次", "战斗", "目前胜利次数：", Pays::Ingots, 288},
+    {2, &Count<&Achievements::boss_cishu>, true, 20, 15, "战胜BOSS ", "次", "BOSS", "目前胜利次数：", Pays::Items},
+    {3, &Count<&Achievements::fuben_cishu>, true, 2000, 15, "胜利", "次", "副本", "目前胜利次数：", Pays::Items},
+    {4, &Count<&Achievements::qianghua_chenggong_cishu>, true, 100, 15, "强化成功", "次", "强化", "目前成功次数：", Pays::Items},
+    {5, &Count<&Achievements::qianghua_shibai_cishu>, true, 300, 15, "强化失败", "次", "强化", "目前失败次数：", Pays::Items},
+    {6, &Count<&Achievements::ronglian_cishu>, true, 20, 10, "熔炼制作", "次", "熔炼制作", "目前熔炼次数：", Pays::Items},
+    {8, &Count<&Achievements::zhizhuang_cishu>, true, 300, 15, "制作装备", "次", "制做装备", "目前制装次数：", Pays::Gold, 30000000},
+    {7, &Count<&Achievements::zhiyao_cishu>, true, 1000, 15, "制作药剂", "次", "制做药剂", "目前制药次数：", Pays::Gold, 10000000},
+    {9, &Count<&Achievements::shengwang_leiji>, true, 1000, 15, "获得声望", "", "声望累计", "累计获得声望：", Pays::Items},
 }};
 // clang-format on
 
@@ -72,7 +81,7 @@ double Threshold(const Line& line, int t) {
 }
 
 bool Reached(const GameState& s, const Line& line, int t) {
-    return static_cast<double>(s.*line.counter) >= Threshold(line, t);
+    return static_cast<double>(line.counter(s)) >= Threshold(line, t);
 }
 
 // The item reward of tier t of line k (k = 2..6 and 9, from 0).
@@ -85,7 +94,8 @@ ItemReward ItemsOf(const GameState& s, size_t k, int t) {
             return {stones[static_cast<size_t>(third)], per_tier[static_cast<size_t>(third)] * t};
         }
         case 3: {
-            const size_t path = s.gongfa >= 1 && s.gongfa <= 4 ? s.gongfa - 1u : 0u;
+            const size_t path =
+                s.character.gongfa >= 1 && s.character.gongfa <= 4 ? s.character.gongfa - 1u : 0u;
             const int count = third == 0 ? 2 * t : third == 1 ? t : static_cast<int>(std::floor(t / 1.5));
             return {kBookRewards[path][static_cast<size_t>(third)], count};
         }
@@ -108,7 +118,7 @@ bool Pay(GameState& s, size_t k, int t) {
     const Line& line = kLines[k];
     if (line.pays != Pays::Items) {
         const double amount = line.per_tier * t;
-        float& currency = line.pays == Pays::Ingots ? s.yuanbao : s.jinbi;
+        float& currency = line.pays == Pays::Ingots ? s.character.yuanbao : s.character.jinbi;
         currency = static_cast<float>(static_cast<double>(currency) + amount);
         s.touch(dirty::kStats);
         ShowMessage(s, "恭喜你获得" + WholeText(amount) + (line.pays == Pays::Ingots ? "元宝" : "金币"));
@@ -121,8 +131,8 @@ bool Pay(GameState& s, size_t k, int t) {
         return false;
     }
     // A reward never joins a stack already in the backpack.
-    s.beibao[static_cast<size_t>(*slot)] = BuildItemRecord(reward.name);
-    s.beibao_count[static_cast<size_t>(*slot)] = static_cast<float>(reward.count);
+    s.inventory.beibao[static_cast<size_t>(*slot)] = BuildItemRecord(reward.name);
+    s.inventory.beibao_count[static_cast<size_t>(*slot)] = static_cast<float>(reward.count);
     s.touch(dirty::kBackpack);
     ShowMessage(s, "恭喜你获得" + std::string(reward.name) + "*" + std::to_string(reward.count));
     return true;
@@ -131,8 +141,8 @@ bool Pay(GameState& s, size_t k, int t) {
 bool AllClaimed(const GameState& s, size_t k) {
     const Line& line = kLines[k];
     const auto l = k + 1;
-    const int t = s.chengjiu_jieduan[l];
-    return t >= line.tiers && s.chengjiu_lingqu[l][static_cast<size_t>(line.tiers)];
+    const int t = s.achievements.chengjiu_jieduan[l];
+    return t >= line.tiers && s.achievements.chengjiu_lingqu[l][static_cast<size_t>(line.tiers)];
 }
 
 }  // namespace
@@ -142,21 +152,22 @@ void ClaimAchievement(GameState& s, int r) {
     for (size_t k = 0; k < kLines.size(); ++k) {
         const auto l = k + 1;
         for (int t = 1; t <= kLines[k].tiers; ++t)
-            s.chengjiu_dacheng[l][static_cast<size_t>(t)] = Reached(s, kLines[k], t);
-        if (s.chengjiu_dacheng[l][1] && !s.chengjiu_lingqu[l][1]) s.chengjiu_jieduan[l] = 1;
+            s.achievements.chengjiu_dacheng[l][static_cast<size_t>(t)] = Reached(s, kLines[k], t);
+        if (s.achievements.chengjiu_dacheng[l][1] && !s.achievements.chengjiu_lingqu[l][1])
+            s.achievements.chengjiu_jieduan[l] = 1;
     }
     const size_t k = LineOfRow(r);
     const Line& line = kLines[k];
     const auto l = k + 1;
-    int16_t& t = s.chengjiu_jieduan[l];
+    int16_t& t = s.achievements.chengjiu_jieduan[l];
     // A damaged or edited save may hold a tier beyond the line's last: it stands for the last.
     if (t > line.tiers) t = static_cast<int16_t>(line.tiers);
-    if (t <= 0 || !Reached(s, line, t) || s.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
+    if (t <= 0 || !Reached(s, line, t) || s.achievements.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
         ShowMessage(s, AllClaimed(s, k) ? "做人要厚道！" : "未达到要求！");
         return;
     }
     if (!Pay(s, k, t)) return;
-    s.chengjiu_lingqu[l][static_cast<size_t>(t)] = true;
+    s.achievements.chengjiu_lingqu[l][static_cast<size_t>(t)] = true;
     if (t < line.tiers) ++t;
     s.touch(dirty::kAchievements);
 }
@@ -165,12 +176,12 @@ std::string AchievementCaption(const GameState& s, int r) {
     const size_t k = LineOfRow(r);
     const Line& line = kLines[k];
     if (AllClaimed(s, k)) return kAllClaimed;
-    const int t = std::clamp<int>(s.chengjiu_jieduan[k + 1], 1, line.tiers);
+    const int t = std::clamp<int>(s.achievements.chengjiu_jieduan[k + 1], 1, line.tiers);
     return line.before + WholeText(Threshold(line, t)) + line.after;
 }
 
 float AchievementCounter(const GameState& s, int r) {
-    return s.*kLines[LineOfRow(r)].counter;
+    return kLines[LineOfRow(r)].counter(s);
 }
 
 const char* AchievementFrameCaption(int r) {

@@ -16,17 +16,17 @@ namespace {
 // Copies the skill of the phase into `current_skill`: a draw chooses when both slots are filled.
 // Returns false when both slots are empty.
 bool ChooseSkill(GameState& s, Random& rng) {
-    const bool first = !s.zhandoujineng[0].mingzi.empty();
-    const bool second = !s.zhandoujineng[1].mingzi.empty();
+    const bool first = !s.fight.zhandoujineng[0].mingzi.empty();
+    const bool second = !s.fight.zhandoujineng[1].mingzi.empty();
     if (!first && !second) return false;
     size_t k = first ? 0 : 1;
     if (first && second) k = rng.next() * 2 < 1 ? 0 : 1;
-    s.current_skill = s.zhandoujineng[k];
+    s.fight.current_skill = s.fight.zhandoujineng[k];
     return true;
 }
 
 const CombatSkill* CurrentCombatSkill(const GameState& s) {
-    const auto index = SkillIndex(s.current_skill.mingzi);
+    const auto index = SkillIndex(s.fight.current_skill.mingzi);
     return index ? &kCombatSkills[static_cast<size_t>(*index)] : nullptr;
 }
 
@@ -37,7 +37,7 @@ void CharacterPhase(Game& game) {
         return;
     }
     const CombatSkill* skill = CurrentCombatSkill(s);
-    const float level = s.current_skill.dengji;
+    const float level = s.fight.current_skill.dengji;
     if (skill && skill->kind == SkillKind::Area) {
         if (!TriggerRoll(game.rng(), TriggerChance(skill->kind, level))) {
             StrikeRandomMonster(game);
@@ -46,7 +46,8 @@ void CharacterPhase(Game& game) {
         LogSkillUse(s);
         const float ks = (3 * level + 87) / 100;
         for (int i = 0; i < kMonsterSlots; ++i) {
-            if (s.guaiwu[static_cast<size_t>(i)].shengming_now != 0) StrikeMonster(game, i, 1, 1, 1, ks);
+            if (s.fight.guaiwu[static_cast<size_t>(i)].shengming_now != 0)
+                StrikeMonster(game, i, 1, 1, 1, ks);
         }
     } else if (skill && skill->kind == SkillKind::Attack) {
         if (!TriggerRoll(game.rng(), TriggerChance(skill->kind, level))) {
@@ -69,7 +70,7 @@ void MonstersPhase(Game& game, const FightRules& rules) {
     float kp = 1, kw = 1, kn = 1;
     if (ChooseSkill(s, game.rng())) {
         const CombatSkill* skill = CurrentCombatSkill(s);
-        const float level = s.current_skill.dengji;
+        const float level = s.fight.current_skill.dengji;
         if (skill && skill->kind == SkillKind::Defence &&
             TriggerRoll(game.rng(), TriggerChance(skill->kind, level))) {
             LogSkillUse(s);
@@ -81,12 +82,12 @@ void MonstersPhase(Game& game, const FightRules& rules) {
             if (raised.nei) kn = k;
         }
     }
-    const int count = s.guaiwu_count < kMonsterSlots ? s.guaiwu_count : kMonsterSlots;
+    const int count = s.fight.guaiwu_count < kMonsterSlots ? s.fight.guaiwu_count : kMonsterSlots;
     for (int i = 0; i < count; ++i) {
-        if (s.guaiwu[static_cast<size_t>(i)].shengming_now == 0) continue;
+        if (s.fight.guaiwu[static_cast<size_t>(i)].shengming_now == 0) continue;
         StrikeCharacter(game, i, kp, kw, kn);
-        if (s.shengming_now <= 0) {
-            s.shengming_now = 0;
+        if (s.character.shengming_now <= 0) {
+            s.character.shengming_now = 0;
             HandleDefeat(game, i);
             if (rules.after_defeat) rules.after_defeat(game);
             return;  // later monsters do not strike
@@ -103,20 +104,20 @@ bool TriggerRoll(Random& rng, float chance) {
 }
 
 void LogSkillUse(GameState& s) {
-    BattleLog& log = s.battle_log;
+    BattleLog& log = s.screen.battle_log;
     log.append("【战斗】:", logcolour::kRed, true);
     log.append("你 ", logcolour::kBlue, true);
     log.append("使用了 ", logcolour::kBlack, false);
-    log.append(s.current_skill.mingzi, logcolour::kLightCyan, false);
+    log.append(s.fight.current_skill.mingzi, logcolour::kLightCyan, false);
     log.end_line();
     s.touch(dirty::kLog);
 }
 
 void RunBattleTick(Game& game, const FightRules& rules) {
     GameState& s = game.state;
-    if (++s.log_ticks > 99) {
-        s.battle_log.clear();
-        s.log_ticks = 0;
+    if (++s.fight.log_ticks > 99) {
+        s.screen.battle_log.clear();
+        s.fight.log_ticks = 0;
         s.touch(dirty::kLog);
     }
     if (AllMonstersDead(s)) {
@@ -125,7 +126,7 @@ void RunBattleTick(Game& game, const FightRules& rules) {
     }
     CharacterPhase(game);
     if (AllMonstersDead(s)) {
-        if (s.shengming_now >= 1) rules.victory(game);
+        if (s.character.shengming_now >= 1) rules.victory(game);
         return;
     }
     MonstersPhase(game, rules);

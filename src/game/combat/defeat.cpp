@@ -8,8 +8,8 @@ namespace mochuan {
 namespace {
 
 void HealAndEndWave(GameState& s) {
-    s.shengming_now = s.shengming_max;
-    for (MonsterRecord& m : s.guaiwu) m.shengming_now = 0;
+    s.character.shengming_now = s.character.shengming_max;
+    for (MonsterRecord& m : s.fight.guaiwu) m.shengming_now = 0;
     s.touch(dirty::kStats | dirty::kLog | dirty::kMonsters);
 }
 
@@ -17,26 +17,26 @@ void HealAndEndWave(GameState& s) {
 
 void HandleDefeat(Game& game, int i) {
     GameState& s = game.state;
-    if (s.shengming_now <= 0) s.shengming_now = 0;
-    BattleLog& log = s.battle_log;
+    if (s.character.shengming_now <= 0) s.character.shengming_now = 0;
+    BattleLog& log = s.screen.battle_log;
     log.append("【系统】:", logcolour::kBlue, true);
     log.append("你 ", logcolour::kBlue, true);
     log.append("被 ", logcolour::kBlack, false);
-    log.append(s.guaiwu_display[static_cast<size_t>(i)].caption, logcolour::kBrown, true);
+    log.append(s.screen.guaiwu_display[static_cast<size_t>(i)].caption, logcolour::kBrown, true);
     log.extend(" ");
     log.append("干掉了", logcolour::kBlack, false);
     log.end_line();
-    ++s.tally.defeats;
+    ++s.session.tally.defeats;
     HealAndEndWave(s);
 }
 
 void HandleBossFailure(Game& game) {
     GameState& s = game.state;
-    if (s.shengming_now <= 0) s.shengming_now = 0;
-    LogSystemNotice(s.battle_log, "挑战Boss失败");
+    if (s.character.shengming_now <= 0) s.character.shengming_now = 0;
+    LogSystemNotice(s.screen.battle_log, "挑战Boss失败");
     EndBossChallenge(game);
     // A lost challenge may be tried again at once, with another ticket.
-    s.boss_lengque_shi = s.boss_lengque_fen = s.boss_lengque_miao = 0;
+    s.cooldowns.boss.shi = s.cooldowns.boss.fen = s.cooldowns.boss.miao = 0;
     StartIdling(game);
 }
 

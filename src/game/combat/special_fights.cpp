@@ -19,16 +19,16 @@ void Grow(float& counter, double step) {
 
 // What a dungeon and a boss victory pay before their drops: the victory counter and the mode's own,
 // experience, gold, and reputation with its running total.
-void PayModeVictory(Game& game, float GameState::*won, uint64_t FightTally::*tallied, float reputation,
+void PayModeVictory(Game& game, float Achievements::*won, uint64_t FightTally::*tallied, float reputation,
                     double reputation_total) {
     GameState& s = game.state;
     CountVictory(s);
-    Grow(s.*won, 1.0000001);
-    ++(s.tally.*tallied);
+    Grow(s.achievements.*won, 1.0000001);
+    ++(s.session.tally.*tallied);
     PayExperience(game);
     PayGold(s);
-    s.shengwang += reputation;
-    Grow(s.shengwang_leiji, reputation_total);
+    s.character.shengwang += reputation;
+    Grow(s.achievements.shengwang_leiji, reputation_total);
     s.touch(dirty::kStats | dirty::kAchievements);
 }
 
@@ -55,21 +55,21 @@ void RollDropGroups(Game& game, std::span<const DropGroup> groups) {
 
 void ResolveDungeonVictory(Game& game) {
     GameState& s = game.state;
-    PayModeVictory(game, &GameState::fuben_cishu, &FightTally::dungeon_victories, 11, 11.0000001);
-    if (s.fuben_boshu == 20) RollDropGroups(game, kDungeonStackDrops);
-    if (const auto map = MapIndex(s.ditu_mingcheng)) {
+    PayModeVictory(game, &Achievements::fuben_cishu, &FightTally::dungeon_victories, 11, 11.0000001);
+    if (s.fight.fuben_boshu == 20) RollDropGroups(game, kDungeonStackDrops);
+    if (const auto map = MapIndex(s.fight.ditu_mingcheng)) {
         RollEquipmentDrop(game, 60, 10000, *map == 0 ? kDungeonQualityBandsShangwucun : kDungeonQualityBands);
     }
 }
 
 void ResolveBossVictory(Game& game) {
     GameState& s = game.state;
-    PayModeVictory(game, &GameState::boss_cishu, &FightTally::boss_victories, 50, 50.0000001);
+    PayModeVictory(game, &Achievements::boss_cishu, &FightTally::boss_victories, 50, 50.0000001);
     RollDropGroups(game, kBossStackDrops);
     RollEquipmentDrop(game, 100, 100, kBossQualityBands);
 
-    if (const auto map = MapIndex(s.ditu_mingcheng)) UnlockNextMap(s, *map);
-    LogSystemNotice(s.battle_log, "恭喜您挑战Boss成功！");
+    if (const auto map = MapIndex(s.fight.ditu_mingcheng)) UnlockNextMap(s, *map);
+    LogSystemNotice(s.screen.battle_log, "恭喜您挑战Boss成功！");
     s.touch(dirty::kLog);
     EndBossChallenge(game);
     StartIdling(game);

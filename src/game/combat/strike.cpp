@@ -31,17 +31,19 @@ float NotBelowZero(float v) {
 // precision, the potion's multiplication included.
 std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on,
                                       std::span<const PotionEffect> table) {
-    float& count = s.guajiyao_count[static_cast<size_t>(slot)];
+    float& count = s.inventory.guajiyao_count[static_cast<size_t>(slot)];
     if (!(count >= 1) || !setting_on) return std::nullopt;
     count -= 1;
     s.touch(dirty::kIdlePotions);
-    return static_cast<float>(PotionFactor(table, s.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
+    return static_cast<float>(
+        PotionFactor(table, s.inventory.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
 }
 
 void EmptyPotionSlotIfUsedUp(GameState& s, int slot) {
     const size_t k = static_cast<size_t>(slot);
-    if (!(s.guajiyao_count[k] < 1)) return;
-    if (s.guajiyao[k].empty() && s.guajiyao_count[k] == 0) return;  // already empty: nothing to repaint
+    if (!(s.inventory.guajiyao_count[k] < 1)) return;
+    if (s.inventory.guajiyao[k].empty() && s.inventory.guajiyao_count[k] == 0)
+        return;  // already empty: nothing to repaint
     ClearIdlePotionSlot(s, slot);
 }
 
@@ -76,23 +78,25 @@ void AppendOutcome(BattleLog& log, bool hit, float d, bool crit) {
 }  // namespace
 
 bool AllMonstersDead(const GameState& s) {
-    return s.guaiwu[0].shengming_now == 0 && s.guaiwu[1].shengming_now == 0 && s.guaiwu[2].shengming_now == 0;
+    return s.fight.guaiwu[0].shengming_now == 0 && s.fight.guaiwu[1].shengming_now == 0 &&
+           s.fight.guaiwu[2].shengming_now == 0;
 }
 
 std::optional<int> PickRandomLiveMonster(const GameState& s, Random& rng) {
-    const int count =
-        s.guaiwu_count < 1 ? 1 : (s.guaiwu_count > kMonsterSlots ? kMonsterSlots : s.guaiwu_count);
+    const int count = s.fight.guaiwu_count < 1
+                          ? 1
+                          : (s.fight.guaiwu_count > kMonsterSlots ? kMonsterSlots : s.fight.guaiwu_count);
     const double place = count * rng.next();
     int i = static_cast<int>(place);
     if (i >= count) i = count - 1;
-    if (s.guaiwu[static_cast<size_t>(i)].shengming_now != 0) return i;
+    if (s.fight.guaiwu[static_cast<size_t>(i)].shengming_now != 0) return i;
 
     // The draw fell on a dead slot. Where it fell inside that slot is uniform too: let it choose among
     // the live ones, so that no further draw is needed and the choice cannot go on for ever.
     int live[kMonsterSlots];
     int n = 0;
     for (int k = 0; k < count; ++k) {
-        if (s.guaiwu[static_cast<size_t>(k)].shengming_now != 0) live[n++] = k;
+        if (s.fight.guaiwu[static_cast<size_t>(k)].shengming_now != 0) live[n++] = k;
     }
     if (n == 0) return std::nullopt;
     int pick = static_cast<int>((place - i) * n);
@@ -103,12 +107,12 @@ std::optional<int> PickRandomLiveMonster(const GameState& s, Random& rng) {
 void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
     GameState& s = game.state;
     Random& rng = game.rng();
-    MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
-    MonsterDisplay& shown = s.guaiwu_display[static_cast<size_t>(i)];
+    MonsterRecord& m = s.fight.guaiwu[static_cast<size_t>(i)];
+    MonsterDisplay& shown = s.screen.guaiwu_display[static_cast<size_t>(i)];
 
-    const float hit_rating = s.mingzhong * (1 + s.jineng[kYudi].dengji / 100);
+    const float hit_rating = s.stats.mingzhong * (1 + s.skills.jineng[kYudi].dengji / 100);
     const float margin = NotBelowZero(hit_rating - m.shanbi);
-    float crit_margin = s.baoji * (1 + s.jineng[kGengu].dengji / 100) - m.kangbao;
+    float crit_margin = s.stats.baoji * (1 + s.skills.jineng[kGengu].dengji / 100) - m.kangbao;
     if (crit_margin < 0) crit_margin = 1;
 
     const float r1 = Draw(rng), r2 = Draw(rng), r3 = Draw(rng);
@@ -117,25 +121,27 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
     bool crit = false;
     if (hit) {
         const float r4 = Draw(rng), r5 = Draw(rng);
-        const float x = s.baoshang * (1 + 2 * s.jineng[kNufa].dengji / 100);
+        const float x = s.stats.baoshang * (1 + 2 * s.skills.jineng[kNufa].dengji / 100);
         const float denom = 1.5f * m.jianshang + x;
         const float factor = 1 + (denom != 0 ? 2 * x / denom : 0);
-        const float b = NotBelowZero(s.pugong * kp - m.pufang) + NotBelowZero(s.waigong * kw - m.waifang) +
-                        NotBelowZero(s.neigong * kn - m.neifang);
+        const float b = NotBelowZero(s.stats.pugong * kp - m.pufang) +
+                        NotBelowZero(s.stats.waigong * kw - m.waifang) +
+                        NotBelowZero(s.stats.neigong * kn - m.neifang);
         crit = m.kangbao * r5 < crit_margin * r4 / 10;
         const float r6 = Draw(rng);
         const float spread = ks * (0.15f * b * r6 + 0.85f * b);
         d = std::floor(crit ? spread * factor : spread);
-        if (auto potion = TakeBattlePotion(s, kAttackPotionSlot, s.guaji_shezhi.gongjiyao, kAttackPotions)) {
+        if (auto potion =
+                TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao, kAttackPotions)) {
             d *= *potion;  // no Int after the potion: the damage may carry a fraction
         }
         if (d < 1) d = 1;
         m.shengming_now -= d;
     } else {
-        TakeBattlePotion(s, kAttackPotionSlot, s.guaji_shezhi.gongjiyao, kAttackPotions);
+        TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao, kAttackPotions);
     }
 
-    BattleLog& log = s.battle_log;
+    BattleLog& log = s.screen.battle_log;
     if (log.kept()) {
         log.append("【战斗】:", logcolour::kRed, true);
         log.append("你 ", logcolour::kBlue, true);
@@ -167,10 +173,10 @@ void StrikeRandomMonster(Game& game) {
 void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
     GameState& s = game.state;
     Random& rng = game.rng();
-    const MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+    const MonsterRecord& m = s.fight.guaiwu[static_cast<size_t>(i)];
 
-    const float dodge = s.shanbi * (1 + s.jineng[kQianzhuan].dengji / 100);
-    float crit_margin = m.baoji - s.kangbao;
+    const float dodge = s.stats.shanbi * (1 + s.skills.jineng[kQianzhuan].dengji / 100);
+    float crit_margin = m.baoji - s.stats.kangbao;
     if (crit_margin < 0) crit_margin = 1;
     float margin = m.mingzhong - dodge;
     if (margin < 0) margin = 1;  // the monster's margin floors at one, the character's at zero
@@ -181,29 +187,29 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
     bool crit = false;
     if (hit) {
         const float r4 = Draw(rng), r5 = Draw(rng);
-        const float dn = NotBelowZero(m.neigong - s.neifang * kn);
-        const float dw = NotBelowZero(m.waigong - s.waifang * kw);
-        const float dp = NotBelowZero(m.pugong - s.pufang * kp);
+        const float dn = NotBelowZero(m.neigong - s.stats.neifang * kn);
+        const float dw = NotBelowZero(m.waigong - s.stats.waifang * kw);
+        const float dp = NotBelowZero(m.pugong - s.stats.pufang * kp);
         const float b = dp + dw + dn;
-        crit = s.kangbao * r5 < crit_margin * r4 / 10;
+        crit = s.stats.kangbao * r5 < crit_margin * r4 / 10;
         const float r6 = Draw(rng);
         const float spread = 0.15f * b * r6 + 0.85f * b;
-        const float denom = 1.5f * s.jianshang + m.baoshang;
+        const float denom = 1.5f * s.stats.jianshang + m.baoshang;
         d = std::floor(crit ? spread * (1 + (denom != 0 ? 1.5f * m.baoshang / denom : 0)) : spread);
         if (auto potion =
-                TakeBattlePotion(s, kDefencePotionSlot, s.guaji_shezhi.fangyuyao, kDefencePotions)) {
+                TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao, kDefencePotions)) {
             d *= *potion;
         }
         if (d < 1) d = 1;
-        s.shengming_now -= d;
+        s.character.shengming_now -= d;
     } else {
-        TakeBattlePotion(s, kDefencePotionSlot, s.guaji_shezhi.fangyuyao, kDefencePotions);
+        TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao, kDefencePotions);
     }
 
-    BattleLog& log = s.battle_log;
+    BattleLog& log = s.screen.battle_log;
     if (log.kept()) {
         log.append("【战斗】:", logcolour::kRed, true);
-        AppendName(log, s.guaiwu_display[static_cast<size_t>(i)].caption);
+        AppendName(log, s.screen.guaiwu_display[static_cast<size_t>(i)].caption);
         log.append("对 ", logcolour::kBlack, false);
         log.append("你 ", logcolour::kBlue, true);
         AppendOutcome(log, hit, d, crit);
@@ -212,7 +218,7 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
     }
 
     EmptyPotionSlotIfUsedUp(s, kDefencePotionSlot);
-    if (s.shengming_now <= 0) s.shengming_now = 0;
+    if (s.character.shengming_now <= 0) s.character.shengming_now = 0;
     s.touch(dirty::kLog | dirty::kStats);
 }
 

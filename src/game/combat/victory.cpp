@@ -23,20 +23,20 @@ constexpr std::array<LevelGains, 5> kLevelGains = {
     {{0, 0, 0, 0}, {5, 1, 1, 2}, {1, 1, 5, 2}, {1, 5, 1, 2}, {1, 3, 3, 2}}};
 
 void LevelUp(GameState& s) {
-    if (s.dengji < kMaxLevel) {
-        s.jingyan_now -= s.jingyan_max;  // the surplus carries over
-        s.dengji += 1;
-        const LevelGains& g = kLevelGains[s.gongfa <= 4 ? s.gongfa : 0];
-        s.zhaojia += g.zhaojia;
-        s.neili += g.neili;
-        s.tizhi += g.tizhi;
-        s.minjie += g.minjie;
+    if (s.character.dengji < kMaxLevel) {
+        s.character.jingyan_now -= s.character.jingyan_max;  // the surplus carries over
+        s.character.dengji += 1;
+        const LevelGains& g = kLevelGains[s.character.gongfa <= 4 ? s.character.gongfa : 0];
+        s.character.zhaojia += g.zhaojia;
+        s.character.neili += g.neili;
+        s.character.tizhi += g.tizhi;
+        s.character.minjie += g.minjie;
         RecomputeStats(s);  // HP is not restored: only the maximum may grow
     } else {
-        s.dengji = kMaxLevel;
-        s.jingyan_now = JingyanMax(kMaxLevel);
+        s.character.dengji = kMaxLevel;
+        s.character.jingyan_now = JingyanMax(kMaxLevel);
     }
-    s.jingyan_max = JingyanMax(s.dengji);
+    s.character.jingyan_max = JingyanMax(s.character.dengji);
 }
 
 }  // namespace
@@ -47,15 +47,15 @@ float JingyanMax(float level) {
 }
 
 int DropBand(const GameState& s) {
-    const double level = std::floor(s.guaiwu[0].dengji);
+    const double level = std::floor(s.fight.guaiwu[0].dengji);
     if (level >= 1 && level <= 39) return 1;
     if (level >= 40 && level <= 59) return 2;
     return 3;
 }
 
 void LogBackpackFull(GameState& s) {
-    LogSystemNotice(s.battle_log, "你的背包满了，请清理！ ");
-    ++s.tally.lost;
+    LogSystemNotice(s.screen.battle_log, "你的背包满了，请清理！ ");
+    ++s.session.tally.lost;
     NoticeDropLost(s);
     s.touch(dirty::kLog);
 }
@@ -68,49 +68,51 @@ bool RollStackableDrop(Game& game, const StackDrop& drop) {
         LogBackpackFull(s);
         return false;
     }
-    ++s.tally.stackables;
+    ++s.session.tally.stackables;
     return true;
 }
 
 void CountVictory(GameState& s) {
     // The step is a double constant: add in double and store the Single, so that the counter keeps the
     // value of n steps of 1.00000101 (a Single step of 1.0000010 gives other values, first at the 17th).
-    s.shengli_cishu = static_cast<float>(static_cast<double>(s.shengli_cishu) + 1.00000101);
-    ++s.tally.victories;
+    s.achievements.shengli_cishu =
+        static_cast<float>(static_cast<double>(s.achievements.shengli_cishu) + 1.00000101);
+    ++s.session.tally.victories;
     s.touch(dirty::kAchievements);
 }
 
 void PayExperience(Game& game) {
     GameState& s = game.state;
-    for (MonsterRecord& m : s.guaiwu) {
-        if (s.dengji - m.dengji > 3) m.jingyan = 0;
+    for (MonsterRecord& m : s.fight.guaiwu) {
+        if (s.character.dengji - m.dengji > 3) m.jingyan = 0;
     }
-    const float e = s.guaiwu[0].jingyan + s.guaiwu[1].jingyan + s.guaiwu[2].jingyan;
-    const float before = s.jingyan_now;
-    float& potions = s.guajiyao_count[kExperiencePotionSlot];
-    if (potions >= 1 && s.guaji_shezhi.jingyanyao) {
+    const float e = s.fight.guaiwu[0].jingyan + s.fight.guaiwu[1].jingyan + s.fight.guaiwu[2].jingyan;
+    const float before = s.character.jingyan_now;
+    float& potions = s.inventory.guajiyao_count[kExperiencePotionSlot];
+    if (potions >= 1 && s.screen.guaji_shezhi.jingyanyao) {
         potions -= 1;
-        const double factor = PotionFactor(kExperiencePotions, s.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
-        s.jingyan_now =
-            static_cast<float>(static_cast<double>(s.jingyan_now) + static_cast<double>(e) * factor);
+        const double factor =
+            PotionFactor(kExperiencePotions, s.inventory.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
+        s.character.jingyan_now = static_cast<float>(static_cast<double>(s.character.jingyan_now) +
+                                                     static_cast<double>(e) * factor);
         s.touch(dirty::kIdlePotions);
     } else {
-        s.jingyan_now += e;
+        s.character.jingyan_now += e;
     }
-    s.tally.jingyan += static_cast<double>(s.jingyan_now) - static_cast<double>(before);
+    s.session.tally.jingyan += static_cast<double>(s.character.jingyan_now) - static_cast<double>(before);
     // Dungeon and boss victories empty a used-up slot too: a slot left at count 0 would go on showing its
     // potion.
-    if (potions < 1 && !(s.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
+    if (potions < 1 && !(s.inventory.guajiyao[kExperiencePotionSlot].empty() && potions == 0)) {
         ClearIdlePotionSlot(s, kExperiencePotionSlot);
     }
-    if (s.jingyan_now >= s.jingyan_max) LevelUp(s);
+    if (s.character.jingyan_now >= s.character.jingyan_max) LevelUp(s);
     s.touch(dirty::kStats);
 }
 
 void PayGold(GameState& s) {
-    const float gold = s.guaiwu[0].jinbi + s.guaiwu[1].jinbi + s.guaiwu[2].jinbi;
-    s.jinbi += gold;
-    s.tally.jinbi += static_cast<double>(gold);
+    const float gold = s.fight.guaiwu[0].jinbi + s.fight.guaiwu[1].jinbi + s.fight.guaiwu[2].jinbi;
+    s.character.jinbi += gold;
+    s.session.tally.jinbi += static_cast<double>(gold);
     s.touch(dirty::kStats);
 }
 
@@ -124,7 +126,7 @@ QualityBand QualityForRoll(const QualityBands& bands, double q) {
 void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityBands& bands) {
     GameState& s = game.state;
     Random& rng = game.rng();
-    const auto map = MapIndex(s.ditu_mingcheng);
+    const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
     const EquipmentSet& set = kEquipmentSets[static_cast<size_t>(*map)];
     const int pieces = static_cast<int>(rng.next() * 2) + 1;
@@ -140,7 +142,7 @@ void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityB
             LogBackpackFull(s);
             continue;
         }
-        if (auto q = QualityFromWord(item.pinzhi)) ++s.tally.equipment[static_cast<size_t>(*q)];
+        if (auto q = QualityFromWord(item.pinzhi)) ++s.session.tally.equipment[static_cast<size_t>(*q)];
     }
 }
 
@@ -150,7 +152,7 @@ void ResolveVictory(Game& game) {
     PayExperience(game);
     PayGold(s);
     for (const StackDrop& drop : kNormalStackDrops) RollStackableDrop(game, drop);
-    if (const auto map = MapIndex(s.ditu_mingcheng)) {
+    if (const auto map = MapIndex(s.fight.ditu_mingcheng)) {
         RollEquipmentDrop(game, 55, 10000, kNormalQualityBands[static_cast<size_t>(*map)]);
     }
 }

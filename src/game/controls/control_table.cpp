@@ -118,15 +118,15 @@ bool ControlWindowShown(const GameState& s, ControlWindow window) {
         case ControlWindow::Main:
             return true;
         case ControlWindow::ItemMenu:
-            return s.youjian_visible;
+            return s.screen.youjian_visible;
         case ControlWindow::TakeOut:
-            return s.quchu_visible;
+            return s.screen.quchu_visible;
         case ControlWindow::Dialog:
-            return s.dialog.visible;
+            return s.screen.dialog.visible;
         case ControlWindow::IdleSettings:
-            return s.guaji_shezhi.visible;
+            return s.screen.guaji_shezhi.visible;
         case ControlWindow::Statistics:
-            return s.tongji.visible;
+            return s.screen.tongji.visible;
     }
     return false;
 }

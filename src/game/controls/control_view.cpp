@@ -41,17 +41,20 @@ void Character(const GameState& s, ViewOut& out) {
         out.Caption("Lab_jinbi", p.jinbi, k);
         out.Caption("Lab_yuanbao", p.yuanbao, k);
     }
-    out.Bar("Lab_zhujue_now", BarWidth(s.shengming_now, s.shengming_max, kHeroBarFull), kHeroBarFull);
-    out.Caption("Label1(35)", std::string(GongfaOf(s.gongfa).label));
+    out.Bar("Lab_zhujue_now", BarWidth(s.character.shengming_now, s.character.shengming_max, kHeroBarFull),
+            kHeroBarFull);
+    out.Caption("Label1(35)", std::string(GongfaOf(s.character.gongfa).label));
     // The battle frame's figures over the last ten minutes of game time.
     out.Caption("Lab_jindu", RatesLine(RatesOf(s)));
     out.Add("Img_zhujue").picture =
-        s.gongfa >= 1 && s.gongfa <= 4 ? "\\pic\\touxiang\\" + std::string(GongfaOf(s.gongfa).portrait) : "";
+        s.character.gongfa >= 1 && s.character.gongfa <= 4
+            ? "\\pic\\touxiang\\" + std::string(GongfaOf(s.character.gongfa).portrait)
+            : "";
 }
 
 void Monsters(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kMonsterSlots; ++k) {
-        const MonsterDisplay& m = s.guaiwu_display[static_cast<size_t>(k)];
+        const MonsterDisplay& m = s.screen.guaiwu_display[static_cast<size_t>(k)];
         out.Caption("Lab_guaiwu", m.caption, k);
         ControlValue& bar = out.Add("Lab_guaiwu_now", k);
         bar.width = m.bar;
@@ -62,24 +65,24 @@ void Monsters(const GameState& s, ViewOut& out) {
 
 void IdlePotions(const GameState& s, ViewOut& out) {
     for (int k = 0; k < kIdlePotionSlots; ++k) {
-        out.Caption("Lab_guajiyao", CountText(s.guajiyao_count[static_cast<size_t>(k)]), k);
-        out.Add("Txt_guajiyao", k).visible = s.guajiyao[static_cast<size_t>(k)].empty();
+        out.Caption("Lab_guajiyao", CountText(s.inventory.guajiyao_count[static_cast<size_t>(k)]), k);
+        out.Add("Txt_guajiyao", k).visible = s.inventory.guajiyao[static_cast<size_t>(k)].empty();
     }
 }
 
 void IdleSettingsWindow(const GameState& s, ViewOut& out) {
-    for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.shuaguai == k;
+    for (int k = 0; k < kMonsterSlots; ++k) out.Add("Opt_shuaguai", k).value = s.fight.shuaguai == k;
     for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
     out.Add("Chk_lixian").value = s.offline.enabled;
     out.Caption("Txt_lixian", std::to_string(s.offline.cap_hours));
-    out.Caption("Txt_shengming", s.guaji_shezhi.shengming_text);
-    out.Add("Frm_guajishezhi").visible = s.guaji_shezhi.visible;
+    out.Caption("Txt_shengming", s.screen.guaji_shezhi.shengming_text);
+    out.Add("Frm_guajishezhi").visible = s.screen.guaji_shezhi.visible;
 }
 
 void Dialog(const GameState& s, ViewOut& out) {
-    out.Caption("Lab_duihua", s.dialog.text);
-    out.Caption("OKButton", s.dialog.ok_caption());
-    out.Add("Dialog").visible = s.dialog.visible;
+    out.Caption("Lab_duihua", s.screen.dialog.text);
+    out.Caption("OKButton", s.screen.dialog.ok_caption());
+    out.Add("Dialog").visible = s.screen.dialog.visible;
 }
 
 void FixedTexts(const GameState&, ViewOut& out) {

@@ -64,9 +64,10 @@ void BackpackView(const GameState& s, ViewOut& out) {
     for (int i = 0; i < kBackpackSlots; ++i) {
         ControlValue& count = out.Add("Lab_beibao", i);
         count.visible = BackpackCountVisible(s, i);
-        count.caption = *count.visible ? CountText(s.beibao_count[static_cast<size_t>(i)]) : std::string();
+        count.caption =
+            *count.visible ? CountText(s.inventory.beibao_count[static_cast<size_t>(i)]) : std::string();
     }
-    out.Add("Fram_youjian").visible = s.youjian_visible;
+    out.Add("Fram_youjian").visible = s.screen.youjian_visible;
     ControlValue& use = out.Add("Cmd_shiyong");
     use.caption = UseButtonCaption(s);
     // Every item has a page to go to: both buttons are always offered.
@@ -74,7 +75,7 @@ void BackpackView(const GameState& s, ViewOut& out) {
     out.Add("Command1").visible = true;
     // The cooldown line under the slot drunk from shortens each second.
     ControlValue& line = out.Add("Line_chiyao");
-    line.visible = s.chiyao_lengque;
+    line.visible = s.fight.chiyao_lengque;
     line.width = PotionLineTwips(s);
     line.full = kPotionLineTwips;
 }
@@ -83,11 +84,11 @@ void WarehouseView(const GameState& s, ViewOut& out) {
     for (int i = 0; i < kWarehouseSlots; ++i) {
         const auto w = static_cast<size_t>(i);
         ControlValue& count = out.Add("Lab_cangku", i);
-        count.visible = !s.cangku[w].empty() && !s.cangku[w].is_equipment;
-        count.caption = *count.visible ? CountText(s.cangku_count[w]) : std::string();
+        count.visible = !s.inventory.cangku[w].empty() && !s.inventory.cangku[w].is_equipment;
+        count.caption = *count.visible ? CountText(s.inventory.cangku_count[w]) : std::string();
     }
-    out.Add("Cmd_quchu").visible = s.quchu_visible;
-    out.Add("Cmd_quxiao2").visible = s.quchu_visible;
+    out.Add("Cmd_quchu").visible = s.screen.quchu_visible;
+    out.Add("Cmd_quxiao2").visible = s.screen.quchu_visible;
 }
 
 }  // namespace mochuan

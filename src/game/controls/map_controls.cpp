@@ -29,8 +29,8 @@ void AddMapRows(std::vector<ControlRow>& t) {
 
 void MapView(const GameState& s, ViewOut& out) {
     out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s)));
-    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 0);
-    out.Caption("Lab_ditumingcheng", s.ditu_mingcheng, 1);
+    out.Caption("Lab_ditumingcheng", s.fight.ditu_mingcheng, 0);
+    out.Caption("Lab_ditumingcheng", s.fight.ditu_mingcheng, 1);
     const MapInfo* map = CurrentMap(s);
     out.Caption("Lab_ditudengji", map != nullptr ? std::to_string(map->shown_level) : std::string());
     out.Caption("Label1(33)", DropListCaption(s));

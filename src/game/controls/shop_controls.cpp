@@ -34,7 +34,7 @@ void ShopView(const GameState& s, ViewOut& out) {
     for (int shop = 0; shop < kShopCount; ++shop) {
         const auto at = static_cast<size_t>(shop);
         const ShopInfo& info = Shops()[at];
-        const std::vector<ItemRecord>& table = s.*info.table;
+        const std::vector<ItemRecord>& table = s.session.*info.table;
         for (int k = 0; k < info.icons; ++k) {
             std::string picture;
             if (static_cast<size_t>(k) < table.size()) {
@@ -43,8 +43,8 @@ void ShopView(const GameState& s, ViewOut& out) {
             }
             out.Add(info.icon, k).picture = std::move(picture);
         }
-        out.Caption(info.box, s.shop_quantity[at]);
-        out.Caption("Txt_shangdianmiaoshu", s.shop_description[at], shop);
+        out.Caption(info.box, s.screen.shop_quantity[at]);
+        out.Caption("Txt_shangdianmiaoshu", s.screen.shop_description[at], shop);
     }
 }
 

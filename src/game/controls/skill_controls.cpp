@@ -28,19 +28,19 @@ void AddSkillRows(std::vector<ControlRow>& t) {
 
 void SkillView(const GameState& s, ViewOut& out) {
     for (int i = 0; i < kSkillCount; ++i) {
-        out.Caption("Lab_jineng", SkillLevelText(s.jineng[static_cast<size_t>(i)]), i);
+        out.Caption("Lab_jineng", SkillLevelText(s.skills.jineng[static_cast<size_t>(i)]), i);
         out.Add("Pic_jineng", i).picture = SkillPicturePath(i);
     }
     for (int k = 0; k < kCombatSkillSlots; ++k) {
-        const SkillRecord& slot = s.zhandoujineng[static_cast<size_t>(k)];
+        const SkillRecord& slot = s.fight.zhandoujineng[static_cast<size_t>(k)];
         ControlValue& level = out.Add("Lab_zhandoujineng", k);
         level.caption = SkillLevelText(slot);
         level.visible = !slot.mingzi.empty();
         const auto skill = SkillIndex(slot.mingzi);
         out.Add("Pic_zhandoujineng", k).picture = skill ? SkillPicturePath(*skill) : std::string();
     }
-    if (s.jineng_card >= 0 && s.jineng_card < kSkillCount) {
-        const SkillCardView card = BuildSkillCard(s, s.jineng_card);
+    if (s.screen.jineng_card >= 0 && s.screen.jineng_card < kSkillCount) {
+        const SkillCardView card = BuildSkillCard(s, s.screen.jineng_card);
         out.Caption("Lab_jinengmingcheng", card.mingzi);
         out.Caption("Lab_jinengdengji", card.dengji);
         out.Caption("Lab_shulian", card.shulian);

@@ -29,7 +29,7 @@ void AddStatisticsRows(std::vector<ControlRow>& t) {
 }
 
 void StatisticsView(const GameState& s, ViewOut& out) {
-    const StatisticsPanel& w = s.tongji;
+    const StatisticsPanel& w = s.screen.tongji;
     out.Add("Frm_tongji").visible = w.visible;
     out.Caption("Frm_tongji.T_dengji", w.dengji_text);
     out.Caption("Frm_tongji.T_dengji2", w.dengji2_text);

@@ -68,30 +68,32 @@ void AddWorkbenchRows(std::vector<ControlRow>& t) {
 }
 
 void WorkbenchView(const GameState& s, ViewOut& out) {
-    out.Add("Pic_qianghua").picture = PictureOf(s.qianghua_zhuangbei);
-    const ItemRecord& piece = s.qianghua_zhuangbei;
-    out.Caption("Label1(45)", !piece.empty()         ? CountText(piece.qianghua) + "星"
-                              : s.qianghua_xing_kong ? std::string()
-                                                     : std::string("0星"));
-    StackSlot(out, "Pic_xingyunshi", "Lab_xingyunshi", -1, s.xingyunshi, s.xingyunshi_count);
-    out.Add("Pic_ronglian").picture = PictureOf(s.ronglian_wupin);
-    out.Caption("Lab_ronglian", CountText(s.ronglianzhi));
+    out.Add("Pic_qianghua").picture = PictureOf(s.workbench.qianghua_zhuangbei);
+    const ItemRecord& piece = s.workbench.qianghua_zhuangbei;
+    out.Caption("Label1(45)", !piece.empty()                ? CountText(piece.qianghua) + "星"
+                              : s.screen.qianghua_xing_kong ? std::string()
+                                                            : std::string("0星"));
+    StackSlot(out, "Pic_xingyunshi", "Lab_xingyunshi", -1, s.workbench.xingyunshi,
+              s.workbench.xingyunshi_count);
+    out.Add("Pic_ronglian").picture = PictureOf(s.workbench.ronglian_wupin);
+    out.Caption("Lab_ronglian", CountText(s.character.ronglianzhi));
     for (int j = 0; j < 3; ++j) {
         const auto k = static_cast<size_t>(j);
-        StackSlot(out, "Pic_zhiyao", "Lab_zhiyao", j, s.zhiyao[k], s.zhiyao_count[k]);
-        StackSlot(out, "Pic_zhizhuang", "Lab_zhizhuang", j, s.zhizhuang[k], s.zhizhuang_count[k]);
+        StackSlot(out, "Pic_zhiyao", "Lab_zhiyao", j, s.workbench.zhiyao[k], s.workbench.zhiyao_count[k]);
+        StackSlot(out, "Pic_zhizhuang", "Lab_zhizhuang", j, s.workbench.zhizhuang[k],
+                  s.workbench.zhizhuang_count[k]);
     }
-    StackSlot(out, "Pic_chengyao", "Lab_chengyao", -1, s.chengyao, s.chengyao_count);
-    out.Caption("Txt_zhiyao", s.zhiyao_text);
-    out.Add("Pic_chengzhuang").picture = PictureOf(s.chengzhuang);
+    StackSlot(out, "Pic_chengyao", "Lab_chengyao", -1, s.workbench.chengyao, s.workbench.chengyao_count);
+    out.Caption("Txt_zhiyao", s.screen.zhiyao_text);
+    out.Add("Pic_chengzhuang").picture = PictureOf(s.workbench.chengzhuang);
 }
 
 void EnhanceResultView(const GameState& s, ViewOut& out) {
     ControlValue& result = out.Add("Label1(41)");
-    result.caption = s.qianghua_jieguo;
-    result.visible = s.qianghua_jieguo_visible;
-    if (s.qianghua_jieguo == kEnhanceSuccess) result.colour = kEnhanceSuccessColour;
-    if (s.qianghua_jieguo == kEnhanceFailure) result.colour = kEnhanceFailureColour;
+    result.caption = s.screen.qianghua_jieguo;
+    result.visible = s.screen.qianghua_jieguo_visible;
+    if (s.screen.qianghua_jieguo == kEnhanceSuccess) result.colour = kEnhanceSuccessColour;
+    if (s.screen.qianghua_jieguo == kEnhanceFailure) result.colour = kEnhanceFailureColour;
 }
 
 }  // namespace mochuan

@@ -1,4 +1,5 @@
-// The whole game: one character, its inventories, skills, fight, unlocks, cooldowns, plots and achievements.
+// The whole game in parts: the saved game (character, inventory, skills, maps, cooldowns, plots, achievements,
+// workbench) and beside it the parts of one run that are never saved (derived stats, fight, screen, session).
 #pragma once
 
 #include <array>
@@ -127,9 +128,17 @@ struct ProgressLog {
     std::vector<ProgressSample> hours;    // one an hour before that, up to 30 days, oldest first
 };
 
-/// Every variable of the game. Values start at zero/empty/false; a new game or a load fills them.
-struct GameState {
-    // Character.
+/// A countdown of hours, minutes and seconds, as the game shows it.
+struct Countdown {
+    int16_t shi = 0;   // hours
+    int16_t fen = 0;   // minutes
+    int16_t miao = 0;  // seconds
+    bool operator==(const Countdown&) const = default;
+};
+
+/// The character: path, level, the bars, the currencies and the primaries (with the worn pieces' primary
+/// bonuses).
+struct Character {
     uint8_t gongfa = 0;
     float dengji = 0;
     float jingyan_now = 0;
@@ -141,12 +150,15 @@ struct GameState {
     float shengwang = 0;
     float jinbi = 0;
     float yuanbao = 0;
-    float zhaojia = 0;  // primaries include the worn equipment's primary bonuses
+    float zhaojia = 0;
     float neili = 0;
     float tizhi = 0;
     float minjie = 0;
     float ronglianzhi = 0;
-    // Derived statistics: never saved, always recomputed.
+};
+
+/// The statistics the character and its worn pieces give: never saved, always recomputed.
+struct DerivedStats {
     float pugong = 0;
     float waigong = 0;
     float neigong = 0;
@@ -159,87 +171,52 @@ struct GameState {
     float shanbi = 0;
     float kangbao = 0;
     float jianshang = 0;
+};
 
-    // Inventories.
+/// What the character carries: the backpack, the warehouse, the worn pieces and the idle potion slots.
+struct Inventory {
     std::array<ItemRecord, kBackpackSlots> beibao{};
     std::array<float, kBackpackSlots> beibao_count{};
     std::array<bool, kBackpackSlots> beibao_jiesuo{};
     uint8_t beibao_last = 0;
-    int16_t beibao_selected = 0;
     std::array<ItemRecord, kWarehouseSlots> cangku{};
     std::array<float, kWarehouseSlots> cangku_count{};
     std::array<ItemRecord, kEquipSlots> zhuangbei{};
     std::array<ItemRecord, kIdlePotionSlots> guajiyao{};  // 0 HP, 1 attack, 2 defence, 3 experience
     std::array<float, kIdlePotionSlots> guajiyao_count{};
-    ItemRecord swap_item{};
-    // The backpack's item menu Fram_youjian and the warehouse's take-out buttons Cmd_quchu/Cmd_quxiao2, with
-    // what the selected slot held when they opened: an action on a slot that changed since only closes them.
-    bool youjian_visible = false;
-    ItemRecord youjian_item{};
-    bool quchu_visible = false;
-    ItemRecord quchu_item{};
+};
 
-    // Skills.
+/// The skills learnt, by book.
+struct Skills {
     std::array<SkillRecord, kSkillCount> jineng{};
-    std::array<SkillRecord, 2> zhandoujineng{};
-    SkillRecord current_skill{};
-    int8_t jineng_card = -1;  // the skill the card Frm_jineng describes; -1 when the game hid it
+};
 
-    // World, fight and cooldowns.
+/// The maps opened.
+struct World {
     std::array<bool, kMapCount> ditu_jiesuo{};  // index 1..13; 0 unused (尚武村 is always open)
-    std::array<MonsterRecord, kMonsterSlots> guaiwu{};
-    uint8_t guaiwu_count = 1;
-    uint8_t log_ticks = 0;
-    uint8_t fuben_boshu = 0;
-    int16_t fuben_lengque_shi = 0;
-    int16_t fuben_lengque_fen = 0;
-    int16_t fuben_lengque_miao = 0;
-    int16_t boss_lengque_shi = 0;
-    int16_t boss_lengque_fen = 0;
-    int16_t boss_lengque_miao = 0;
-    bool chiyao_lengque = false;
-    int16_t chiyao_ticks = 0;
-    int16_t chiyao_slot = 0;  // Line_chiyao is drawn under this backpack slot while the cooldown runs
-    // Not saved: every start begins with no map, idling off, one monster a wave and an empty log.
-    std::string ditu_mingcheng;  // the current map's name; empty until the player picks one
-    bool guaji_zhong = false;  // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
-    uint8_t shuaguai = 0;      // the selected Opt_shuaguai(0..2): monsters a wave - 1
-    bool fuben_ready = true;  // Cmd_jinrufuben shows its idle caption "进入副本" (no countdown shown)
-    bool boss_ready = true;   // Cmd_tiaozhanBoss shows its idle caption "挑战BOSS"
-    std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
-    BattleLog battle_log;  // txt_zhandou
-    IdleSettings guaji_shezhi{};
-    StatisticsPanel tongji{};
-    FightTally tally{};
-    OfflineOptions offline{};
-    OfflineDue offline_due{};
-    ProgressLog progress{};
+};
 
-    // Production plots.
-    std::array<bool, kPlotCount> tiandi_kaihuang{};
-    std::array<bool, kPlotCount> kuangshan_kaishan{};
-    std::array<bool, kPlotCount> siyang_kaiquan{};
-    // Not saved: a product waits (True = -1), and each plot's countdown.
-    std::array<int16_t, kPlotCount> tiandi_zhuangtai{};
-    std::array<int16_t, kPlotCount> kuangshan_zhuangtai{};
-    std::array<int16_t, kPlotCount> siyang_zhuangtai{};
-    std::array<int16_t, kPlotCount> tiandi_shi{}, tiandi_fen{}, tiandi_miao{};
-    std::array<int16_t, kPlotCount> kuangshan_shi{}, kuangshan_fen{}, kuangshan_miao{};
-    std::array<int16_t, kPlotCount> siyang_shi{}, siyang_fen{}, siyang_miao{};
-    // The harvest buttons Cmd_shouhuo(i), Cmd_shoukuang(i), Cmd_chulan(i) read "加速"; not saved.
-    std::array<bool, kPlotCount> tiandi_jiasu{}, kuangshan_jiasu{}, siyang_jiasu{};
+/// The waits before the next dungeon run and the next boss challenge.
+struct Cooldowns {
+    Countdown fuben{};
+    Countdown boss{};
+};
 
-    // Shops, rebuilt at every start.
-    std::vector<ItemRecord> jinbi_shangdian;
-    std::vector<ItemRecord> shengwang_shangdian;
-    std::vector<ItemRecord> yuanbao_shangdian;
-    // The quantity boxes Txt_jinbibuy, Txt_shengwangbuy, Txt_yuanbaobuy and the description boxes
-    // Txt_shangdianmiaoshu(0..2) of the gold, reputation and ingot shops; not saved.
-    std::array<std::string, 3> shop_quantity{"0", "0", "0"};
-    std::array<std::string, 3> shop_description{
-        "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n"};
+inline constexpr int kProducerCount = 3;  // farm, mine, ranch
 
-    // Achievements: lines k = 1..10, tiers t = 1..25 (index 0 unused).
+/// One plot of a producer. `opened` is in the save; the rest in the side record beside it.
+struct Plot {
+    bool opened = false;    // tiandi_kaihuang, kuangshan_kaishan, siyang_kaiquan
+    int16_t zhuangtai = 0;  // a product waits (True = -1)
+    Countdown countdown{};
+    bool jiasu = false;  // the harvest button reads "加速"
+};
+
+/// Every plot: farm, mine and ranch, four each.
+using Plots = std::array<std::array<Plot, kPlotCount>, kProducerCount>;
+
+/// Achievements: lines k = 1..10, tiers t = 1..25 (index 0 unused), and the counts they are judged by.
+struct Achievements {
     std::array<int16_t, kAchievementLines + 1> chengjiu_jieduan{};
     std::array<std::array<bool, kAchievementTiers + 1>, kAchievementLines + 1> chengjiu_lingqu{};
     std::array<std::array<bool, kAchievementTiers + 1>, kAchievementLines + 1> chengjiu_dacheng{};
@@ -252,42 +229,116 @@ struct GameState {
     float zhizhuang_cishu = 0;
     float zhiyao_cishu = 0;
     float shengwang_leiji = 0;
+};
 
-    // Bookkeeping.
-    bool game_started = false;
-    bool cundang_zhong = false;  // a save is being written
-    bool dudang_zhong = false;   // a save is being read
-    int16_t autosave_ticks = 0;
-    std::array<float, kFillerCount> filler{};
-    std::string persist_error;    // the latest failed autosave or backup, also noted in the battle log
-    bool exit_requested = false;  // 退出 was chosen: the window closes (and saves) next
-    // Notices for a player away from the window; not saved.
-    bool beibao_full_noticed = false;          // this stretch of a full backpack has been told
-    std::vector<std::string> pending_notices;  // told in the log, not yet shown on the desktop
-
-    // Working slots of crafting and enhancement; never saved.
+/// The working slots of enhancement, smelting and crafting.
+struct Workbench {
     ItemRecord qianghua_zhuangbei{};
-    // Label1(45) shows its design text "0星" until a piece is placed, and nothing once one is taken back.
-    bool qianghua_xing_kong = false;
     ItemRecord xingyunshi{};
     float xingyunshi_count = 0;
-    // Label1(41): the last attempt's result ("强化成功" or "强化失败"), shown while Tim_qianghua blinks it.
-    std::string qianghua_jieguo;
-    bool qianghua_jieguo_visible = false;
-    uint8_t blink_ticks = 0;  // ticks of the blink so far; a new attempt goes on counting
-    bool blink_on = false;    // toggled by every tick
     ItemRecord ronglian_wupin{};
     std::array<ItemRecord, 3> zhiyao{};
     std::array<float, 3> zhiyao_count{};
     ItemRecord chengyao{};
     float chengyao_count = 0;
-    std::string zhiyao_text = "0";  // Txt_zhiyao: how many potions 制作药剂 makes
     std::array<ItemRecord, 3> zhizhuang{};
     std::array<float, 3> zhizhuang_count{};
     ItemRecord chengzhuang{};
+};
 
-    // The message window.
-    DialogState dialog{};
+/// Everything a restart restores: what save.sv holds and what its side record keeps beside it. A load builds
+/// a fresh one.
+struct SavedGame {
+    Character character{};
+    Inventory inventory{};
+    Skills skills{};
+    World world{};
+    Cooldowns cooldowns{};
+    Plots plots{};
+    Achievements achievements{};
+    Workbench workbench{};
+    OfflineOptions offline{};
+    ProgressLog progress{};
+    std::array<float, kFillerCount> filler{};  // the save file's filler values
+};
+
+/// The fight: the monsters, the map idled on and the skills in play. Not saved: every start begins with no
+/// map, idling off, one monster a wave.
+struct Fight {
+    std::array<MonsterRecord, kMonsterSlots> guaiwu{};
+    uint8_t guaiwu_count = 1;
+    uint8_t log_ticks = 0;
+    uint8_t fuben_boshu = 0;
+    bool chiyao_lengque = false;
+    int16_t chiyao_ticks = 0;
+    int16_t chiyao_slot = 0;     // Line_chiyao is drawn under this backpack slot while the cooldown runs
+    std::string ditu_mingcheng;  // the current map's name; empty until the player picks one
+    bool guaji_zhong = false;  // idle fighting is on: Cmd_kaishiguaji reads "停止挂机", else "开始挂机"
+    uint8_t shuaguai = 0;      // the selected Opt_shuaguai(0..2): monsters a wave - 1
+    bool fuben_ready = true;  // Cmd_jinrufuben shows its idle caption "进入副本" (no countdown shown)
+    bool boss_ready = true;   // Cmd_tiaozhanBoss shows its idle caption "挑战BOSS"
+    std::array<SkillRecord, 2> zhandoujineng{};
+    SkillRecord current_skill{};
+};
+
+/// What the window's widgets hold beyond the game: selections, menus, boxes, labels, the log and the message
+/// window. Not saved.
+struct Screen {
+    int16_t beibao_selected = 0;
+    ItemRecord swap_item{};
+    // The backpack's item menu Fram_youjian and the warehouse's take-out buttons Cmd_quchu/Cmd_quxiao2, with
+    // what the selected slot held when they opened: an action on a slot that changed since only closes them.
+    bool youjian_visible = false;
+    ItemRecord youjian_item{};
+    bool quchu_visible = false;
+    ItemRecord quchu_item{};
+    int8_t jineng_card = -1;  // the skill the card Frm_jineng describes; -1 when the game hid it
+    std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
+    BattleLog battle_log;  // txt_zhandou
+    IdleSettings guaji_shezhi{};
+    StatisticsPanel tongji{};
+    // The quantity boxes Txt_jinbibuy, Txt_shengwangbuy, Txt_yuanbaobuy and the description boxes
+    // Txt_shangdianmiaoshu(0..2) of the gold, reputation and ingot shops.
+    std::array<std::string, 3> shop_quantity{"0", "0", "0"};
+    std::array<std::string, 3> shop_description{
+        "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n", "左键点击图标\r\n查看描述\r\n"};
+    // Label1(45) shows its design text "0星" until a piece is placed, and nothing once one is taken back.
+    bool qianghua_xing_kong = false;
+    // Label1(41): the last attempt's result ("强化成功" or "强化失败"), shown while Tim_qianghua blinks it.
+    std::string qianghua_jieguo;
+    bool qianghua_jieguo_visible = false;
+    uint8_t blink_ticks = 0;        // ticks of the blink so far; a new attempt goes on counting
+    bool blink_on = false;          // toggled by every tick
+    std::string zhiyao_text = "0";  // Txt_zhiyao: how many potions 制作药剂 makes
+    DialogState dialog{};           // the message window
+};
+
+/// The run's bookkeeping. Not saved.
+struct Session {
+    bool game_started = false;
+    bool cundang_zhong = false;  // a save is being written
+    bool dudang_zhong = false;   // a save is being read
+    int16_t autosave_ticks = 0;
+    std::string persist_error;    // the latest failed autosave or backup, also noted in the battle log
+    bool exit_requested = false;  // 退出 was chosen: the window closes (and saves) next
+    // Notices for a player away from the window.
+    bool beibao_full_noticed = false;          // this stretch of a full backpack has been told
+    std::vector<std::string> pending_notices;  // told in the log, not yet shown on the desktop
+    // The shops' goods, rebuilt at every start.
+    std::vector<ItemRecord> jinbi_shangdian;
+    std::vector<ItemRecord> shengwang_shangdian;
+    std::vector<ItemRecord> yuanbao_shangdian;
+    FightTally tally{};
+    OfflineDue offline_due{};
+};
+
+/// Every variable of the game: the saved parts, and beside them the parts of this run that are never saved.
+/// Values start at zero/empty/false; a new game or a load fills them.
+struct GameState : SavedGame {
+    DerivedStats stats{};
+    Fight fight{};
+    Screen screen{};
+    Session session{};
 
     /// Areas changed since the window last repainted (see `dirty`).
     uint32_t dirty_flags = dirty::kAll;

@@ -10,10 +10,10 @@ namespace mochuan {
 namespace {
 
 // The twelve derived statistics, in the order of the formula table and of `StatBonus`.
-float GameState::*const kStateFields[kStatCount] = {
-    &GameState::pugong,  &GameState::waigong,  &GameState::neigong, &GameState::mingzhong,
-    &GameState::baoji,   &GameState::baoshang, &GameState::pufang,  &GameState::waifang,
-    &GameState::neifang, &GameState::shanbi,   &GameState::kangbao, &GameState::jianshang};
+float DerivedStats::*const kStateFields[kStatCount] = {
+    &DerivedStats::pugong,  &DerivedStats::waigong,  &DerivedStats::neigong, &DerivedStats::mingzhong,
+    &DerivedStats::baoji,   &DerivedStats::baoshang, &DerivedStats::pufang,  &DerivedStats::waifang,
+    &DerivedStats::neifang, &DerivedStats::shanbi,   &DerivedStats::kangbao, &DerivedStats::jianshang};
 
 // base + z·招架 + n·内力 + t·体质 + m·敏捷; zero terms add nothing, so the order of the sums is the game's.
 struct Formula {
@@ -88,15 +88,16 @@ void RecomputeStats(GameState& s) {
     std::array<float, kStatCount> equip{};
     float equip_hp = 0;
     for (int slot = 0; slot < kSavedEquipSlots; ++slot) {
-        const ItemRecord& item = s.zhuangbei[static_cast<size_t>(slot)];
+        const ItemRecord& item = s.inventory.zhuangbei[static_cast<size_t>(slot)];
         for (size_t k = 0; k < kStatCount; ++k) equip[k] += item.*BonusMember(StatBonus(k));
         equip_hp += item.shengming;
     }
-    s.shengming_max = (s.dengji + 1.0f) * 50.0f + equip_hp;
-    if (s.gongfa < 1 || s.gongfa > 4) return;
+    s.character.shengming_max = (s.character.dengji + 1.0f) * 50.0f + equip_hp;
+    if (s.character.gongfa < 1 || s.character.gongfa > 4) return;
 
-    const auto& row = kFormulas[static_cast<size_t>(s.gongfa - 1)];
-    const double z = s.zhaojia, n = s.neili, t = s.tizhi, m = s.minjie;
+    const auto& row = kFormulas[static_cast<size_t>(s.character.gongfa - 1)];
+    const double z = s.character.zhaojia, n = s.character.neili, t = s.character.tizhi,
+                 m = s.character.minjie;
     for (size_t k = 0; k < kStatCount; ++k) {
         const Formula& f = row[k];
         double v = f.base;
@@ -105,7 +106,7 @@ void RecomputeStats(GameState& s) {
         if (f.t != 0) v += f.t * t;
         if (f.m != 0) v += f.m * m;
         v += static_cast<double>(equip[k]);
-        s.*kStateFields[k] = static_cast<float>(v);
+        s.stats.*kStateFields[k] = static_cast<float>(v);
     }
     s.touch(dirty::kStats);
 }
@@ -129,32 +130,32 @@ StatsPanel ShowStats(const GameState& s) {
     };
     auto bar = [](float now, float max) { return BarWidth(now, max, kPanelBarTwips); };
     StatsPanel p;
-    p.zhaojia = FormatHash(s.zhaojia);
-    p.neili = FormatHash(s.neili);
-    p.tizhi = FormatHash(s.tizhi);
-    p.minjie = FormatHash(s.minjie);
-    p.pugong = FormatHash(s.pugong);
-    p.waigong = FormatHash(s.waigong);
-    p.neigong = FormatHash(s.neigong);
-    p.mingzhong = FormatHash(s.mingzhong);
-    p.baoji = FormatHash(s.baoji);
-    p.baoshang = FormatHash(s.baoshang);
-    p.pufang = FormatHash(s.pufang);
-    p.waifang = FormatHash(s.waifang);
-    p.neifang = FormatHash(s.neifang);
-    p.shanbi = FormatHash(s.shanbi);
-    p.kangbao = FormatHash(s.kangbao);
-    p.jianshang = FormatHash(s.jianshang);
-    p.shengming = pair(s.shengming_now, s.shengming_max);
-    p.jingyan = pair(s.jingyan_now, s.jingyan_max);
-    p.tili = pair(s.tili_now, s.tili_max);
-    p.shengming_bar = bar(s.shengming_now, s.shengming_max);
-    p.jingyan_bar = bar(s.jingyan_now, s.jingyan_max);
-    p.tili_bar = bar(s.tili_now, s.tili_max);
-    p.dengji = WholeText(std::floor(static_cast<double>(s.dengji)));
-    p.shengwang = FormatHash(s.shengwang);
-    p.yuanbao = FormatHash(s.yuanbao);
-    p.jinbi = FormatHash(s.jinbi);
+    p.zhaojia = FormatHash(s.character.zhaojia);
+    p.neili = FormatHash(s.character.neili);
+    p.tizhi = FormatHash(s.character.tizhi);
+    p.minjie = FormatHash(s.character.minjie);
+    p.pugong = FormatHash(s.stats.pugong);
+    p.waigong = FormatHash(s.stats.waigong);
+    p.neigong = FormatHash(s.stats.neigong);
+    p.mingzhong = FormatHash(s.stats.mingzhong);
+    p.baoji = FormatHash(s.stats.baoji);
+    p.baoshang = FormatHash(s.stats.baoshang);
+    p.pufang = FormatHash(s.stats.pufang);
+    p.waifang = FormatHash(s.stats.waifang);
+    p.neifang = FormatHash(s.stats.neifang);
+    p.shanbi = FormatHash(s.stats.shanbi);
+    p.kangbao = FormatHash(s.stats.kangbao);
+    p.jianshang = FormatHash(s.stats.jianshang);
+    p.shengming = pair(s.character.shengming_now, s.character.shengming_max);
+    p.jingyan = pair(s.character.jingyan_now, s.character.jingyan_max);
+    p.tili = pair(s.character.tili_now, s.character.tili_max);
+    p.shengming_bar = bar(s.character.shengming_now, s.character.shengming_max);
+    p.jingyan_bar = bar(s.character.jingyan_now, s.character.jingyan_max);
+    p.tili_bar = bar(s.character.tili_now, s.character.tili_max);
+    p.dengji = WholeText(std::floor(static_cast<double>(s.character.dengji)));
+    p.shengwang = FormatHash(s.character.shengwang);
+    p.yuanbao = FormatHash(s.character.yuanbao);
+    p.jinbi = FormatHash(s.character.jinbi);
     return p;
 }
 

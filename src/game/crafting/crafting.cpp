@@ -82,17 +82,17 @@ bool InputsHold(const std::array<ItemRecord, N>& inputs, const std::array<std::s
 
 void MakeEquipment(Game& game, const EquipRecipe& recipe) {
     GameState& s = game.state;
-    if (!s.chengzhuang.empty()) {
+    if (!s.workbench.chengzhuang.empty()) {
         ShowMessage(s, "请先将装备取走！");
         return;
     }
     for (int j = 0; j < 3; ++j) {
         const auto k = static_cast<size_t>(j);
-        if (s.zhizhuang[k].empty()) continue;
-        s.zhizhuang_count[k] -= 1;
-        if (s.zhizhuang_count[k] < 1) ClearEquipInput(s, j);
+        if (s.workbench.zhizhuang[k].empty()) continue;
+        s.workbench.zhizhuang_count[k] -= 1;
+        if (s.workbench.zhizhuang_count[k] < 1) ClearEquipInput(s, j);
     }
-    const float level = std::clamp(s.dengji, recipe.lo, recipe.hi);
+    const float level = std::clamp(s.character.dengji, recipe.lo, recipe.hi);
     const int d = static_cast<int>(std::floor(game.rng().next() * 100));
     const QualityRow* row = nullptr;
     for (const QualityRow& r : kCraftQualities) {
@@ -101,10 +101,10 @@ void MakeEquipment(Game& game, const EquipRecipe& recipe) {
     if (row == nullptr) {
         ShowMessage(s, "制作失败！");
     } else {
-        s.chengzhuang =
+        s.workbench.chengzhuang =
             GenerateCraftedEquipment(game.rng(), recipe.leixing, row->quality, row->quality, level);
     }
-    s.zhizhuang_cishu += 1.0000001f;
+    s.achievements.zhizhuang_cishu += 1.0000001f;
     s.touch(dirty::kWorkbench | dirty::kAchievements);
 }
 
@@ -121,20 +121,21 @@ std::span<const EquipRecipe> EquipRecipes() {
 void ClampPotionQuantity(GameState& s, std::string_view text) {
     const auto typed = QuantityOf(text);
     if (!typed) {
-        s.zhiyao_text = "0";
+        s.screen.zhiyao_text = "0";
     } else {
-        float m = s.zhiyao[0].empty() ? 0 : s.zhiyao_count[0];
-        for (size_t j = 1; j < 3; ++j) m = std::min(m, s.zhiyao[j].empty() ? 0.0f : s.zhiyao_count[j]);
+        float m = s.workbench.zhiyao[0].empty() ? 0 : s.workbench.zhiyao_count[0];
+        for (size_t j = 1; j < 3; ++j)
+            m = std::min(m, s.workbench.zhiyao[j].empty() ? 0.0f : s.workbench.zhiyao_count[j]);
         const double most = std::floor(static_cast<double>(m));
-        s.zhiyao_text = std::floor(*typed) > most ? WholeText(most) : std::string(text);
+        s.screen.zhiyao_text = std::floor(*typed) > most ? WholeText(most) : std::string(text);
     }
     s.touch(dirty::kWorkbench);
 }
 
 void MakePotions(GameState& s) {
-    const double n = std::floor(QuantityOf(s.zhiyao_text).value_or(0));
+    const double n = std::floor(QuantityOf(s.screen.zhiyao_text).value_or(0));
     // A batch stops once the result stack holds as much as one slot can.
-    for (double k = 0; k < n && std::floor(s.chengyao_count) < kStackLimit; ++k) {
+    for (double k = 0; k < n && std::floor(s.workbench.chengyao_count) < kStackLimit; ++k) {
         const auto recipe =
             std::find_if(kPotionRecipes.begin(), kPotionRecipes.end(),
                          [&](const PotionRecipe& r) { return PotionRecipeMatches(s, r.plants); });
@@ -144,28 +145,28 @@ void MakePotions(GameState& s) {
 }
 
 bool MakePotion(GameState& s, std::string_view name) {
-    if (!s.chengyao.mingzi.empty() && s.chengyao.mingzi != name) {
+    if (!s.workbench.chengyao.mingzi.empty() && s.workbench.chengyao.mingzi != name) {
         ShowMessage(s, "请先将其它类型药剂取走！");
         return false;
     }
     for (int j = 0; j < 3; ++j) {
         const auto k = static_cast<size_t>(j);
-        s.zhiyao_count[k] -= 1;
-        if (s.zhiyao_count[k] < 1) ClearPotionInput(s, j);
+        s.workbench.zhiyao_count[k] -= 1;
+        if (s.workbench.zhiyao_count[k] < 1) ClearPotionInput(s, j);
     }
-    s.chengyao = BuildItemRecord(name);
-    s.chengyao_count += 1.00000101f;
-    s.zhiyao_cishu += 1.0000001f;
+    s.workbench.chengyao = BuildItemRecord(name);
+    s.workbench.chengyao_count += 1.00000101f;
+    s.achievements.zhiyao_cishu += 1.0000001f;
     s.touch(dirty::kWorkbench | dirty::kAchievements);
     return true;
 }
 
 bool PotionRecipeMatches(const GameState& s, const std::array<std::string_view, 3>& plants) {
-    return InputsHold(s.zhiyao, plants);
+    return InputsHold(s.workbench.zhiyao, plants);
 }
 
 bool EquipRecipeMatches(const GameState& s, const std::array<std::string_view, 3>& materials) {
-    return InputsHold(s.zhizhuang, materials);
+    return InputsHold(s.workbench.zhizhuang, materials);
 }
 
 void CraftEquipment(Game& game) {
@@ -176,7 +177,7 @@ void CraftEquipment(Game& game) {
         }
     }
     // The piece in the result slot is called after its kind.
-    ItemRecord& piece = game.state.chengzhuang;
+    ItemRecord& piece = game.state.workbench.chengzhuang;
     if (!piece.empty()) piece.mingzi = piece.miaoshu = "自制" + piece.leixing;
 }
 

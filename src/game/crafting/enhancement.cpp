@@ -70,14 +70,14 @@ int WholeStars(float stars) {
 
 double LuckyBonus(const GameState& s) {
     for (const LuckyStone& l : kLuckyStones) {
-        if (l.mingzi == s.xingyunshi.mingzi) return l.bonus;
+        if (l.mingzi == s.workbench.xingyunshi.mingzi) return l.bonus;
     }
     return 0;
 }
 
 std::optional<int> FindStone(const GameState& s, std::string_view stone) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        if (s.beibao[static_cast<size_t>(i)].mingzi == stone) return i;
+    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+        if (s.inventory.beibao[static_cast<size_t>(i)].mingzi == stone) return i;
     }
     return std::nullopt;
 }
@@ -101,7 +101,7 @@ void Count(float& counter) {
 }
 
 void StartBlink(Game& game, const char* result) {
-    game.state.qianghua_jieguo = result;
+    game.state.screen.qianghua_jieguo = result;
     game.state.touch(dirty::kEnhanceResult);
     // A restart begins a fresh interval but keeps the tick count: a blink already under way ends sooner.
     game.clock.stop(TimerId::Tim_qianghua);
@@ -118,20 +118,20 @@ std::string_view StoneForStars(float stars) {
 
 void EnhanceEquipment(Game& game) {
     GameState& s = game.state;
-    if (s.qianghua_zhuangbei.empty()) {
+    if (s.workbench.qianghua_zhuangbei.empty()) {
         ShowMessage(s, "请放入装备！");
         return;
     }
-    if (s.qianghua_zhuangbei.qianghua >= kMaxStars) {
+    if (s.workbench.qianghua_zhuangbei.qianghua >= kMaxStars) {
         ShowMessage(s, "已达到强化上限！");
         return;
     }
-    TryEnhance(game, StoneForStars(s.qianghua_zhuangbei.qianghua));
+    TryEnhance(game, StoneForStars(s.workbench.qianghua_zhuangbei.qianghua));
 }
 
 void TryEnhance(Game& game, std::string_view stone) {
     GameState& s = game.state;
-    ItemRecord& piece = s.qianghua_zhuangbei;
+    ItemRecord& piece = s.workbench.qianghua_zhuangbei;
     const double bonus = LuckyBonus(s);
     const auto slot = FindStone(s, stone);
     if (!slot) {
@@ -146,13 +146,13 @@ void TryEnhance(Game& game, std::string_view stone) {
     const bool success = base + bonus > r * 100;
 
     UseOneUnit(s, *slot);
-    s.xingyunshi_count -= 1;
-    if (s.xingyunshi_count < 1) ClearLuckySlot(s);
+    s.workbench.xingyunshi_count -= 1;
+    if (s.workbench.xingyunshi_count < 1) ClearLuckySlot(s);
 
     if (success) {
         piece.qianghua = std::min(piece.qianghua + 1, kMaxStars);
         Grow(piece, true);
-        Count(s.qianghua_chenggong_cishu);
+        Count(s.achievements.qianghua_chenggong_cishu);
         StartBlink(game, kEnhanceSuccess);
     } else {
         const int whole = WholeStars(piece.qianghua);
@@ -160,7 +160,7 @@ void TryEnhance(Game& game, std::string_view stone) {
             piece.qianghua = std::max(piece.qianghua - 1, 0.0f);
             Grow(piece, false);
         }
-        Count(s.qianghua_shibai_cishu);
+        Count(s.achievements.qianghua_shibai_cishu);
         StartBlink(game, kEnhanceFailure);
     }
     s.touch(dirty::kWorkbench | dirty::kAchievements);
@@ -168,12 +168,12 @@ void TryEnhance(Game& game, std::string_view stone) {
 
 void EnhanceBlinkTick(Game& game) {
     GameState& s = game.state;
-    s.blink_on = !s.blink_on;
-    ++s.blink_ticks;
-    s.qianghua_jieguo_visible = s.blink_ticks == 1 || s.blink_ticks == 3;
-    if (s.blink_ticks >= kBlinkTicks) {
-        s.blink_ticks = 0;
-        s.blink_on = false;
+    s.screen.blink_on = !s.screen.blink_on;
+    ++s.screen.blink_ticks;
+    s.screen.qianghua_jieguo_visible = s.screen.blink_ticks == 1 || s.screen.blink_ticks == 3;
+    if (s.screen.blink_ticks >= kBlinkTicks) {
+        s.screen.blink_ticks = 0;
+        s.screen.blink_on = false;
         game.clock.stop(TimerId::Tim_qianghua);
     }
     s.touch(dirty::kEnhanceResult);

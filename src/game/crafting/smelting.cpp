@@ -93,11 +93,12 @@ bool SmeltItem(GameState& s, Random& rng, const ItemRecord& item) {
     const auto quality = QualityFromWord(item.pinzhi);
     if (!item.is_equipment || !quality || static_cast<size_t>(*quality) < kFirstSmelted) return false;
     const SmeltYield& y = kSmeltYields[static_cast<size_t>(*quality) - kFirstSmelted];
-    s.ronglianzhi += y.points;
+    s.character.ronglianzhi += y.points;
     // 神话 always pays ingots above level 24 and takes no chance draw.
     const bool lucky = y.chance >= 100 || rng.next() * 100 < y.chance;
     if (lucky && item.dengji > 24)
-        s.yuanbao = static_cast<float>(static_cast<double>(s.yuanbao) + (rng.next() * y.span + y.base));
+        s.character.yuanbao =
+            static_cast<float>(static_cast<double>(s.character.yuanbao) + (rng.next() * y.span + y.base));
     s.touch(dirty::kStats | dirty::kWorkbench);
     return true;
 }
@@ -107,14 +108,14 @@ void SmeltFromBackpack(Game& game) {
     const auto selected = TakeMenuSlot(s);
     if (!selected) return;
     const auto b = static_cast<size_t>(*selected);
-    const ItemRecord& item = s.beibao[b];
+    const ItemRecord& item = s.inventory.beibao[b];
     if (item.is_equipment) {
         if (!SmeltItem(s, game.rng(), item)) {
             ShowMessage(s, "只有完美以上品质的才能熔炼！");
             return;
         }
     } else if (item.leixing == kSkillBookKind) {
-        s.ronglianzhi += kPointsPerBook * s.beibao_count[b];
+        s.character.ronglianzhi += kPointsPerBook * s.inventory.beibao_count[b];
         s.touch(dirty::kWorkbench);
     } else {
         return;
@@ -127,16 +128,16 @@ void ExchangeSmeltingPoints(Game& game) {
     Random& rng = game.rng();
     const char* fruit = kFruits[Pick(rng, kFruits.size())];
     const char* kind = kKinds[Pick(rng, kKinds.size())];
-    if (s.ronglianzhi < kExchangePoints) {
+    if (s.character.ronglianzhi < kExchangePoints) {
         ShowMessage(s, "熔炼值不足10000！");
         return;
     }
-    if (!s.ronglian_wupin.empty()) {
+    if (!s.workbench.ronglian_wupin.empty()) {
         ShowMessage(s, "请先取走物品！");
         return;
     }
-    s.ronglian_cishu += 1.0000001f;
-    s.ronglianzhi -= kExchangePoints;
+    s.achievements.ronglian_cishu += 1.0000001f;
+    s.character.ronglianzhi -= kExchangePoints;
     s.touch(dirty::kWorkbench | dirty::kAchievements);
 
     const double b = rng.next() * 100000;
@@ -150,19 +151,20 @@ void ExchangeSmeltingPoints(Game& game) {
     const Prize prize = row != nullptr ? row->prize : Prize::Equipment;
     switch (prize) {
         case Prize::Fruit:
-            s.ronglian_wupin = BuildItemRecord(fruit);
+            s.workbench.ronglian_wupin = BuildItemRecord(fruit);
             break;
         case Prize::Stone:
-            s.ronglian_wupin = BuildItemRecord(row->name);
+            s.workbench.ronglian_wupin = BuildItemRecord(row->name);
             break;
         case Prize::Book:
-            s.ronglian_wupin = BuildItemRecord(kBooks[static_cast<size_t>(row->kind)][Pick(rng, 4)]);
+            s.workbench.ronglian_wupin =
+                BuildItemRecord(kBooks[static_cast<size_t>(row->kind)][Pick(rng, 4)]);
             break;
         case Prize::Equipment: {
             const auto q = static_cast<uint8_t>(row != nullptr ? row->kind : kUsualQuality);
-            s.ronglian_wupin = GenerateCraftedEquipment(rng, kind, q, q, s.dengji);
-            s.ronglian_wupin.mingzi = "熔炼装备";
-            s.ronglian_wupin.miaoshu = "用熔炼值换来的，好开森。";
+            s.workbench.ronglian_wupin = GenerateCraftedEquipment(rng, kind, q, q, s.character.dengji);
+            s.workbench.ronglian_wupin.mingzi = "熔炼装备";
+            s.workbench.ronglian_wupin.miaoshu = "用熔炼值换来的，好开森。";
             break;
         }
     }

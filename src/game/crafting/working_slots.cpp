@@ -28,74 +28,75 @@ void ReturnStack(GameState& s, const ItemRecord& item, float count, Clear clear)
 }  // namespace
 
 void ClearEnhanceSlot(GameState& s) {
-    s.qianghua_zhuangbei = ItemRecord{};
-    s.qianghua_zhuangbei.is_equipment = true;
+    s.workbench.qianghua_zhuangbei = ItemRecord{};
+    s.workbench.qianghua_zhuangbei.is_equipment = true;
     Changed(s);
 }
 
 void ClearLuckySlot(GameState& s) {
-    s.xingyunshi = ItemRecord{};
-    s.xingyunshi_count = 0;
+    s.workbench.xingyunshi = ItemRecord{};
+    s.workbench.xingyunshi_count = 0;
     Changed(s);
 }
 
 void ClearSmeltSlot(GameState& s) {
-    s.ronglian_wupin = ItemRecord{};
+    s.workbench.ronglian_wupin = ItemRecord{};
     Changed(s);
 }
 
 void ClearPotionInput(GameState& s, int j) {
-    s.zhiyao[static_cast<size_t>(j)] = ItemRecord{};
-    s.zhiyao_count[static_cast<size_t>(j)] = 0;
+    s.workbench.zhiyao[static_cast<size_t>(j)] = ItemRecord{};
+    s.workbench.zhiyao_count[static_cast<size_t>(j)] = 0;
     Changed(s);
 }
 
 void ClearPotionResult(GameState& s) {
-    s.chengyao = ItemRecord{};
-    s.chengyao_count = 0;
+    s.workbench.chengyao = ItemRecord{};
+    s.workbench.chengyao_count = 0;
     Changed(s);
 }
 
 void ClearEquipInput(GameState& s, int j) {
-    s.zhizhuang[static_cast<size_t>(j)] = ItemRecord{};
-    s.zhizhuang_count[static_cast<size_t>(j)] = 0;
+    s.workbench.zhizhuang[static_cast<size_t>(j)] = ItemRecord{};
+    s.workbench.zhizhuang_count[static_cast<size_t>(j)] = 0;
     Changed(s);
 }
 
 void ClearEquipResult(GameState& s) {
-    s.chengzhuang = ItemRecord{};
-    s.chengzhuang.is_equipment = true;
+    s.workbench.chengzhuang = ItemRecord{};
+    s.workbench.chengzhuang.is_equipment = true;
     Changed(s);
 }
 
 void TakeBackEnhanceItem(GameState& s) {
-    if (s.qianghua_zhuangbei.empty()) return;
-    if (!PlaceEquipment(s, s.qianghua_zhuangbei)) {
+    if (s.workbench.qianghua_zhuangbei.empty()) return;
+    if (!PlaceEquipment(s, s.workbench.qianghua_zhuangbei)) {
         ShowMessage(s, kBackpackFull);
         return;
     }
     ClearEnhanceSlot(s);
-    s.qianghua_xing_kong = true;
+    s.screen.qianghua_xing_kong = true;
 }
 
 void TakeBackLuckyStones(GameState& s) {
-    if (s.xingyunshi.empty()) return;
+    if (s.workbench.xingyunshi.empty()) return;
     const auto j = FindEmptySlot(s);
     if (!j) {
         ShowMessage(s, kBackpackFull);
         return;
     }
     // The slot never holds more than one backpack slot can.
-    s.beibao[static_cast<size_t>(*j)] = s.xingyunshi;
-    s.beibao_count[static_cast<size_t>(*j)] = s.xingyunshi_count;
+    s.inventory.beibao[static_cast<size_t>(*j)] = s.workbench.xingyunshi;
+    s.inventory.beibao_count[static_cast<size_t>(*j)] = s.workbench.xingyunshi_count;
     s.touch(dirty::kBackpack);
     ClearLuckySlot(s);
 }
 
 void TakeSmeltedItem(GameState& s) {
-    if (s.ronglian_wupin.empty()) return;
-    const bool placed =
-        s.ronglian_wupin.is_equipment ? PlaceEquipment(s, s.ronglian_wupin) : PlaceUnit(s, s.ronglian_wupin);
+    if (s.workbench.ronglian_wupin.empty()) return;
+    const bool placed = s.workbench.ronglian_wupin.is_equipment
+                            ? PlaceEquipment(s, s.workbench.ronglian_wupin)
+                            : PlaceUnit(s, s.workbench.ronglian_wupin);
     if (!placed) {
         ShowMessage(s, kBackpackFull);
         return;
@@ -106,22 +107,22 @@ void TakeSmeltedItem(GameState& s) {
 void ReturnPotionInput(GameState& s, int j) {
     if (j < 0 || j > 2) return;
     const auto k = static_cast<size_t>(j);
-    ReturnStack(s, s.zhiyao[k], s.zhiyao_count[k], [&] { ClearPotionInput(s, j); });
+    ReturnStack(s, s.workbench.zhiyao[k], s.workbench.zhiyao_count[k], [&] { ClearPotionInput(s, j); });
 }
 
 void ReturnPotionResult(GameState& s) {
-    ReturnStack(s, s.chengyao, s.chengyao_count, [&] { ClearPotionResult(s); });
+    ReturnStack(s, s.workbench.chengyao, s.workbench.chengyao_count, [&] { ClearPotionResult(s); });
 }
 
 void ReturnEquipInput(GameState& s, int j) {
     if (j < 0 || j > 2) return;
     const auto k = static_cast<size_t>(j);
-    ReturnStack(s, s.zhizhuang[k], s.zhizhuang_count[k], [&] { ClearEquipInput(s, j); });
+    ReturnStack(s, s.workbench.zhizhuang[k], s.workbench.zhizhuang_count[k], [&] { ClearEquipInput(s, j); });
 }
 
 void TakeCraftedEquipment(GameState& s) {
-    if (s.chengzhuang.empty()) return;
-    if (!PlaceEquipment(s, s.chengzhuang)) {
+    if (s.workbench.chengzhuang.empty()) return;
+    if (!PlaceEquipment(s, s.workbench.chengzhuang)) {
         ShowMessage(s, kBackpackFullTidy);
         return;
     }

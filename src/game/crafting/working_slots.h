@@ -59,17 +59,17 @@ auto WorkingSlotsOf(State& s) {
     using Count = std::conditional_t<kConst, const float, float>;
     using Slot = WorkingSlotOf<Item, Count>;
     return std::array<Slot, 11>{{
-        {"Pic_qianghua", &s.qianghua_zhuangbei, nullptr},
-        {"Pic_xingyunshi", &s.xingyunshi, &s.xingyunshi_count},
-        {"Pic_ronglian", &s.ronglian_wupin, nullptr},
-        {"Pic_zhiyao(0)", &s.zhiyao[0], &s.zhiyao_count[0]},
-        {"Pic_zhiyao(1)", &s.zhiyao[1], &s.zhiyao_count[1]},
-        {"Pic_zhiyao(2)", &s.zhiyao[2], &s.zhiyao_count[2]},
-        {"Pic_chengyao", &s.chengyao, &s.chengyao_count},
-        {"Pic_zhizhuang(0)", &s.zhizhuang[0], &s.zhizhuang_count[0]},
-        {"Pic_zhizhuang(1)", &s.zhizhuang[1], &s.zhizhuang_count[1]},
-        {"Pic_zhizhuang(2)", &s.zhizhuang[2], &s.zhizhuang_count[2]},
-        {"Pic_chengzhuang", &s.chengzhuang, nullptr},
+        {"Pic_qianghua", &s.workbench.qianghua_zhuangbei, nullptr},
+        {"Pic_xingyunshi", &s.workbench.xingyunshi, &s.workbench.xingyunshi_count},
+        {"Pic_ronglian", &s.workbench.ronglian_wupin, nullptr},
+        {"Pic_zhiyao(0)", &s.workbench.zhiyao[0], &s.workbench.zhiyao_count[0]},
+        {"Pic_zhiyao(1)", &s.workbench.zhiyao[1], &s.workbench.zhiyao_count[1]},
+        {"Pic_zhiyao(2)", &s.workbench.zhiyao[2], &s.workbench.zhiyao_count[2]},
+        {"Pic_chengyao", &s.workbench.chengyao, &s.workbench.chengyao_count},
+        {"Pic_zhizhuang(0)", &s.workbench.zhizhuang[0], &s.workbench.zhizhuang_count[0]},
+        {"Pic_zhizhuang(1)", &s.workbench.zhizhuang[1], &s.workbench.zhizhuang_count[1]},
+        {"Pic_zhizhuang(2)", &s.workbench.zhizhuang[2], &s.workbench.zhizhuang_count[2]},
+        {"Pic_chengzhuang", &s.workbench.chengzhuang, nullptr},
     }};
 }
 

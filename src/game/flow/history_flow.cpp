@@ -81,7 +81,7 @@ PersistResult RestoreOverLostSave(Game& game, std::string_view name) {
     if (!path) return PersistResult::Fail("存档历史中没有 " + std::string(name));
     if (PersistResult check = CheckSaveFile(game, *path); !check) return check;
     PersistResult loaded = LoadGameFrom(game, *path);
-    if (loaded) game.state.game_started = true;
+    if (loaded) game.state.session.game_started = true;
     return loaded;
 }
 

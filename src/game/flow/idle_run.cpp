@@ -11,9 +11,9 @@ std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
     // The settings are played as a player sets them: in the window 挂机设置, opened first.
     OpenIdleSettings(game);
     const std::string& text = plan.settings.shengming_text;
-    if (game.state.guaji_shezhi.shengming_text != text) {
+    if (game.state.screen.guaji_shezhi.shengming_text != text) {
         SetHpThresholdText(game, text);
-        if (game.state.guaji_shezhi.shengming_text != text) {
+        if (game.state.screen.guaji_shezhi.shengming_text != text) {
             CloseIdleSettings(game);
             return "--hp-threshold: " + text + " is not a number of at most two characters";
         }
@@ -34,7 +34,7 @@ std::optional<std::string> BeginIdling(Game& game, const IdlePlan& plan) {
     if (!map) return "--map: " + plan.map + " is not a map";
     SetWaveSize(game, plan.wave_size);  // a size outside 1..3 keeps the one chosen before
     SelectMap(game, *map);
-    if (game.state.ditu_mingcheng != plan.map) return "--map: " + game.state.dialog.text;
+    if (game.state.fight.ditu_mingcheng != plan.map) return "--map: " + game.state.screen.dialog.text;
     ToggleIdle(game);
     return std::nullopt;
 }
@@ -54,8 +54,12 @@ void PlayIdleTime(Game& game, int64_t seconds, const PlayProgress& progress) {
 
 RunStart RunStartOf(const Game& game) {
     const GameState& s = game.state;
-    return RunStart{
-        s.dengji, s.jinbi, s.tally, s.ditu_jiesuo, s.qianghua_chenggong_cishu, s.qianghua_shibai_cishu};
+    return RunStart{s.character.dengji,
+                    s.character.jinbi,
+                    s.session.tally,
+                    s.world.ditu_jiesuo,
+                    s.achievements.qianghua_chenggong_cishu,
+                    s.achievements.qianghua_shibai_cishu};
 }
 
 }  // namespace mochuan

@@ -37,36 +37,37 @@ constexpr StarterStack kStarterStacks[] = {
 }  // namespace
 
 void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
-    s.gongfa = gongfa;
-    s.shengming_now = s.shengming_max = 100.0001f;
-    s.jingyan_now = 0.000101f;
-    s.jingyan_max = 100.001f;
-    s.tili_now = s.tili_max = 100.0001f;
-    s.dengji = 1.000101f;
-    s.shengwang = 0.000101f;
-    s.jinbi = 1000000;
-    s.yuanbao = 5000;
-    s.zhaojia = s.neili = s.tizhi = s.minjie = 5.000101f;
+    s.character.gongfa = gongfa;
+    s.character.shengming_now = s.character.shengming_max = 100.0001f;
+    s.character.jingyan_now = 0.000101f;
+    s.character.jingyan_max = 100.001f;
+    s.character.tili_now = s.character.tili_max = 100.0001f;
+    s.character.dengji = 1.000101f;
+    s.character.shengwang = 0.000101f;
+    s.character.jinbi = 1000000;
+    s.character.yuanbao = 5000;
+    s.character.zhaojia = s.character.neili = s.character.tizhi = s.character.minjie = 5.000101f;
 
-    s.beibao_last = 59;
-    for (int i = 0; i < kBackpackSlots; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.beibao_last;
+    s.inventory.beibao_last = 59;
+    for (int i = 0; i < kBackpackSlots; ++i)
+        s.inventory.beibao_jiesuo[static_cast<size_t>(i)] = i <= s.inventory.beibao_last;
 
-    for (SkillRecord& skill : s.jineng) {
+    for (SkillRecord& skill : s.skills.jineng) {
         skill.dengji = 0;
         skill.shulian_max = 5 * (skill.dengji + 1);
         skill.shulian = 0;
     }
-    s.game_started = true;
+    s.session.game_started = true;
 
     // The equipment generator makes its piece at the level of monster slot 0.
-    s.guaiwu[0].dengji = 5 * s.dengji;
+    s.fight.guaiwu[0].dengji = 5 * s.character.dengji;
     ItemRecord weapon = GenerateEquipment(s, rng, "武器", 7, 7);
     weapon.mingzi = "新手武器";
-    s.beibao[0] = weapon;
-    s.beibao_count[0] = 1;
+    s.inventory.beibao[0] = weapon;
+    s.inventory.beibao_count[0] = 1;
     for (const StarterStack& st : kStarterStacks) {
-        s.beibao[static_cast<size_t>(st.slot)] = BuildItemRecord(st.name);
-        s.beibao_count[static_cast<size_t>(st.slot)] = st.count;
+        s.inventory.beibao[static_cast<size_t>(st.slot)] = BuildItemRecord(st.name);
+        s.inventory.beibao_count[static_cast<size_t>(st.slot)] = st.count;
     }
     s.touch(dirty::kAll);
 }
@@ -74,13 +75,13 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
 void StartUp(Game& game) {
     GameState& s = game.state;
     for (size_t i = 0; i < kSkillNames.size(); ++i) {
-        s.jineng[i].mingzi = std::string(kSkillNames[i]);
-        s.jineng[i].gongfa = static_cast<uint8_t>(i / 4 + 1);
+        s.skills.jineng[i].mingzi = std::string(kSkillNames[i]);
+        s.skills.jineng[i].gongfa = static_cast<uint8_t>(i / 4 + 1);
     }
     BuildShops(s);
     RecomputeStats(s);
-    s.shuaguai = 0;  // Opt_shuaguai(0): one monster a wave
-    s.guaiwu_count = 1;
+    s.fight.shuaguai = 0;  // Opt_shuaguai(0): one monster a wave
+    s.fight.guaiwu_count = 1;
     s.touch(dirty::kAll);
 }
 
@@ -107,6 +108,7 @@ PersistResult NewGame(Game& game, uint8_t gongfa) {
 }
 
 PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path, std::optional<SideRecord>* record) {
+    const OfflineOptions offline = game.state.offline;
     const PersistResult read = ReadSaveFile(game, path);
     if (!read) return read;
     RebuildAfterLoad(game);
@@ -116,6 +118,7 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path, std::o
     if (side) {
         ApplySideRecord(game, *side);
     } else {
+        game.state.offline = offline;  // a save without its record leaves the player's choice as it was
         AdoptProgress(game.state, std::nullopt);
     }
     StartUp(game);
@@ -128,19 +131,19 @@ PersistResult LoadGame(Game& game) {
 }
 
 PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record) {
-    game.state.game_started = ReadFlagFile(game.save_dir());
+    game.state.session.game_started = ReadFlagFile(game.save_dir());
     std::optional<SideRecord> side;
     const PersistResult loaded = LoadGameFrom(game, SaveFilePath(game), &side);
     // A save that loads is a character, even when a crash took the flag written after it: write it again.
-    if (loaded && !loaded.file_missing && !game.state.game_started && WriteFlagFile(game.save_dir()))
-        game.state.game_started = true;
-    game.state.offline_due = {};
+    if (loaded && !loaded.file_missing && !game.state.session.game_started && WriteFlagFile(game.save_dir()))
+        game.state.session.game_started = true;
+    game.state.session.offline_due = {};
     if (loaded && side) {
         const int64_t seconds =
             OfflineSecondsDue(side->offline, loaded.fingerprint, game.settings.wall_clock());
         if (seconds > 0)
-            game.state.offline_due = {seconds, side->offline.ditu_mingcheng, side->offline.wave_size,
-                                      side->offline.guaji_shezhi};
+            game.state.session.offline_due = {seconds, side->offline.ditu_mingcheng, side->offline.wave_size,
+                                              side->offline.guaji_shezhi};
     }
     if (record != nullptr) *record = std::move(side);
     return loaded;
@@ -180,7 +183,7 @@ void LoadByHand(Game& game) {
 }
 
 PersistResult CloseGame(Game& game) {
-    game.state.exit_requested = false;  // this is the answer to 退出
+    game.state.session.exit_requested = false;  // this is the answer to 退出
     if (SaveOrLoadInProgress(game.state)) {
         ShowMessage(game.state, kBusyMessage);
         return PersistResult::Fail(kBusyMessage);
@@ -194,7 +197,7 @@ void ExitGame(Game& game) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }
-    game.state.exit_requested = true;
+    game.state.session.exit_requested = true;
     game.state.touch(dirty::kDialog);
 }
 

@@ -39,7 +39,7 @@ int64_t OfflineSecondsDue(const std::optional<SettingsRecord>& record, uint64_t 
 
 OfflineOutcome PlayOfflineProgress(Game& game, const PlayProgress& progress) {
     OfflineOutcome outcome;
-    const OfflineDue due = std::exchange(game.state.offline_due, OfflineDue{});
+    const OfflineDue due = std::exchange(game.state.session.offline_due, OfflineDue{});
     const int64_t seconds = due.seconds;
     if (seconds <= 0) return outcome;
     const IdlePlan plan{due.ditu_mingcheng, due.wave_size, due.guaji_shezhi};
@@ -52,7 +52,7 @@ OfflineOutcome PlayOfflineProgress(Game& game, const PlayProgress& progress) {
 
 std::string OfflineReport(const Game& game, const OfflineOutcome& o) {
     const GameState& s = game.state;
-    const FightTally& t = s.tally;
+    const FightTally& t = s.session.tally;
     const FightTally& t0 = o.start.tally;
     uint64_t equipment = 0;
     for (size_t q = 0; q < t.equipment.size(); ++q) equipment += t.equipment[q] - t0.equipment[q];
@@ -61,8 +61,9 @@ std::string OfflineReport(const Game& game, const OfflineOutcome& o) {
            std::to_string(t.defeats - t0.defeats) + " 次\n" +                     //
            "经验 " + Signed(t.jingyan - t0.jingyan) + "\n" +                      //
            "等级 " + Whole(std::floor(static_cast<double>(o.start.dengji))) + " → " +
-           Whole(std::floor(static_cast<double>(s.dengji))) + "\n" +                                     //
-           "金币 " + Signed(static_cast<double>(s.jinbi) - static_cast<double>(o.start.jinbi)) + "\n" +  //
+           Whole(std::floor(static_cast<double>(s.character.dengji))) + "\n" +  //
+           "金币 " + Signed(static_cast<double>(s.character.jinbi) - static_cast<double>(o.start.jinbi)) +
+           "\n" +  //
            "掉落 装备 " + std::to_string(equipment) + " 件，物品 " +
            std::to_string(t.stackables - t0.stackables) + " 个\n" +  //
            "背包已满而失去的掉落 " + std::to_string(t.lost - t0.lost) + " 个";

@@ -73,7 +73,7 @@ std::optional<SideRecord> ReadOldSideFiles(Game& game, uint64_t fingerprint) {
     if (plots) r.plots = *plots;
     static const GameState empty_slots = [] {
         GameState s;
-        s.qianghua_zhuangbei.is_equipment = true;  // the enhancement slot's empty form
+        s.workbench.qianghua_zhuangbei.is_equipment = true;  // the enhancement slot's empty form
         return s;
     }();
     for (const auto& slot : WorkingSlotsOf(empty_slots)) r.workbench.push_back({*slot.item, 0.0f});
@@ -92,7 +92,7 @@ std::optional<SideRecord> ReadOldSideFiles(Game& game, uint64_t fingerprint) {
 
 PersistResult SaveGame(Game& game) {
     SettleFillers(game);
-    ScopedFlag guard(game.state.cundang_zhong);
+    ScopedFlag guard(game.state.session.cundang_zhong);
     std::vector<uint8_t> bytes;
     if (PersistResult encoded = EncodeSaveFile(game.state, game.settings.cipher_key, bytes); !encoded)
         return encoded;

@@ -12,8 +12,8 @@ namespace {
 
 void Report(GameState& s, const PersistResult& result, const char* what) {
     if (result.ok) return;
-    s.persist_error = what + result.error;
-    NoteToPlayer(s, s.persist_error);
+    s.session.persist_error = what + result.error;
+    NoteToPlayer(s, s.session.persist_error);
 }
 
 }  // namespace

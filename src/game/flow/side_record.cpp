@@ -134,7 +134,7 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
     for (const auto& slot : WorkingSlotsOf(s))
         r.workbench.push_back({*slot.item, slot.count != nullptr ? *slot.count : 0.0f});
     r.progress = s.progress;
-    r.progress.jingyan_before = s.progress.jingyan_before + s.tally.jingyan;
+    r.progress.jingyan_before = s.progress.jingyan_before + s.session.tally.jingyan;
     return r;
 }
 

@@ -22,11 +22,13 @@ struct EntryMode {
     std::string_view other_running;
     std::string_view running;
     int16_t minutes;
-    bool GameState::*ready;
-    int16_t GameState::*shi;
-    int16_t GameState::*fen;
-    int16_t GameState::*miao;
+    bool Fight::*ready;
+    Countdown Cooldowns::*wait;
 };
+
+Countdown& WaitOf(GameState& s, const EntryMode& mode) {
+    return s.cooldowns.*mode.wait;
+}
 
 constexpr EntryMode kDungeon = {TimerId::Tim_zhandou_fuben,
                                 TimerId::Tim_zhandou_Boss,
@@ -38,10 +40,8 @@ constexpr EntryMode kDungeon = {TimerId::Tim_zhandou_fuben,
                                 "正在挑战Boss！",
                                 "正在进行副本战斗！",
                                 10,
-                                &GameState::fuben_ready,
-                                &GameState::fuben_lengque_shi,
-                                &GameState::fuben_lengque_fen,
-                                &GameState::fuben_lengque_miao};
+                                &Fight::fuben_ready,
+                                &Cooldowns::fuben};
 
 constexpr EntryMode kBoss = {TimerId::Tim_zhandou_Boss,
                              TimerId::Tim_zhandou_fuben,
@@ -53,28 +53,28 @@ constexpr EntryMode kBoss = {TimerId::Tim_zhandou_Boss,
                              "正在进行副本战斗！",
                              "正在挑战Boss！",
                              15,
-                             &GameState::boss_ready,
-                             &GameState::boss_lengque_shi,
-                             &GameState::boss_lengque_fen,
-                             &GameState::boss_lengque_miao};
+                             &Fight::boss_ready,
+                             &Cooldowns::boss};
 
 // A clock part outside 0..59 comes only from a damaged or edited save; a negative one would count down
 // for ever.
 void ClampClock(GameState& s, const EntryMode& mode) {
-    for (int16_t GameState::*part : {mode.shi, mode.fen, mode.miao}) {
-        int16_t& v = s.*part;
+    Countdown& c = WaitOf(s, mode);
+    for (int16_t* part : {&c.shi, &c.fen, &c.miao}) {
+        int16_t& v = *part;
         if (v < 0) v = 0;
         if (v > 59) v = 59;
     }
 }
 
 int ClockSum(const GameState& s, const EntryMode& mode) {
-    return s.*mode.shi + s.*mode.fen + s.*mode.miao;
+    const Countdown& c = s.cooldowns.*mode.wait;
+    return c.shi + c.fen + c.miao;
 }
 
 bool Enter(Game& game, const EntryMode& mode) {
     GameState& s = game.state;
-    if (s.ditu_mingcheng.empty()) {
+    if (s.fight.ditu_mingcheng.empty()) {
         ShowMessage(s, "请先选择一个地图！");
         return false;
     }
@@ -87,7 +87,7 @@ bool Enter(Game& game, const EntryMode& mode) {
         ShowMessage(s, std::string(mode.no_ticket));
         return false;
     }
-    if (!(s.*mode.ready)) {
+    if (!(s.fight.*mode.ready)) {
         ShowMessage(s, std::string(mode.cooling));
         return false;
     }
@@ -97,17 +97,15 @@ bool Enter(Game& game, const EntryMode& mode) {
         return false;
     }
 
-    s.guaji_zhong = true;  // the idle button now stops this mode
+    s.fight.guaji_zhong = true;  // the idle button now stops this mode
     UseOneUnit(s, *ticket);
-    s.*mode.shi = 0;
-    s.*mode.fen = mode.minutes;
-    s.*mode.miao = 0;
-    s.*mode.ready = false;
+    WaitOf(s, mode) = {0, mode.minutes, 0};
+    s.fight.*mode.ready = false;
     game.clock.start(mode.countdown);
     game.clock.stop(TimerId::Tim_zhandou);
     for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
-    s.log_ticks = 100;  // the first tick clears the log
-    s.shengming_now = s.shengming_max;
+    s.fight.log_ticks = 100;  // the first tick clears the log
+    s.character.shengming_now = s.character.shengming_max;
     game.clock.start(mode.battle);  // its first tick builds the first wave
     s.touch(dirty::kMaps | dirty::kStats | dirty::kMonsters);
     return true;
@@ -116,13 +114,14 @@ bool Enter(Game& game, const EntryMode& mode) {
 void CountDown(Game& game, const EntryMode& mode) {
     GameState& s = game.state;
     ClampClock(s, mode);
-    int16_t& h = s.*mode.shi;
-    int16_t& m = s.*mode.fen;
-    int16_t& sec = s.*mode.miao;
+    Countdown& c = WaitOf(s, mode);
+    int16_t& h = c.shi;
+    int16_t& m = c.fen;
+    int16_t& sec = c.miao;
     s.touch(dirty::kMaps);
     if (h == 0 && m == 0 && sec == 0) {
         game.clock.stop(mode.countdown);
-        s.*mode.ready = true;
+        s.fight.*mode.ready = true;
         NoticeCooldownEnded(s, &mode == &kBoss);
         return;
     }
@@ -137,12 +136,13 @@ void CountDown(Game& game, const EntryMode& mode) {
     } else {
         --sec;
     }
-    s.*mode.ready = false;
+    s.fight.*mode.ready = false;
 }
 
 std::string ButtonCaption(const GameState& s, const EntryMode& mode) {
-    if (s.*mode.ready) return std::string(mode.idle_caption);
-    return ClockText(s.*mode.shi, s.*mode.fen, s.*mode.miao);
+    if (s.fight.*mode.ready) return std::string(mode.idle_caption);
+    const Countdown& c = s.cooldowns.*mode.wait;
+    return ClockText(c.shi, c.fen, c.miao);
 }
 
 }  // namespace
@@ -172,8 +172,8 @@ std::string BossButtonCaption(const GameState& s) {
 }
 
 std::optional<int> FindTicket(const GameState& s, std::string_view ticket) {
-    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
-        if (s.beibao[static_cast<size_t>(j)].mingzi == ticket) return j;
+    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
+        if (s.inventory.beibao[static_cast<size_t>(j)].mingzi == ticket) return j;
     }
     return std::nullopt;
 }
@@ -184,11 +184,11 @@ void RestartCooldownCountdowns(Game& game) {
     ClampClock(s, kBoss);
     if (ClockSum(s, kDungeon) > 1) {
         game.clock.start(TimerId::Tim_fuben);
-        s.fuben_ready = false;
+        s.fight.fuben_ready = false;
     }
     if (ClockSum(s, kBoss) > 0) {
         game.clock.start(TimerId::Tim_Boss);
-        s.boss_ready = false;
+        s.fight.boss_ready = false;
     }
     s.touch(dirty::kMaps);
 }

@@ -77,19 +77,22 @@ std::optional<double> ThresholdNumber(std::string_view t) {
 }
 
 void DrinkHpPotion(GameState& s) {
-    const IdleSettings& g = s.guaji_shezhi;
-    float& count = s.guajiyao_count[kHpPotionSlot];
+    const IdleSettings& g = s.screen.guaji_shezhi;
+    float& count = s.inventory.guajiyao_count[kHpPotionSlot];
     if (!g.shengming || !(count > 0)) return;
     // An empty box (the player is editing it) drinks nothing.
-    if (!IsNumber(g.shengming_text) || s.shengming_max <= 0) return;
+    if (!IsNumber(g.shengming_text) || s.character.shengming_max <= 0) return;
     const std::optional<double> percent = ThresholdNumber(g.shengming_text);
     if (!percent) return;
     const double threshold = std::floor(*percent) / 100;
-    if (!(static_cast<double>(s.shengming_now) / static_cast<double>(s.shengming_max) < threshold)) return;
-    const double share = PotionFactor(kHealthPotions, s.guajiyao[kHpPotionSlot].mingzi, 0.0);
-    s.shengming_now = static_cast<float>(static_cast<double>(s.shengming_now) +
-                                         share * static_cast<double>(s.shengming_max));
-    if (s.shengming_now >= s.shengming_max) s.shengming_now = s.shengming_max;
+    if (!(static_cast<double>(s.character.shengming_now) / static_cast<double>(s.character.shengming_max) <
+          threshold))
+        return;
+    const double share = PotionFactor(kHealthPotions, s.inventory.guajiyao[kHpPotionSlot].mingzi, 0.0);
+    s.character.shengming_now = static_cast<float>(static_cast<double>(s.character.shengming_now) +
+                                                   share * static_cast<double>(s.character.shengming_max));
+    if (s.character.shengming_now >= s.character.shengming_max)
+        s.character.shengming_now = s.character.shengming_max;
     count -= 1;
     if (count < 1) {
         count = 0;
@@ -101,16 +104,16 @@ void DrinkHpPotion(GameState& s) {
 }  // namespace
 
 std::string_view IdleButtonCaption(const GameState& s) {
-    return s.guaji_zhong ? "停止挂机" : "开始挂机";
+    return s.fight.guaji_zhong ? "停止挂机" : "开始挂机";
 }
 
 void ToggleIdle(Game& game) {
     GameState& s = game.state;
-    if (s.ditu_mingcheng.empty()) {
+    if (s.fight.ditu_mingcheng.empty()) {
         ShowMessage(s, "请先选择一个地图！");
         return;
     }
-    if (s.guaji_zhong) {
+    if (s.fight.guaji_zhong) {
         StopFighting(game);
     } else {
         StartIdling(game);
@@ -119,7 +122,7 @@ void ToggleIdle(Game& game) {
 
 bool SetWaveSize(Game& game, int n) {
     if (n < 1 || n > kMonsterSlots) return false;
-    game.state.shuaguai = static_cast<uint8_t>(n - 1);
+    game.state.fight.shuaguai = static_cast<uint8_t>(n - 1);
     game.state.touch(dirty::kIdleSettings);
     return true;
 }
@@ -132,12 +135,12 @@ std::optional<IdleCheck> IdleCheckFromName(std::string_view name) {
 }
 
 void SetIdleCheck(Game& game, IdleCheck box, bool on) {
-    *CheckField(game.state.guaji_shezhi, box) = on;
+    *CheckField(game.state.screen.guaji_shezhi, box) = on;
     game.state.touch(dirty::kIdleSettings);
 }
 
 bool IdleCheckOn(const GameState& s, IdleCheck box) {
-    return *CheckField(s.guaji_shezhi, box);
+    return *CheckField(s.screen.guaji_shezhi, box);
 }
 
 bool IdleCheckOn(const IdleSettings& g, IdleCheck box) {
@@ -149,7 +152,7 @@ void SetIdleCheck(IdleSettings& g, IdleCheck box, bool on) {
 }
 
 std::string_view SetHpThresholdText(Game& game, std::string_view text) {
-    std::string& box = game.state.guaji_shezhi.shengming_text;
+    std::string& box = game.state.screen.guaji_shezhi.shengming_text;
     const std::string_view kept = FirstCharacters(text, 2);
     box = IsNumber(kept) ? std::string(kept) : std::string();
     game.state.touch(dirty::kIdleSettings);
@@ -157,17 +160,17 @@ std::string_view SetHpThresholdText(Game& game, std::string_view text) {
 }
 
 void OpenIdleSettings(Game& game) {
-    game.state.guaji_shezhi.visible = true;
+    game.state.screen.guaji_shezhi.visible = true;
     game.state.touch(dirty::kIdleSettings);
 }
 
 void CloseIdleSettings(Game& game) {
-    game.state.guaji_shezhi.visible = false;
+    game.state.screen.guaji_shezhi.visible = false;
     game.state.touch(dirty::kIdleSettings);
 }
 
 void ApplyIdleSettings(Game& game) {
-    IdleSettings& g = game.state.guaji_shezhi;
+    IdleSettings& g = game.state.screen.guaji_shezhi;
     game.clock.set_enabled(TimerId::Tim_guaji1, g.shengming || g.fuben || g.boss);
     bool any_quality = false;
     for (bool on : g.pinzhi) any_quality = any_quality || on;
@@ -182,20 +185,20 @@ void IdlePotionAndChallengeTick(Game& game) {
 
     // A special fight already going on skips both rules silently, its own mode's included: the entry would
     // only refuse with a message every two seconds.
-    const IdleSettings& g = s.guaji_shezhi;
-    const double boss_fee = static_cast<double>(s.dengji) * 10000;
-    if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, kBossTicket) &&
-        !SpecialFightRunning(game)) {
+    const IdleSettings& g = s.screen.guaji_shezhi;
+    const double boss_fee = static_cast<double>(s.character.dengji) * 10000;
+    if (g.boss && static_cast<double>(s.character.jinbi) >= boss_fee && s.fight.boss_ready &&
+        FindTicket(s, kBossTicket) && !SpecialFightRunning(game)) {
         if (ChallengeBoss(game)) {
-            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - boss_fee);
+            s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - boss_fee);
             s.touch(dirty::kStats);
         }
     }
-    const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
-    if (g.fuben && static_cast<double>(s.jinbi) >= dungeon_fee && s.fuben_ready &&
+    const double dungeon_fee = static_cast<double>(s.character.dengji) * 5000;
+    if (g.fuben && static_cast<double>(s.character.jinbi) >= dungeon_fee && s.fight.fuben_ready &&
         FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game)) {
         if (EnterDungeon(game)) {
-            s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - dungeon_fee);
+            s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);
         }
     }

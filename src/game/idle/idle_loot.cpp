@@ -17,15 +17,15 @@ constexpr size_t kFirstSmelted = static_cast<size_t>(Quality::Wanmei);
 
 void IdleLootTick(Game& game) {
     GameState& s = game.state;
-    const IdleSettings& g = s.guaji_shezhi;
+    const IdleSettings& g = s.screen.guaji_shezhi;
     if (std::none_of(g.pinzhi.begin(), g.pinzhi.end(), [](bool on) { return on; })) return;  // nothing to do
-    for (int i = 0; i <= s.beibao_last && i < kBackpackSlots; ++i) {
-        const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    for (int i = 0; i <= s.inventory.beibao_last && i < kBackpackSlots; ++i) {
+        const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
         if (item.empty() || !item.is_equipment) continue;
         const auto quality = QualityFromWord(item.pinzhi);
         if (!quality || !g.pinzhi[static_cast<size_t>(*quality)]) continue;
         if (static_cast<size_t>(*quality) < kFirstSmelted) {
-            s.jinbi += item.jiage;
+            s.character.jinbi += item.jiage;
             s.touch(dirty::kStats);
         } else {
             SmeltItem(s, game.rng(), item);

@@ -10,10 +10,10 @@ namespace {
 
 // Worn primaries are part of the character's own: added on wearing, taken away on taking off.
 void AddPrimaries(GameState& s, const ItemRecord& piece, float sign) {
-    s.zhaojia += sign * piece.zhaojia;
-    s.neili += sign * piece.neili;
-    s.tizhi += sign * piece.tizhi;
-    s.minjie += sign * piece.minjie;
+    s.character.zhaojia += sign * piece.zhaojia;
+    s.character.neili += sign * piece.neili;
+    s.character.tizhi += sign * piece.tizhi;
+    s.character.minjie += sign * piece.minjie;
 }
 
 }  // namespace
@@ -26,23 +26,23 @@ std::optional<int> EquipSlotOf(std::string_view leixing) {
 void EquipFromBackpack(GameState& s, int slot, int i) {
     const auto b = static_cast<size_t>(i);
     const auto w = static_cast<size_t>(slot);
-    if (i < 0 || i > s.beibao_last || slot < 0 || slot >= kSavedEquipSlots || !s.beibao[b].is_equipment ||
-        s.beibao[b].empty())
+    if (i < 0 || i > s.inventory.beibao_last || slot < 0 || slot >= kSavedEquipSlots ||
+        !s.inventory.beibao[b].is_equipment || s.inventory.beibao[b].empty())
         return;
-    if (s.zhuangbei[w].empty()) {
-        s.zhuangbei[w] = s.beibao[b];
-        AddPrimaries(s, s.zhuangbei[w], 1);
+    if (s.inventory.zhuangbei[w].empty()) {
+        s.inventory.zhuangbei[w] = s.inventory.beibao[b];
+        AddPrimaries(s, s.inventory.zhuangbei[w], 1);
         RecomputeStats(s);
         ClearBackpackSlot(s, i);
     } else {
-        AddPrimaries(s, s.zhuangbei[w], -1);
-        s.swap_item = s.zhuangbei[w];
+        AddPrimaries(s, s.inventory.zhuangbei[w], -1);
+        s.screen.swap_item = s.inventory.zhuangbei[w];
         ClearEquipmentSlot(s, slot);
         RecomputeStats(s);
-        s.zhuangbei[w] = s.beibao[b];
-        s.beibao[b] = s.swap_item;
+        s.inventory.zhuangbei[w] = s.inventory.beibao[b];
+        s.inventory.beibao[b] = s.screen.swap_item;
         ClearSwapItem(s);
-        AddPrimaries(s, s.zhuangbei[w], 1);
+        AddPrimaries(s, s.inventory.zhuangbei[w], 1);
         RecomputeStats(s);
     }
     s.touch(dirty::kEquipment | dirty::kBackpack | dirty::kStats);
@@ -51,18 +51,18 @@ void EquipFromBackpack(GameState& s, int slot, int i) {
 void TakeOffEquipment(GameState& s, int slot) {
     if (slot < 0 || slot >= kEquipSlots) return;
     const auto w = static_cast<size_t>(slot);
-    if (s.zhuangbei[w].empty()) return;
+    if (s.inventory.zhuangbei[w].empty()) return;
     const auto i = FindEmptySlot(s);
     if (!i) {
         ShowMessage(s, "背包已满，请清理背包");
         return;
     }
-    AddPrimaries(s, s.zhuangbei[w], -1);
-    s.swap_item = s.zhuangbei[w];
+    AddPrimaries(s, s.inventory.zhuangbei[w], -1);
+    s.screen.swap_item = s.inventory.zhuangbei[w];
     ClearEquipmentSlot(s, slot);
     RecomputeStats(s);
-    s.beibao[static_cast<size_t>(*i)] = s.swap_item;
-    s.beibao_count[static_cast<size_t>(*i)] = 1;
+    s.inventory.beibao[static_cast<size_t>(*i)] = s.screen.swap_item;
+    s.inventory.beibao_count[static_cast<size_t>(*i)] = 1;
     s.touch(dirty::kEquipment | dirty::kBackpack | dirty::kStats);
 }
 

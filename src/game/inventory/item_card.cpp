@@ -113,7 +113,7 @@ void ClampWornStars(ItemRecord& worn) {
 
 void ShowWornCard(GameState& s, int slot) {
     if (slot < 0 || slot >= kEquipSlots) return;
-    ItemRecord& worn = s.zhuangbei[static_cast<size_t>(slot)];
+    ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(slot)];
     if (worn.empty() || !(worn.qianghua > 9)) return;
     ClampWornStars(worn);
     s.touch(dirty::kEquipment);

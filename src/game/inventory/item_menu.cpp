@@ -16,7 +16,7 @@ constexpr float kStaminaPerPotion = 4;
 constexpr float kGoldPerJar = 1000;
 
 bool Locked(const GameState& s, int i) {
-    return i > s.beibao_last || !s.beibao_jiesuo[static_cast<size_t>(i)];
+    return i > s.inventory.beibao_last || !s.inventory.beibao_jiesuo[static_cast<size_t>(i)];
 }
 
 }  // namespace
@@ -29,11 +29,11 @@ void ReleaseBackpackSlot(GameState& s, int i, bool right_button) {
         OfferSlotPurchase(s);
         return;
     }
-    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
+    const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
     if (!right_button || item.empty()) return;
-    s.beibao_selected = static_cast<int16_t>(i);
-    s.youjian_item = item;
-    s.youjian_visible = true;
+    s.screen.beibao_selected = static_cast<int16_t>(i);
+    s.screen.youjian_item = item;
+    s.screen.youjian_visible = true;
     s.touch(dirty::kBackpack);
 }
 
@@ -41,7 +41,7 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
     if (i < 0 || i >= kBackpackSlots) return;
     // A locked slot's record is never read: it is used as an empty one.
     static const ItemRecord kNothing{};
-    const ItemRecord& item = Locked(s, i) ? kNothing : s.beibao[static_cast<size_t>(i)];
+    const ItemRecord& item = Locked(s, i) ? kNothing : s.inventory.beibao[static_cast<size_t>(i)];
     if (!item.empty() && item.is_equipment) {
         if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, i);
         CloseItemMenu(s);
@@ -49,56 +49,59 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
     }
     const double share = PotionFactor(kHealthPotions, item.mingzi, 0.0);
     if (share > 0) {
-        if (s.chiyao_lengque) {
+        if (s.fight.chiyao_lengque) {
             ShowMessage(s, "药剂冷却中...");
         } else {
-            s.shengming_now += static_cast<float>(static_cast<double>(s.shengming_max) * share);
+            s.character.shengming_now +=
+                static_cast<float>(static_cast<double>(s.character.shengming_max) * share);
             UseOneUnit(s, i);
-            s.chiyao_lengque = true;
-            s.chiyao_slot = static_cast<int16_t>(i);
+            s.fight.chiyao_lengque = true;
+            s.fight.chiyao_slot = static_cast<int16_t>(i);
         }
     } else if (item.mingzi == "体力药剂") {
         DrinkStaminaPotion(s, i);
     } else if (item.mingzi == "一罐金币") {
-        s.jinbi += kGoldPerJar;
+        s.character.jinbi += kGoldPerJar;
         UseOneUnit(s, i);
     }
     // Every double click on what is not equipment, an empty or locked slot too, brings HP back to its
     // maximum: the only way a piece taken off lowers the HP shown.
-    if (s.shengming_now > s.shengming_max) s.shengming_now = s.shengming_max;
+    if (s.character.shengming_now > s.character.shengming_max)
+        s.character.shengming_now = s.character.shengming_max;
     s.touch(dirty::kStats | dirty::kBackpack);
     CloseItemMenu(s);
 }
 
 void DrinkStaminaPotion(GameState& s, int i) {
-    s.tili_now = std::min(s.tili_now + kStaminaPerPotion, s.tili_max);
+    s.character.tili_now = std::min(s.character.tili_now + kStaminaPerPotion, s.character.tili_max);
     UseOneUnit(s, i);
     s.touch(dirty::kStats);
 }
 
 void CloseItemMenu(GameState& s) {
-    if (!s.youjian_visible) return;
-    s.youjian_visible = false;
+    if (!s.screen.youjian_visible) return;
+    s.screen.youjian_visible = false;
     s.touch(dirty::kBackpack);
 }
 
 std::optional<int> TakeMenuSlot(GameState& s) {
-    const bool open = s.youjian_visible;
+    const bool open = s.screen.youjian_visible;
     CloseItemMenu(s);
-    const int i = s.beibao_selected;
-    if (!open || i < 0 || i > s.beibao_last || s.beibao[static_cast<size_t>(i)] != s.youjian_item)
+    const int i = s.screen.beibao_selected;
+    if (!open || i < 0 || i > s.inventory.beibao_last ||
+        s.inventory.beibao[static_cast<size_t>(i)] != s.screen.youjian_item)
         return std::nullopt;
     return i;
 }
 
 const char* UseButtonCaption(const GameState& s) {
-    return s.youjian_item.is_equipment ? "强化" : "使用";
+    return s.screen.youjian_item.is_equipment ? "强化" : "使用";
 }
 
 void EquipSelected(GameState& s) {
     const auto i = TakeMenuSlot(s);
     if (!i) return;
-    const ItemRecord& item = s.beibao[static_cast<size_t>(*i)];
+    const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(*i)];
     if (!item.is_equipment) return;
     if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, *i);
 }
@@ -107,7 +110,7 @@ void SellSelected(GameState& s) {
     const auto i = TakeMenuSlot(s);
     if (!i) return;
     const auto b = static_cast<size_t>(*i);
-    s.jinbi += s.beibao[b].jiage * std::floor(s.beibao_count[b]);
+    s.character.jinbi += s.inventory.beibao[b].jiage * std::floor(s.inventory.beibao_count[b]);
     ClearBackpackSlot(s, *i);
     s.touch(dirty::kStats);
 }

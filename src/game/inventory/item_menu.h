@@ -15,7 +15,7 @@ inline constexpr int kPotionLineStep = 183;
 
 /// The length of `Line_chiyao` now.
 inline int PotionLineTwips(const GameState& s) {
-    return kPotionLineTwips - kPotionLineStep * s.chiyao_ticks;
+    return kPotionLineTwips - kPotionLineStep * s.fight.chiyao_ticks;
 }
 
 /// A mouse button released over backpack slot i: hides the menu and the take-out buttons; a locked slot

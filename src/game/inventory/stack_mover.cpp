@@ -15,9 +15,11 @@ struct StackSlots {
 };
 
 StackSlots SlotsOf(GameState& s, Store store) {
-    if (store == Store::Warehouse) return StackSlots{std::span(s.cangku), std::span(s.cangku_count)};
-    const size_t open = std::min<size_t>(static_cast<size_t>(s.beibao_last) + 1, kBackpackSlots);
-    return StackSlots{std::span(s.beibao).first(open), std::span(s.beibao_count).first(open)};
+    if (store == Store::Warehouse)
+        return StackSlots{std::span(s.inventory.cangku), std::span(s.inventory.cangku_count)};
+    const size_t open = std::min<size_t>(static_cast<size_t>(s.inventory.beibao_last) + 1, kBackpackSlots);
+    return StackSlots{std::span(s.inventory.beibao).first(open),
+                      std::span(s.inventory.beibao_count).first(open)};
 }
 
 // How many slots a rest of `n` units fills, at most 99999 a slot.

@@ -33,7 +33,7 @@ void StoreSelected(GameState& s) {
     const auto i = TakeMenuSlot(s);
     if (!i) return;
     const auto b = static_cast<size_t>(*i);
-    if (!MoveStack(s, Store::Warehouse, s.beibao[b], s.beibao_count[b])) {
+    if (!MoveStack(s, Store::Warehouse, s.inventory.beibao[b], s.inventory.beibao_count[b])) {
         ShowMessage(s, "仓库已满，请清理");
         return;
     }
@@ -44,21 +44,23 @@ void ReleaseWarehouseSlot(GameState& s, int i, bool right_button) {
     if (i < 0 || i >= kWarehouseSlots) return;
     CloseItemMenu(s);
     CloseTakeOut(s);
-    const ItemRecord& item = s.cangku[static_cast<size_t>(i)];
+    const ItemRecord& item = s.inventory.cangku[static_cast<size_t>(i)];
     if (!right_button || item.empty()) return;
-    s.beibao_selected = static_cast<int16_t>(i);
-    s.quchu_item = item;
-    s.quchu_visible = true;
+    s.screen.beibao_selected = static_cast<int16_t>(i);
+    s.screen.quchu_item = item;
+    s.screen.quchu_visible = true;
     s.touch(dirty::kWarehouse);
 }
 
 void TakeOutSelected(GameState& s) {
-    const bool open = s.quchu_visible;
+    const bool open = s.screen.quchu_visible;
     CloseTakeOut(s);
-    const int i = s.beibao_selected;
-    if (!open || i < 0 || i >= kWarehouseSlots || s.cangku[static_cast<size_t>(i)] != s.quchu_item) return;
+    const int i = s.screen.beibao_selected;
+    if (!open || i < 0 || i >= kWarehouseSlots ||
+        s.inventory.cangku[static_cast<size_t>(i)] != s.screen.quchu_item)
+        return;
     const auto w = static_cast<size_t>(i);
-    if (!MoveStack(s, Store::Backpack, s.cangku[w], s.cangku_count[w])) {
+    if (!MoveStack(s, Store::Backpack, s.inventory.cangku[w], s.inventory.cangku_count[w])) {
         ShowMessage(s, "背包已满，请清理");
         return;
     }
@@ -66,24 +68,25 @@ void TakeOutSelected(GameState& s) {
 }
 
 void CloseTakeOut(GameState& s) {
-    if (!s.quchu_visible) return;
-    s.quchu_visible = false;
+    if (!s.screen.quchu_visible) return;
+    s.screen.quchu_visible = false;
     s.touch(dirty::kWarehouse);
 }
 
 void SortBackpack(GameState& s) {
-    const int last = std::min<int>(s.beibao_last, kBackpackSlots - 1);
+    const int last = std::min<int>(s.inventory.beibao_last, kBackpackSlots - 1);
     // Equal stacks merge into the first of them, up to 99999; the excess stays behind.
     for (int i = 0; i < last; ++i) {
         const auto a = static_cast<size_t>(i);
-        if (s.beibao[a].empty() || s.beibao[a].is_equipment) continue;
+        if (s.inventory.beibao[a].empty() || s.inventory.beibao[a].is_equipment) continue;
         for (int j = i + 1; j <= last; ++j) {
             const auto b = static_cast<size_t>(j);
-            if (s.beibao[b].empty() || s.beibao[b].mingzi != s.beibao[a].mingzi) continue;
-            s.beibao_count[a] += s.beibao_count[b];
-            if (s.beibao_count[a] > kStackLimit) {
-                s.beibao_count[b] = s.beibao_count[a] - kStackLimit;
-                s.beibao_count[a] = kStackLimit;
+            if (s.inventory.beibao[b].empty() || s.inventory.beibao[b].mingzi != s.inventory.beibao[a].mingzi)
+                continue;
+            s.inventory.beibao_count[a] += s.inventory.beibao_count[b];
+            if (s.inventory.beibao_count[a] > kStackLimit) {
+                s.inventory.beibao_count[b] = s.inventory.beibao_count[a] - kStackLimit;
+                s.inventory.beibao_count[a] = kStackLimit;
             } else {
                 ClearBackpackSlot(s, j);
             }
@@ -92,15 +95,16 @@ void SortBackpack(GameState& s) {
     std::vector<std::pair<ItemRecord, float>> scratch;
     for (int i = 0; i <= last; ++i) {
         const auto a = static_cast<size_t>(i);
-        if (!s.beibao[a].empty()) scratch.emplace_back(s.beibao[a], s.beibao_count[a]);
+        if (!s.inventory.beibao[a].empty())
+            scratch.emplace_back(s.inventory.beibao[a], s.inventory.beibao_count[a]);
         ClearBackpackSlot(s, i);
     }
     size_t next = 0;
     for (int group = 0; group <= static_cast<int>(kSortGroups.size()) + 1; ++group) {
         for (const auto& [item, count] : scratch) {
             if (SortGroup(item) != group) continue;
-            s.beibao[next] = item;
-            s.beibao_count[next] = count;
+            s.inventory.beibao[next] = item;
+            s.inventory.beibao_count[next] = count;
             ++next;
         }
     }
@@ -109,34 +113,34 @@ void SortBackpack(GameState& s) {
 }
 
 int SlotPrice(const GameState& s) {
-    return std::max(5, 5 * s.beibao_last - 290);
+    return std::max(5, 5 * s.inventory.beibao_last - 290);
 }
 
 void OfferSlotPurchase(GameState& s) {
     ShowMessage(s, "你需要花费 " + std::to_string(SlotPrice(s)) + " 元宝\n解锁一格背包吗？");
-    s.dialog.mode = DialogMode::SlotPurchase;
+    s.screen.dialog.mode = DialogMode::SlotPurchase;
 }
 
 void BuyBackpackSlot(GameState& s) {
-    if (s.beibao_last >= kBackpackSlots - 1) {
+    if (s.inventory.beibao_last >= kBackpackSlots - 1) {
         ShowMessage(s, "背包已全部解锁！");
         return;
     }
     const int price = SlotPrice(s);
-    if (s.yuanbao < static_cast<float>(price)) {
+    if (s.character.yuanbao < static_cast<float>(price)) {
         ShowMessage(s, "元宝不足！");
         return;
     }
-    s.yuanbao -= static_cast<float>(price);
-    s.beibao_last = static_cast<uint8_t>(s.beibao_last + 1);
-    s.beibao_jiesuo[s.beibao_last] = true;
-    s.beibao_full_noticed = false;  // a new slot is room
+    s.character.yuanbao -= static_cast<float>(price);
+    s.inventory.beibao_last = static_cast<uint8_t>(s.inventory.beibao_last + 1);
+    s.inventory.beibao_jiesuo[s.inventory.beibao_last] = true;
+    s.session.beibao_full_noticed = false;  // a new slot is room
     CloseDialog(s);
     s.touch(dirty::kBackpack | dirty::kStats);
 }
 
 void PressDialogOk(GameState& s) {
-    if (s.dialog.mode == DialogMode::SlotPurchase) {
+    if (s.screen.dialog.mode == DialogMode::SlotPurchase) {
         BuyBackpackSlot(s);
     } else {
         CloseDialog(s);

@@ -23,10 +23,10 @@ SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t sav
     r.options = s.offline;
     r.saved_at = saved_at;
     r.save_fingerprint = save_fingerprint;
-    r.guaji_zhong = s.guaji_zhong;
-    r.ditu_mingcheng = s.ditu_mingcheng;
-    r.wave_size = s.shuaguai + 1;
-    r.guaji_shezhi = s.guaji_shezhi;
+    r.guaji_zhong = s.fight.guaji_zhong;
+    r.ditu_mingcheng = s.fight.ditu_mingcheng;
+    r.wave_size = s.fight.shuaguai + 1;
+    r.guaji_shezhi = s.screen.guaji_shezhi;
     r.guaji_shezhi.visible = false;
     return r;
 }

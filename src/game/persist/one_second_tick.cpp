@@ -13,88 +13,100 @@ constexpr int16_t kBackupTick = 60;
 constexpr double kFillerScale = 10000000.0;
 constexpr size_t kCells = kFillerCount;
 
-// One overwrite of a filler cell with a current value: a character field, or an idle-potion count.
+// One overwrite of a filler cell with a current value: a character field, a derived statistic, or an
+// idle-potion count.
 struct FillerCopy {
     uint8_t cell;
-    float GameState::*field;
-    int8_t potion;  // guajiyao_count index when `field` is null
+    float Character::*field;
+    float DerivedStats::*stat;
+    int8_t potion;  // guajiyao_count index when `field` and `stat` are null
 };
 
-constexpr FillerCopy Of(uint8_t cell, float GameState::*field) {
-    return {cell, field, -1};
+constexpr FillerCopy Of(uint8_t cell, float Character::*field) {
+    return {cell, field, nullptr, -1};
+}
+constexpr FillerCopy Of(uint8_t cell, float DerivedStats::*stat) {
+    return {cell, nullptr, stat, -1};
 }
 constexpr FillerCopy Potion(uint8_t cell, int8_t k) {
-    return {cell, nullptr, k};
+    return {cell, nullptr, nullptr, k};
+}
+
+// The value a copy writes.
+float CopiedValue(const GameState& s, const FillerCopy& copy) {
+    if (copy.field != nullptr) return s.character.*copy.field;
+    if (copy.stat != nullptr) return s.stats.*copy.stat;
+    return s.inventory.guajiyao_count[static_cast<size_t>(copy.potion)];
 }
 
 // The copies after the random refresh, in order; a later copy into the same cell wins (27, 62, 65).
 constexpr auto kFillerCopies = std::to_array<FillerCopy>({
-    Of(30, &GameState::dengji),
-    Of(31, &GameState::dengji),
-    Of(32, &GameState::dengji),
-    Of(33, &GameState::dengji),
-    Of(34, &GameState::dengji),
-    Of(35, &GameState::dengji),
-    Of(36, &GameState::jingyan_now),
-    Of(37, &GameState::jingyan_now),
-    Of(38, &GameState::jingyan_now),
-    Of(39, &GameState::jingyan_now),
-    Of(40, &GameState::jingyan_now),
-    Of(2, &GameState::zhaojia),
-    Of(21, &GameState::shengming_now),
-    Of(12, &GameState::zhaojia),
-    Of(22, &GameState::zhaojia),
-    Of(27, &GameState::zhaojia),
-    Of(28, &GameState::zhaojia),
-    Of(15, &GameState::neili),
-    Of(16, &GameState::neili),
-    Of(25, &GameState::neili),
-    Of(3, &GameState::neili),
-    Of(7, &GameState::neili),
-    Of(65, &GameState::neili),
-    Of(62, &GameState::tizhi),
-    Of(52, &GameState::tizhi),
-    Of(58, &GameState::tizhi),
-    Of(59, &GameState::tizhi),
-    Of(61, &GameState::tizhi),
-    Of(70, &GameState::tizhi),
-    Of(1, &GameState::minjie),
-    Of(0, &GameState::minjie),
-    Of(4, &GameState::minjie),
-    Of(5, &GameState::ronglianzhi),
-    Of(6, &GameState::shengming_now),
-    Of(10, &GameState::waifang),
-    Of(9, &GameState::shengwang),
+    Of(30, &Character::dengji),
+    Of(31, &Character::dengji),
+    Of(32, &Character::dengji),
+    Of(33, &Character::dengji),
+    Of(34, &Character::dengji),
+    Of(35, &Character::dengji),
+    Of(36, &Character::jingyan_now),
+    Of(37, &Character::jingyan_now),
+    Of(38, &Character::jingyan_now),
+    Of(39, &Character::jingyan_now),
+    Of(40, &Character::jingyan_now),
+    Of(2, &Character::zhaojia),
+    Of(21, &Character::shengming_now),
+    Of(12, &Character::zhaojia),
+    Of(22, &Character::zhaojia),
+    Of(27, &Character::zhaojia),
+    Of(28, &Character::zhaojia),
+    Of(15, &Character::neili),
+    Of(16, &Character::neili),
+    Of(25, &Character::neili),
+    Of(3, &Character::neili),
+    Of(7, &Character::neili),
+    Of(65, &Character::neili),
+    Of(62, &Character::tizhi),
+    Of(52, &Character::tizhi),
+    Of(58, &Character::tizhi),
+    Of(59, &Character::tizhi),
+    Of(61, &Character::tizhi),
+    Of(70, &Character::tizhi),
+    Of(1, &Character::minjie),
+    Of(0, &Character::minjie),
+    Of(4, &Character::minjie),
+    Of(5, &Character::ronglianzhi),
+    Of(6, &Character::shengming_now),
+    Of(10, &DerivedStats::waifang),
+    Of(9, &Character::shengwang),
     Potion(11, 2),
-    Of(14, &GameState::pugong),
+    Of(14, &DerivedStats::pugong),
     Potion(18, 1),
     Potion(19, 2),
     Potion(20, 2),
     Potion(23, 1),
-    Of(24, &GameState::minjie),
-    Of(26, &GameState::pugong),
-    Of(27, &GameState::pugong),
-    Of(29, &GameState::neifang),
-    Of(41, &GameState::waifang),
+    Of(24, &Character::minjie),
+    Of(26, &DerivedStats::pugong),
+    Of(27, &DerivedStats::pugong),
+    Of(29, &DerivedStats::neifang),
+    Of(41, &DerivedStats::waifang),
     Potion(42, 0),
-    Of(43, &GameState::shengming_now),
-    Of(45, &GameState::waigong),
+    Of(43, &Character::shengming_now),
+    Of(45, &DerivedStats::waigong),
     Potion(47, 0),
     Potion(49, 1),
     Potion(50, 3),
-    Of(54, &GameState::neifang),
-    Of(53, &GameState::shengwang),
+    Of(54, &DerivedStats::neifang),
+    Of(53, &Character::shengwang),
     Potion(55, 0),
     Potion(56, 0),
-    Of(57, &GameState::zhaojia),
+    Of(57, &Character::zhaojia),
     Potion(60, 3),
-    Of(63, &GameState::tili_now),
-    Of(62, &GameState::shengming_now),
-    Of(65, &GameState::tili_now),
-    Of(66, &GameState::minjie),
-    Of(67, &GameState::tili_now),
-    Of(68, &GameState::minjie),
-    Of(69, &GameState::neigong),
+    Of(63, &Character::tili_now),
+    Of(62, &Character::shengming_now),
+    Of(65, &Character::tili_now),
+    Of(66, &Character::minjie),
+    Of(67, &Character::tili_now),
+    Of(68, &Character::minjie),
+    Of(69, &DerivedStats::neigong),
 });
 
 // Whether copy k is the last into its cell: the earlier ones are overwritten within the same refresh.
@@ -149,15 +161,13 @@ constexpr auto kRandomCells = [] {
 // The copies that stay, unrolled: each is one load and one store.
 template <size_t... K>
 void CopyIntoFillers(GameState& s, std::index_sequence<K...>) {
-    ((s.filler[kLastCopies[K].cell] = kLastCopies[K].field != nullptr
-                                          ? s.*(kLastCopies[K].field)
-                                          : s.guajiyao_count[static_cast<size_t>(kLastCopies[K].potion)]),
-     ...);
+    ((s.filler[kLastCopies[K].cell] = CopiedValue(s, kLastCopies[K])), ...);
 }
 
 void ApplyFloors(GameState& s) {
     bool changed = false;
-    for (float* value : {&s.jinbi, &s.yuanbao, &s.dengji, &s.jingyan_now}) {
+    for (float* value :
+         {&s.character.jinbi, &s.character.yuanbao, &s.character.dengji, &s.character.jingyan_now}) {
         if (*value < 1) {
             *value = kFloorValue;
             changed = true;
@@ -175,11 +185,11 @@ void RefreshFillers(Game& game) {
 }
 
 void RunPotionCooldown(GameState& s) {
-    if (!s.chiyao_lengque) return;
-    ++s.chiyao_ticks;
-    if (s.chiyao_ticks >= kPotionCooldownTicks) {
-        s.chiyao_lengque = false;
-        s.chiyao_ticks = 0;
+    if (!s.fight.chiyao_lengque) return;
+    ++s.fight.chiyao_ticks;
+    if (s.fight.chiyao_ticks >= kPotionCooldownTicks) {
+        s.fight.chiyao_lengque = false;
+        s.fight.chiyao_ticks = 0;
     }
     s.touch(dirty::kBackpack);  // the cooldown line under the slot drunk from
 }
@@ -193,11 +203,11 @@ SecondDuties OneSecondChores(Game& game) {
     RunPotionCooldown(s);
 
     SecondDuties due;
-    due.save = s.autosave_ticks == kAutosaveTick;
-    ++s.autosave_ticks;
-    if (s.autosave_ticks == kBackupTick) {
+    due.save = s.session.autosave_ticks == kAutosaveTick;
+    ++s.session.autosave_ticks;
+    if (s.session.autosave_ticks == kBackupTick) {
         due.backup = true;
-        s.autosave_ticks = 0;
+        s.session.autosave_ticks = 0;
     }
     return due;
 }
@@ -215,7 +225,7 @@ void SettleFillers(Game& game) {
 }
 
 bool SaveOrLoadInProgress(const GameState& s) {
-    return s.cundang_zhong || s.dudang_zhong;
+    return s.session.cundang_zhong || s.session.dudang_zhong;
 }
 
 }  // namespace mochuan

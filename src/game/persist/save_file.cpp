@@ -116,7 +116,7 @@ PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view ke
 }
 
 PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
-    ScopedFlag guard(game.state.dudang_zhong);
+    ScopedFlag guard(game.state.session.dudang_zhong);
     const FileBytes file = ReadWholeFile(path, kMaxSaveBytes);
     if (file.missing) {
         PersistResult result;
@@ -127,11 +127,14 @@ PersistResult ReadSaveFile(Game& game, const std::filesystem::path& path) {
     // An empty file is not "no save": it is a save that was lost, and the backup may still hold the game.
     if (file.bytes.empty()) return PersistResult::Fail("存档文件 " + FileName(path) + " 是空的");
 
-    GameState loaded = game.state;
-    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, loaded); !read) {
+    // The file builds a fresh saved game; only what its tolerant last rows lack keeps its value in play.
+    auto loaded = std::make_unique<GameState>();
+    KeepTolerantValues(game.state, *loaded);
+    if (PersistResult read = DecodeSaveFile(file.bytes, game.settings.cipher_key, *loaded); !read) {
         return PersistResult::Fail("存档文件 " + FileName(path) + " 已损坏：" + read.error);
     }
-    game.state = std::move(loaded);
+    static_cast<SavedGame&>(game.state) = std::move(static_cast<SavedGame&>(*loaded));
+    game.state.session.beibao_full_noticed = false;
     PersistResult read = PersistResult::Ok();
     read.fingerprint = SaveFingerprint(file.bytes);
     return read;

@@ -90,7 +90,7 @@ PersistResult CheckDecodes(const Game& game, std::span<const uint8_t> bytes, Gam
 std::string FurthestMap(const GameState& s) {
     int furthest = 0;
     for (int k = 1; k < kMapCount; ++k) {
-        if (s.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
+        if (s.world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
     }
     return std::string(kMaps[static_cast<size_t>(furthest)].name);
 }
@@ -190,8 +190,8 @@ std::vector<HistoryEntry> ReadHistory(const Game& game) {
             file.ok ? CheckDecodes(game, file.bytes, *scratch) : PersistResult::Fail(file.error);
         e.ok = read.ok;
         if (read) {
-            e.dengji = scratch->dengji;
-            e.jinbi = scratch->jinbi;
+            e.dengji = scratch->character.dengji;
+            e.jinbi = scratch->character.jinbi;
             e.map = FurthestMap(*scratch);
         } else {
             e.error = read.error;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "inventory/backpack.h"
@@ -126,11 +128,12 @@ class Writer {
 
     template <class S>
     bool Header(S& s) {
-        if (s.beibao_last >= kBackpackSlots) {
-            result_ = PersistResult::Fail("背包格数 beibao_last = " + std::to_string(s.beibao_last) +
-                                          "，超出 0..119");
-        } else if (s.gongfa > save_rows::kMaxGongfa) {
-            result_ = PersistResult::Fail("门派 gongfa = " + std::to_string(s.gongfa) + "，超出 0..4");
+        if (s.inventory.beibao_last >= kBackpackSlots) {
+            result_ = PersistResult::Fail(
+                "背包格数 beibao_last = " + std::to_string(s.inventory.beibao_last) + "，超出 0..119");
+        } else if (s.character.gongfa > save_rows::kMaxGongfa) {
+            result_ =
+                PersistResult::Fail("门派 gongfa = " + std::to_string(s.character.gongfa) + "，超出 0..4");
         }
         return result_.ok;
     }
@@ -209,14 +212,14 @@ class Reader {
 
     bool Header(GameState& s) {
         if (!result_.ok) return false;
-        if (s.beibao_last >= kBackpackSlots) {
-            Fail("第 1 行的背包格数 " + std::to_string(s.beibao_last) + " 超出 0..119");
-        } else if (s.gongfa > save_rows::kMaxGongfa) {
-            Fail("第 1 行的门派 " + std::to_string(s.gongfa) + " 超出 0..4");
+        if (s.inventory.beibao_last >= kBackpackSlots) {
+            Fail("第 1 行的背包格数 " + std::to_string(s.inventory.beibao_last) + " 超出 0..119");
+        } else if (s.character.gongfa > save_rows::kMaxGongfa) {
+            Fail("第 1 行的门派 " + std::to_string(s.character.gongfa) + " 超出 0..4");
         } else {
             // Slots above the last open one are not in the file; empty them so a load in a running game
             // gives the same backpack as a load at start-up.
-            for (int i = s.beibao_last + 1; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
+            for (int i = s.inventory.beibao_last + 1; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
         }
         return result_.ok;
     }
@@ -379,6 +382,43 @@ PersistResult WriteSaveText(const GameState& s, std::string& out) {
     save_rows::Transfer(s, writer);
     if (!writer.result().ok) out.clear();
     return writer.result();
+}
+
+namespace {
+
+// Where each value of the tolerant rows lives in one state, in file order.
+template <class S>
+struct TolerantCells {
+    template <class T>
+    using Ptr = std::conditional_t<std::is_const_v<S>, const T*, T*>;
+    std::vector<std::variant<Ptr<float>, Ptr<int16_t>, Ptr<uint8_t>, Ptr<bool>, Ptr<std::string>>> cells;
+
+    template <class... T>
+    void Row(int row, T&... fields) {
+        if (row >= kFirstTolerantRow) (cells.emplace_back(&fields), ...);
+    }
+    bool Header(S&) { return true; }
+    void BeforeBackpackSlot(S&, size_t) {}
+    void BeforeWarehouseSlot(S&, size_t) {}
+    void BeforeEquipmentSlot(S&, size_t) {}
+    void BeforeIdlePotionSlot(S&, size_t) {}
+};
+
+}  // namespace
+
+void KeepTolerantValues(const GameState& current, GameState& fresh) {
+    TolerantCells<const GameState> from;
+    TolerantCells<GameState> to;
+    save_rows::Transfer(current, from);
+    save_rows::Transfer(fresh, to);
+    for (size_t k = 0; k < to.cells.size(); ++k) {
+        std::visit(
+            [&](auto* field) {
+                using T = std::remove_pointer_t<decltype(field)>;
+                *field = *std::get<const T*>(from.cells[k]);
+            },
+            to.cells[k]);
+    }
 }
 
 PersistResult ReadSaveText(std::string_view text, GameState& s) {

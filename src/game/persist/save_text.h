@@ -34,4 +34,8 @@ PersistResult WriteSaveText(const GameState& s, std::string& out);
 /// copy) and the message names the line, the value and the problem.
 PersistResult ReadSaveText(std::string_view text, GameState& s);
 
+/// Gives `fresh` the values `current` holds in the rows from `kFirstTolerantRow` on, so that a file lacking
+/// them leaves them as they were in play while every other field comes from the file alone.
+void KeepTolerantValues(const GameState& current, GameState& fresh);
+
 }  // namespace mochuan

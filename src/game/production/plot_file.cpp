@@ -84,13 +84,12 @@ std::vector<PlotEntry> PlotEntriesOf(const Game& game) {
     std::vector<PlotEntry> out;
     for (int k = 0; k < kProducerCount; ++k) {
         const auto p = static_cast<Producer>(k);
-        const PlotFields& f = FieldsOf(p);
         for (int i = 0; i < kPlotCount; ++i) {
-            const auto at = static_cast<size_t>(i);
+            const Plot& plot = PlotAt(s, p, i);
             const bool running = PlotRunning(game, p, i);
-            if (!running && (s.*f.ready)[at] == 0) continue;
-            out.push_back(
-                {k, i, running, {(s.*f.shi)[at], (s.*f.fen)[at], (s.*f.miao)[at]}, (s.*f.jiasu)[at]});
+            if (!running && plot.zhuangtai == 0) continue;
+            const Countdown& c = plot.countdown;
+            out.push_back({k, i, running, {c.shi, c.fen, c.miao}, plot.jiasu});
         }
     }
     return out;
@@ -100,14 +99,11 @@ void ApplyPlotEntries(Game& game, const std::vector<PlotEntry>& entries) {
     GameState& s = game.state;
     for (const PlotEntry& e : entries) {
         const auto p = static_cast<Producer>(e.producer);
-        const PlotFields& f = FieldsOf(p);
-        const auto at = static_cast<size_t>(e.plot);
-        if (!(s.*f.opened)[at]) continue;
-        (s.*f.shi)[at] = e.clock[0];
-        (s.*f.fen)[at] = e.clock[1];
-        (s.*f.miao)[at] = e.clock[2];
-        (s.*f.jiasu)[at] = e.jiasu;
-        (s.*f.ready)[at] = e.running ? 0 : -1;
+        Plot& plot = PlotAt(s, p, e.plot);
+        if (!plot.opened) continue;
+        plot.countdown = {e.clock[0], e.clock[1], e.clock[2]};
+        plot.jiasu = e.jiasu;
+        plot.zhuangtai = e.running ? 0 : -1;
         if (e.running) game.clock.start(PlotTimer(p, e.plot));
     }
     s.touch(dirty::kProduction);

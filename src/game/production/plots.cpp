@@ -20,7 +20,6 @@ enum class Bonus : uint8_t { Fruit, Stones, Rat };
 
 // Everything that tells one producer from another; every step reads its producer's row.
 struct ProducerRow {
-    PlotFields fields;
     std::array<TimerId, kPlotCount> timers;
     std::string_view closed_caption;
     std::string_view opened_caption;
@@ -41,9 +40,7 @@ struct ProducerRow {
 
 // clang-format off
 constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
-    {{&GameState::tiandi_kaihuang, &GameState::tiandi_zhuangtai, &GameState::tiandi_shi, &GameState::tiandi_fen,
-      &GameState::tiandi_miao, &GameState::tiandi_jiasu},
-     {TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2, TimerId::Tim_zhongzhi3},
+    {{TimerId::Tim_zhongzhi0, TimerId::Tim_zhongzhi1, TimerId::Tim_zhongzhi2, TimerId::Tim_zhongzhi3},
      "开荒", "种植", "收获",
      "\\pic\\produce\\菜地.jpg",
      {"\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg", "\\pic\\produce\\空地.jpg"},
@@ -55,9 +52,7 @@ constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
      {{{"小麦", "生姜", "土豆"}, {"桃子", "苹果", "西瓜"}, {"芒果", "香蕉", "葡萄"}, {"哈密瓜", "猕猴桃", "松子"}}},
      {800, 700, 600, 500},
      Bonus::Fruit},
-    {{&GameState::kuangshan_kaishan, &GameState::kuangshan_zhuangtai, &GameState::kuangshan_shi,
-      &GameState::kuangshan_fen, &GameState::kuangshan_miao, &GameState::kuangshan_jiasu},
-     {TimerId::Tim_caikuang0, TimerId::Tim_caikuang1, TimerId::Tim_caikuang2, TimerId::Tim_caikuang3},
+    {{TimerId::Tim_caikuang0, TimerId::Tim_caikuang1, TimerId::Tim_caikuang2, TimerId::Tim_caikuang3},
      "开山", "采矿", "收矿",
      "\\pic\\produce\\采矿.jpg",
      {"\\pic\\produce\\矿0.jpg", "\\pic\\produce\\矿1.jpg", "\\pic\\produce\\矿2.jpg", "\\pic\\produce\\矿3.jpg"},
@@ -70,9 +65,7 @@ constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
        {"天外石", "空晶石", "孔雀石"}}},
      {20, 15, 10, 5},
      Bonus::Stones},
-    {{&GameState::siyang_kaiquan, &GameState::siyang_zhuangtai, &GameState::siyang_shi, &GameState::siyang_fen,
-      &GameState::siyang_miao, &GameState::siyang_jiasu},
-     {TimerId::Tim_siyang0, TimerId::Tim_siyang1, TimerId::Tim_siyang2, TimerId::Tim_siyang3},
+    {{TimerId::Tim_siyang0, TimerId::Tim_siyang1, TimerId::Tim_siyang2, TimerId::Tim_siyang3},
      "开圈", "饲养", "出栏",
      "\\pic\\produce\\围栏.jpg",
      {"\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg", "\\pic\\produce\\牧场.jpg"},
@@ -118,24 +111,8 @@ size_t At(int i) {
     return static_cast<size_t>(i);
 }
 
-// One plot's fields, by reference.
-struct Plot {
-    bool& opened;
-    int16_t& ready;
-    int16_t& shi;
-    int16_t& fen;
-    int16_t& miao;
-    bool& jiasu;
-};
-
-Plot PlotOf(GameState& s, const ProducerRow& row, int i) {
-    const PlotFields& f = row.fields;
-    return Plot{(s.*f.opened)[At(i)], (s.*f.ready)[At(i)], (s.*f.shi)[At(i)],
-                (s.*f.fen)[At(i)],    (s.*f.miao)[At(i)],  (s.*f.jiasu)[At(i)]};
-}
-
-bool CountdownAboveZero(const Plot& plot) {
-    return plot.shi > 0 || plot.fen > 0 || plot.miao > 0;
+bool CountdownAboveZero(const Countdown& c) {
+    return c.shi > 0 || c.fen > 0 || c.miao > 0;
 }
 
 int Draw(Game& game, int k) {
@@ -144,23 +121,24 @@ int Draw(Game& game, int k) {
 
 int FreeSlots(const GameState& s) {
     int free = 0;
-    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) free += s.beibao[At(j)].empty() ? 1 : 0;
+    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j)
+        free += s.inventory.beibao[At(j)].empty() ? 1 : 0;
     return free;
 }
 
 // The mine's stones go in together: onto a stack that stays below 100000 with them, else a new stack.
 void PlaceStones(GameState& s, std::string_view name, int n) {
-    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j) {
-        if (!s.beibao[At(j)].empty() && s.beibao[At(j)].mingzi == name &&
-            s.beibao_count[At(j)] < 100000.0f - static_cast<float>(n)) {
-            s.beibao_count[At(j)] += static_cast<float>(n);
+    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
+        if (!s.inventory.beibao[At(j)].empty() && s.inventory.beibao[At(j)].mingzi == name &&
+            s.inventory.beibao_count[At(j)] < 100000.0f - static_cast<float>(n)) {
+            s.inventory.beibao_count[At(j)] += static_cast<float>(n);
             s.touch(dirty::kBackpack);
             return;
         }
     }
     if (const std::optional<int> e = FindEmptySlot(s)) {
-        s.beibao[At(*e)] = BuildItemRecord(name);
-        s.beibao_count[At(*e)] = static_cast<float>(n);
+        s.inventory.beibao[At(*e)] = BuildItemRecord(name);
+        s.inventory.beibao_count[At(*e)] = static_cast<float>(n);
         s.touch(dirty::kBackpack);
     }
 }
@@ -199,14 +177,18 @@ void Harvest(Game& game, const ProducerRow& row, int i, Plot& plot) {
     for (size_t k = 0; k < records.size(); ++k) records[k] = BuildItemRecord(row.kinds[At(i)][k]);
     for (int u = 0; u < row.units; ++u) PlaceUnit(s, records[At(Draw(game, 3))]);
     ShowMessage(s, std::string(row.harvested_message));
-    plot.ready = 0;
+    plot.zhuangtai = 0;
     s.touch(dirty::kProduction | dirty::kBackpack);
 }
 
 }  // namespace
 
-const PlotFields& FieldsOf(Producer p) {
-    return RowOf(p).fields;
+Plot& PlotAt(GameState& s, Producer p, int i) {
+    return s.plots[static_cast<size_t>(p)][At(i)];
+}
+
+const Plot& PlotAt(const GameState& s, Producer p, int i) {
+    return s.plots[static_cast<size_t>(p)][At(i)];
 }
 
 TimerId PlotTimer(Producer p, int i) {
@@ -218,7 +200,7 @@ bool PlotRunning(const Game& game, Producer p, int i) {
 }
 
 void PressPlotAction(Game& game, Producer p, int i) {
-    if ((game.state.*RowOf(p).fields.opened)[At(i)]) {
+    if (PlotAt(game.state, p, i).opened) {
         StartProduction(game, p, i);
     } else {
         OpenPlot(game, p, i);
@@ -229,16 +211,16 @@ void OpenPlot(Game& game, Producer p, int i) {
     GameState& s = game.state;
     const ProducerRow& row = RowOf(p);
     const PlotTerms& terms = kTerms[At(i)];
-    if (s.dengji < static_cast<float>(row.level[At(i)])) {
+    if (s.character.dengji < static_cast<float>(row.level[At(i)])) {
         ShowMessage(s, std::string(row.level_message[At(i)]));
         return;
     }
-    float& money = terms.gold ? s.jinbi : s.yuanbao;
+    float& money = terms.gold ? s.character.jinbi : s.character.yuanbao;
     if (money < terms.price) {
         ShowMessage(s, std::string(terms.gold ? row.gold_message : terms.money_message));
         return;
     }
-    PlotOf(s, row, i).opened = true;
+    PlotAt(s, p, i).opened = true;
     money -= terms.price;
     s.touch(dirty::kProduction | dirty::kStats);
 }
@@ -247,8 +229,8 @@ void StartProduction(Game& game, Producer p, int i) {
     GameState& s = game.state;
     const ProducerRow& row = RowOf(p);
     const PlotTerms& terms = kTerms[At(i)];
-    Plot plot = PlotOf(s, row, i);
-    if (plot.ready != 0) {
+    Plot& plot = PlotAt(s, p, i);
+    if (plot.zhuangtai != 0) {
         ShowMessage(s, std::string(row.waiting_message));
         return;
     }
@@ -258,14 +240,14 @@ void StartProduction(Game& game, Producer p, int i) {
         ShowMessage(s, std::string(row.running_message));
         return;
     }
-    if (s.tili_now - terms.stamina < 0) {
+    if (s.character.tili_now - terms.stamina < 0) {
         ShowMessage(s, std::string(terms.stamina_message));
         return;
     }
-    s.tili_now -= terms.stamina;
-    plot.shi = 0;
-    plot.fen = terms.minutes;
-    plot.miao = 0;
+    s.character.tili_now -= terms.stamina;
+    plot.countdown.shi = 0;
+    plot.countdown.fen = terms.minutes;
+    plot.countdown.miao = 0;
     game.clock.start(row.timers[At(i)]);
     plot.jiasu = true;
     s.touch(dirty::kProduction | dirty::kStats);
@@ -274,23 +256,23 @@ void StartProduction(Game& game, Producer p, int i) {
 void ProductionTick(Game& game, Producer p, int i) {
     GameState& s = game.state;
     const ProducerRow& row = RowOf(p);
-    Plot plot = PlotOf(s, row, i);
+    Plot& plot = PlotAt(s, p, i);
     s.touch(dirty::kProduction);
-    if (CountdownAboveZero(plot)) {
-        if (plot.miao > 0) {
-            --plot.miao;
+    if (CountdownAboveZero(plot.countdown)) {
+        if (plot.countdown.miao > 0) {
+            --plot.countdown.miao;
         } else {
-            plot.miao = 59;
-            if (plot.fen > 0) {
-                --plot.fen;
+            plot.countdown.miao = 59;
+            if (plot.countdown.fen > 0) {
+                --plot.countdown.fen;
             } else {
-                plot.fen = 59;
-                --plot.shi;
+                plot.countdown.fen = 59;
+                --plot.countdown.shi;
             }
         }
         return;
     }
-    plot.ready = kTrue;
+    plot.zhuangtai = kTrue;
     game.clock.stop(row.timers[At(i)]);
     plot.jiasu = false;
 }
@@ -298,59 +280,59 @@ void ProductionTick(Game& game, Producer p, int i) {
 void SpeedUpOrHarvest(Game& game, Producer p, int i) {
     GameState& s = game.state;
     const ProducerRow& row = RowOf(p);
-    Plot plot = PlotOf(s, row, i);
+    Plot& plot = PlotAt(s, p, i);
     if (plot.jiasu) {
-        if (s.yuanbao < kSpeedUpIngots) {
+        if (s.character.yuanbao < kSpeedUpIngots) {
             ShowMessage(s, "元宝不足！");
         } else {
-            if (CountdownAboveZero(plot)) {
-                if (plot.fen >= 5) {
-                    plot.fen = static_cast<int16_t>(plot.fen - 5);
+            if (CountdownAboveZero(plot.countdown)) {
+                if (plot.countdown.fen >= 5) {
+                    plot.countdown.fen = static_cast<int16_t>(plot.countdown.fen - 5);
                 } else {
-                    plot.fen = 0;
-                    plot.miao = 0;
+                    plot.countdown.fen = 0;
+                    plot.countdown.miao = 0;
                     plot.jiasu = false;  // the next tick makes the plot ready
                 }
             } else {
-                plot.ready = kTrue;
+                plot.zhuangtai = kTrue;
                 game.clock.stop(row.timers[At(i)]);
                 plot.jiasu = false;
             }
-            s.yuanbao -= kSpeedUpIngots;
+            s.character.yuanbao -= kSpeedUpIngots;
             s.touch(dirty::kStats);
         }
         s.touch(dirty::kProduction);
     }
-    if (plot.ready != 0) Harvest(game, row, i, plot);
+    if (plot.zhuangtai != 0) Harvest(game, row, i, plot);
 }
 
 std::string PlotActionCaption(const GameState& s, Producer p, int i) {
     const ProducerRow& row = RowOf(p);
-    return std::string((s.*row.fields.opened)[At(i)] ? row.opened_caption : row.closed_caption);
+    return std::string(PlotAt(s, p, i).opened ? row.opened_caption : row.closed_caption);
 }
 
 std::string PlotHarvestCaption(const GameState& s, Producer p, int i) {
     const ProducerRow& row = RowOf(p);
-    return (s.*row.fields.jiasu)[At(i)] ? "加速" : std::string(row.harvest_caption);
+    return PlotAt(s, p, i).jiasu ? "加速" : std::string(row.harvest_caption);
 }
 
 std::string PlotCountdownText(const GameState& s, Producer p, int i) {
-    const PlotFields& f = RowOf(p).fields;
-    return ClockText((s.*f.shi)[At(i)], (s.*f.fen)[At(i)], (s.*f.miao)[At(i)]);
+    const Countdown& c = PlotAt(s, p, i).countdown;
+    return ClockText(c.shi, c.fen, c.miao);
 }
 
 std::string PlotPicture(const GameState& s, Producer p, int i) {
     const ProducerRow& row = RowOf(p);
-    return std::string((s.*row.fields.opened)[At(i)] ? row.opened_picture[At(i)] : row.closed_picture);
+    return std::string(PlotAt(s, p, i).opened ? row.opened_picture[At(i)] : row.closed_picture);
 }
 
 void SetAllPlotsIdle(Game& game) {
     GameState& s = game.state;
     for (const ProducerRow& row : kProducers) {
         for (const TimerId id : row.timers) game.clock.stop(id);
-        const PlotFields& f = row.fields;
-        for (auto part : {f.ready, f.shi, f.fen, f.miao}) (s.*part).fill(0);
-        (s.*f.jiasu).fill(false);
+    }
+    for (auto& producer : s.plots) {
+        for (Plot& plot : producer) plot = Plot{.opened = plot.opened};
     }
     s.touch(dirty::kProduction);
 }

@@ -15,20 +15,9 @@ class Game;
 
 /// The three producers of the page 生产.
 enum class Producer : uint8_t { Farm, Mine, Ranch };
-inline constexpr int kProducerCount = 3;
-
-/// The state fields of one producer's four plots.
-struct PlotFields {
-    std::array<bool, kPlotCount> GameState::*opened;    // tiandi_kaihuang, kuangshan_kaishan, siyang_kaiquan
-    std::array<int16_t, kPlotCount> GameState::*ready;  // a product waits: tiandi_zhuangtai …
-    std::array<int16_t, kPlotCount> GameState::*shi;    // the countdown's hours, minutes, seconds
-    std::array<int16_t, kPlotCount> GameState::*fen;
-    std::array<int16_t, kPlotCount> GameState::*miao;
-    std::array<bool, kPlotCount> GameState::*jiasu;  // the harvest button reads "加速"
-};
-
-/// The fields of a producer.
-const PlotFields& FieldsOf(Producer p);
+/// Plot i of a producer.
+Plot& PlotAt(GameState& s, Producer p, int i);
+const Plot& PlotAt(const GameState& s, Producer p, int i);
 
 /// The one-second timer of plot i: Tim_zhongzhi(i), Tim_caikuang(i), Tim_siyang(i).
 TimerId PlotTimer(Producer p, int i);

@@ -65,8 +65,9 @@ std::vector<std::string_view> Words(std::string_view line) {
 }  // namespace
 
 ProgressSample SampleNow(const GameState& s) {
-    return ProgressSample{s.progress.minute, s.dengji, s.progress.jingyan_before + s.tally.jingyan,
-                          static_cast<double>(s.jinbi)};
+    return ProgressSample{s.progress.minute, s.character.dengji,
+                          s.progress.jingyan_before + s.session.tally.jingyan,
+                          static_cast<double>(s.character.jinbi)};
 }
 
 void TakeProgressSample(GameState& s) {
@@ -110,8 +111,8 @@ ProgressRates RatesOf(const GameState& s) {
     for (auto it = first; it + 1 != m.end(); ++it) gained += std::max(0.0, (it + 1)->jinbi - it->jinbi);
     r.jinbi_per_hour = gained / hours;
     if (r.jingyan_per_hour > 0) {
-        const double missing =
-            std::max(0.0, static_cast<double>(s.jingyan_max) - static_cast<double>(s.jingyan_now));
+        const double missing = std::max(
+            0.0, static_cast<double>(s.character.jingyan_max) - static_cast<double>(s.character.jingyan_now));
         r.hours_to_next_level = missing / r.jingyan_per_hour;
     }
     return r;
@@ -285,7 +286,7 @@ std::optional<ProgressLog> ReadProgressFile(const Game& game) {
 void AdoptProgress(GameState& s, std::optional<ProgressLog> log) {
     s.progress = log ? std::move(*log) : ProgressLog{};
     // The log counts the experience of earlier starts; this game's victories count on top of it.
-    s.progress.jingyan_before -= s.tally.jingyan;
+    s.progress.jingyan_before -= s.session.tally.jingyan;
     TakeProgressSample(s);
 }
 

@@ -44,14 +44,14 @@ constexpr ShopWare kYuanbaoWares[] = {
 };
 
 constexpr std::array<ShopInfo, kShopCount> kShops = {{
-    {.icon = "Pic_jinbi", .box = "Txt_jinbibuy", .page = "金币", .icons = 12, .currency = &GameState::jinbi,
-     .too_poor = "金币不足！", .wares = kJinbiWares, .table = &GameState::jinbi_shangdian},
+    {.icon = "Pic_jinbi", .box = "Txt_jinbibuy", .page = "金币", .icons = 12, .currency = &Character::jinbi,
+     .too_poor = "金币不足！", .wares = kJinbiWares, .table = &Session::jinbi_shangdian},
     {.icon = "Pic_shengwang", .box = "Txt_shengwangbuy", .page = "声望", .icons = 3,
-     .currency = &GameState::shengwang, .too_poor = "声望不足！", .wares = kShengwangWares,
-     .table = &GameState::shengwang_shangdian},
+     .currency = &Character::shengwang, .too_poor = "声望不足！", .wares = kShengwangWares,
+     .table = &Session::shengwang_shangdian},
     {.icon = "Pic_yuanbao", .box = "Txt_yuanbaobuy", .page = "元宝", .icons = 6,
-     .currency = &GameState::yuanbao, .too_poor = "元宝不足！", .wares = kYuanbaoWares,
-     .table = &GameState::yuanbao_shangdian},
+     .currency = &Character::yuanbao, .too_poor = "元宝不足！", .wares = kYuanbaoWares,
+     .table = &Session::yuanbao_shangdian},
 }};
 // clang-format on
 
@@ -60,8 +60,8 @@ constexpr double kSlotLimit = kStackLimit;
 
 int EmptySlotCount(const GameState& s) {
     int n = 0;
-    for (int j = 0; j <= s.beibao_last && j < kBackpackSlots; ++j)
-        n += s.beibao[static_cast<size_t>(j)].empty();
+    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j)
+        n += s.inventory.beibao[static_cast<size_t>(j)].empty();
     return n;
 }
 
@@ -73,7 +73,7 @@ const std::array<ShopInfo, kShopCount>& Shops() {
 
 void BuildShops(GameState& s) {
     for (const ShopInfo& shop : kShops) {
-        std::vector<ItemRecord>& table = s.*shop.table;
+        std::vector<ItemRecord>& table = s.session.*shop.table;
         table.clear();
         for (const ShopWare& ware : shop.wares) {
             ItemRecord row;
@@ -88,18 +88,19 @@ void BuildShops(GameState& s) {
 
 void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button) {
     const ShopInfo& info = ShopOf(shop);
-    const std::vector<ItemRecord>& table = s.*info.table;
+    const std::vector<ItemRecord>& table = s.session.*info.table;
     const bool has_ware = k >= 0 && static_cast<size_t>(k) < table.size();
     const auto box = static_cast<size_t>(shop);
     if (!right_button) {
-        s.shop_description[box] = has_ware ? table[static_cast<size_t>(k)].miaoshu : std::string(kShopNoWare);
+        s.screen.shop_description[box] =
+            has_ware ? table[static_cast<size_t>(k)].miaoshu : std::string(kShopNoWare);
         s.touch(dirty::kShops);
         return;
     }
-    const double q = std::floor(QuantityOf(s.shop_quantity[box]).value_or(0));
+    const double q = std::floor(QuantityOf(s.screen.shop_quantity[box]).value_or(0));
     if (!has_ware || q < 1) return;
     const ItemRecord& ware = table[static_cast<size_t>(k)];
-    float& currency = s.*info.currency;
+    float& currency = s.character.*info.currency;
     const double cost = q * static_cast<double>(ware.shoujia);
     if (cost > std::floor(static_cast<double>(currency))) {
         ShowMessage(s, std::string(info.too_poor));
@@ -113,15 +114,16 @@ void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button) {
     currency = static_cast<float>(static_cast<double>(currency) - cost);
     for (double left = q; left > 0; left -= kSlotLimit) {
         const int slot = *FindEmptySlot(s);
-        s.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ware.mingzi);
-        s.beibao_count[static_cast<size_t>(slot)] =
+        s.inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ware.mingzi);
+        s.inventory.beibao_count[static_cast<size_t>(slot)] =
             static_cast<float>(std::min(left, kSlotLimit) + 0.00000101);
     }
     s.touch(dirty::kBackpack | dirty::kStats);
 }
 
 void CheckQuantityText(GameState& s, Shop shop, std::string_view text) {
-    s.shop_quantity[static_cast<size_t>(shop)] = QuantityOf(text) ? std::string(text) : std::string("0");
+    s.screen.shop_quantity[static_cast<size_t>(shop)] =
+        QuantityOf(text) ? std::string(text) : std::string("0");
     s.touch(dirty::kShops);
 }
 

@@ -30,10 +30,10 @@ struct ShopInfo {
     std::string_view box;   // the quantity box
     std::string_view page;  // its page of SSTab4
     int icons;              // icons on the page; those beyond the wares stay empty
-    float GameState::*currency;
+    float Character::*currency;
     std::string_view too_poor;  // the refusal when the currency does not reach
     std::span<const ShopWare> wares;
-    std::vector<ItemRecord> GameState::*table;  // the shop's table in the state
+    std::vector<ItemRecord> Session::*table;  // the shop's table in the state
 };
 
 /// The three shops by `Shop`.

@@ -38,12 +38,12 @@ constexpr std::array<std::string_view, 3> kLuckyStones = {"低级幸运石", "�
 // A fruit and the primary it raises.
 struct Fruit {
     std::string_view name;
-    float GameState::*primary;
+    float Character::*primary;
 };
-constexpr std::array<Fruit, 4> kFruits = {{{"敏捷果实", &GameState::minjie},
-                                           {"体质果实", &GameState::tizhi},
-                                           {"内力果实", &GameState::neili},
-                                           {"招架果实", &GameState::zhaojia}}};
+constexpr std::array<Fruit, 4> kFruits = {{{"敏捷果实", &Character::minjie},
+                                           {"体质果实", &Character::tizhi},
+                                           {"内力果实", &Character::neili},
+                                           {"招架果实", &Character::zhaojia}}};
 
 template <size_t N>
 bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -53,7 +53,7 @@ bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) 
 // Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack, and the
 // player is told so, since nothing else shows why the stack is still there.
 void MergeOnto(GameState& s, float& target, int i) {
-    float& count = s.beibao_count[static_cast<size_t>(i)];
+    float& count = s.inventory.beibao_count[static_cast<size_t>(i)];
     const float room = std::max(0.0f, kStackLimit - std::floor(target));
     if (count <= room) {
         target += count;
@@ -68,13 +68,13 @@ void MergeOnto(GameState& s, float& target, int i) {
 }
 
 void PutIntoEnhanceSlot(GameState& s, int i) {
-    const ItemRecord& item = s.beibao[static_cast<size_t>(i)];
-    if (!s.qianghua_zhuangbei.empty()) {
+    const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
+    if (!s.workbench.qianghua_zhuangbei.empty()) {
         ShowMessage(s, "强化栏里已有装备！");
     } else if (item.dengji < kLowestEnhanceLevel) {
         ShowMessage(s, "只有35级以上的装备才能强化！");
     } else {
-        s.qianghua_zhuangbei = item;
+        s.workbench.qianghua_zhuangbei = item;
         ClearBackpackSlot(s, i);
         s.touch(dirty::kWorkbench);
     }
@@ -82,18 +82,18 @@ void PutIntoEnhanceSlot(GameState& s, int i) {
 
 void PutIntoIdlePotionSlot(GameState& s, size_t a, int i) {
     const auto b = static_cast<size_t>(i);
-    ItemRecord& slot = s.guajiyao[a];
-    float& count = s.guajiyao_count[a];
+    ItemRecord& slot = s.inventory.guajiyao[a];
+    float& count = s.inventory.guajiyao_count[a];
     // A slot whose last potion was drunk in a fight may keep its record with a count below one: it is empty.
     if (slot.empty() || count < 1) {
-        slot = s.beibao[b];
-        count = s.beibao_count[b];
+        slot = s.inventory.beibao[b];
+        count = s.inventory.beibao_count[b];
         ClearBackpackSlot(s, i);
-    } else if (slot.mingzi == s.beibao[b].mingzi) {
+    } else if (slot.mingzi == s.inventory.beibao[b].mingzi) {
         MergeOnto(s, count, i);
     } else {
-        std::swap(slot, s.beibao[b]);
-        std::swap(count, s.beibao_count[b]);
+        std::swap(slot, s.inventory.beibao[b]);
+        std::swap(count, s.inventory.beibao_count[b]);
         s.touch(dirty::kBackpack);
     }
     s.touch(dirty::kIdlePotions);
@@ -105,15 +105,15 @@ void PutIntoCraftingInput(GameState& s, std::array<ItemRecord, N>& inputs, std::
                           int i) {
     const auto b = static_cast<size_t>(i);
     for (const ItemRecord& in : inputs) {
-        if (!in.empty() && in.mingzi == s.beibao[b].mingzi) {
+        if (!in.empty() && in.mingzi == s.inventory.beibao[b].mingzi) {
             ShowMessage(s, "已放入同类物品！");
             return;
         }
     }
     for (size_t j = 0; j < N; ++j) {
         if (!inputs[j].empty()) continue;
-        inputs[j] = s.beibao[b];
-        counts[j] = s.beibao_count[b];
+        inputs[j] = s.inventory.beibao[b];
+        counts[j] = s.inventory.beibao_count[b];
         ClearBackpackSlot(s, i);
         s.touch(dirty::kWorkbench);
         return;
@@ -122,12 +122,12 @@ void PutIntoCraftingInput(GameState& s, std::array<ItemRecord, N>& inputs, std::
 
 void PutIntoLuckySlot(GameState& s, int i) {
     const auto b = static_cast<size_t>(i);
-    if (s.xingyunshi.empty()) {
-        s.xingyunshi = s.beibao[b];
-        s.xingyunshi_count = s.beibao_count[b];
+    if (s.workbench.xingyunshi.empty()) {
+        s.workbench.xingyunshi = s.inventory.beibao[b];
+        s.workbench.xingyunshi_count = s.inventory.beibao_count[b];
         ClearBackpackSlot(s, i);
-    } else if (s.xingyunshi.mingzi == s.beibao[b].mingzi) {
-        MergeOnto(s, s.xingyunshi_count, i);
+    } else if (s.workbench.xingyunshi.mingzi == s.inventory.beibao[b].mingzi) {
+        MergeOnto(s, s.workbench.xingyunshi_count, i);
     } else {
         ShowMessage(s, "已有其他种类幸运石！");
         return;
@@ -142,7 +142,7 @@ void UseSelectedItem(GameState& s) {
     if (!selected) return;
     const int i = *selected;
     const auto b = static_cast<size_t>(i);
-    const ItemRecord& item = s.beibao[b];
+    const ItemRecord& item = s.inventory.beibao[b];
     const std::string_view name = item.mingzi;
 
     if (item.is_equipment) {
@@ -154,8 +154,8 @@ void UseSelectedItem(GameState& s) {
         return;
     }
     if (name == "一罐金币") {
-        const float count = s.beibao_count[b];
-        s.jinbi += kGoldPerJar * count;
+        const float count = s.inventory.beibao_count[b];
+        s.character.jinbi += kGoldPerJar * count;
         ClearBackpackSlot(s, i);
         s.touch(dirty::kStats);
         ShowMessage(s, "获得" + WholeText(std::floor(static_cast<double>(kGoldPerJar * count))) + "金币");
@@ -172,16 +172,16 @@ void UseSelectedItem(GameState& s) {
         }
     }
     if (OneOf(kPlants, name)) {
-        PutIntoCraftingInput(s, s.zhiyao, s.zhiyao_count, i);
+        PutIntoCraftingInput(s, s.workbench.zhiyao, s.workbench.zhiyao_count, i);
         return;
     }
     if (OneOf(kOresAndAnimals, name)) {
-        PutIntoCraftingInput(s, s.zhizhuang, s.zhizhuang_count, i);
+        PutIntoCraftingInput(s, s.workbench.zhizhuang, s.workbench.zhizhuang_count, i);
         return;
     }
     for (const Fruit& fruit : kFruits) {
         if (fruit.name == name) {
-            s.*fruit.primary += 1;
+            s.character.*fruit.primary += 1;
             RecomputeStats(s);
             UseOneUnit(s, i);
             s.touch(dirty::kStats);

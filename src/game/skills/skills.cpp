@@ -83,8 +83,8 @@ std::string WholePart(float value) {
 }  // namespace
 
 void ReadSkillBook(GameState& s, int skill, int slot) {
-    const SkillRecord& k = s.jineng[static_cast<size_t>(skill)];
-    if (s.gongfa != skill / 4 + 1) {
+    const SkillRecord& k = s.skills.jineng[static_cast<size_t>(skill)];
+    if (s.character.gongfa != skill / 4 + 1) {
         ShowMessage(s, "功法类型不符，不能学习！");
     } else if (k.dengji >= kMaxSkillLevel) {
         ShowMessage(s, "技能等级已达上限，无法学习！");
@@ -95,7 +95,7 @@ void ReadSkillBook(GameState& s, int skill, int slot) {
 
 void LearnSkillFromBook(GameState& s, int skill, int slot) {
     UseOneUnit(s, slot);
-    SkillRecord& k = s.jineng[static_cast<size_t>(skill)];
+    SkillRecord& k = s.skills.jineng[static_cast<size_t>(skill)];
     k.shulian += 1;
     if (k.shulian >= k.shulian_max) {
         k.shulian = 0.00000101f;  // shows as 0
@@ -107,9 +107,9 @@ void LearnSkillFromBook(GameState& s, int skill, int slot) {
 }
 
 void EquipCombatSkill(GameState& s, int i) {
-    s.jineng_card = -1;
+    s.screen.jineng_card = -1;
     s.touch(dirty::kSkills);
-    const SkillRecord& skill = s.jineng[static_cast<size_t>(i)];
+    const SkillRecord& skill = s.skills.jineng[static_cast<size_t>(i)];
     if (skill.dengji < 1) {
         ShowMessage(s, "未学习此技能");
         return;
@@ -119,18 +119,18 @@ void EquipCombatSkill(GameState& s, int i) {
         return;
     }
     // A skill already in a slot is refreshed there, so it never sits in both.
-    const auto& z = s.zhandoujineng;
+    const auto& z = s.fight.zhandoujineng;
     size_t k = 0;
     if (z[0].mingzi == skill.mingzi) {
         k = 0;
     } else if (z[1].mingzi == skill.mingzi || (z[1].mingzi.empty() && !z[0].mingzi.empty())) {
         k = 1;
     }
-    s.zhandoujineng[k] = skill;
+    s.fight.zhandoujineng[k] = skill;
 }
 
 void UnequipCombatSkill(GameState& s, int k) {
-    ClearSkillRecord(s.zhandoujineng[static_cast<size_t>(k)]);
+    ClearSkillRecord(s.fight.zhandoujineng[static_cast<size_t>(k)]);
     s.touch(dirty::kSkills);
 }
 
@@ -148,7 +148,7 @@ void RefreshSkillTexts(GameState& s) {
     // Every mouse move over an icon comes here: the page repaints only when a text really changed.
     bool changed = false;
     for (int i = 0; i < kSkillCount; ++i) {
-        SkillRecord& k = s.jineng[static_cast<size_t>(i)];
+        SkillRecord& k = s.skills.jineng[static_cast<size_t>(i)];
         const int level = static_cast<int>(std::floor(k.dengji));
         std::string now = EffectText(i, level), next = EffectText(i, level + 1);
         changed = changed || now != k.xiaoguo || next != k.xiayiji;
@@ -160,12 +160,12 @@ void RefreshSkillTexts(GameState& s) {
 
 void ShowSkillTooltip(GameState& s, int i) {
     RefreshSkillTexts(s);
-    if (s.jineng_card != i) s.touch(dirty::kSkills);
-    s.jineng_card = static_cast<int8_t>(i);
+    if (s.screen.jineng_card != i) s.touch(dirty::kSkills);
+    s.screen.jineng_card = static_cast<int8_t>(i);
 }
 
 SkillCardView BuildSkillCard(const GameState& s, int i) {
-    const SkillRecord& k = s.jineng[static_cast<size_t>(i)];
+    const SkillRecord& k = s.skills.jineng[static_cast<size_t>(i)];
     SkillCardView v;
     v.picture = SkillPicturePath(i);
     v.mingzi = k.mingzi;

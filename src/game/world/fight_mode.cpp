@@ -11,8 +11,8 @@ bool SpecialFightRunning(const Game& game) {
 
 void StartIdling(Game& game) {
     GameState& s = game.state;
-    s.guaji_zhong = true;
-    s.guaiwu_count = static_cast<uint8_t>(s.shuaguai + 1);
+    s.fight.guaji_zhong = true;
+    s.fight.guaiwu_count = static_cast<uint8_t>(s.fight.shuaguai + 1);
     game.clock.start(TimerId::Tim_zhandou);
     s.touch(dirty::kMaps);
 }
@@ -20,17 +20,17 @@ void StartIdling(Game& game) {
 void StopFighting(Game& game) {
     GameState& s = game.state;
     LeaveEveryFight(game);
-    s.log_ticks = 100;  // the next tick clears the log
+    s.fight.log_ticks = 100;  // the next tick clears the log
 }
 
 void LeaveEveryFight(Game& game) {
     GameState& s = game.state;
-    s.guaji_zhong = false;
+    s.fight.guaji_zhong = false;
     game.clock.stop(TimerId::Tim_zhandou);
     game.clock.stop(TimerId::Tim_zhandou_fuben);
     game.clock.stop(TimerId::Tim_zhandou_Boss);
     // The save does not keep the wave counter: a run left by a load would make the next one start mid-way.
-    s.fuben_boshu = 0;
+    s.fight.fuben_boshu = 0;
     for (int i = 0; i < kMonsterSlots; ++i) ClearMonsterSlot(s, i);
     s.touch(dirty::kMaps);
 }

@@ -73,19 +73,19 @@ std::optional<int> MapIndex(std::string_view name) {
 }
 
 const MapInfo* CurrentMap(const GameState& s) {
-    if (s.ditu_mingcheng.empty()) return nullptr;
-    const auto k = MapIndex(s.ditu_mingcheng);
+    if (s.fight.ditu_mingcheng.empty()) return nullptr;
+    const auto k = MapIndex(s.fight.ditu_mingcheng);
     return k ? &kMaps[static_cast<size_t>(*k)] : nullptr;
 }
 
 bool MapButtonVisible(const GameState& s, int k) {
     if (k == 0) return true;
-    return k > 0 && k < kMapCount && s.ditu_jiesuo[static_cast<size_t>(k)];
+    return k > 0 && k < kMapCount && s.world.ditu_jiesuo[static_cast<size_t>(k)];
 }
 
 bool MapButtonChosen(const GameState& s, int k) {
-    return k >= 0 && k < kMapCount && !s.ditu_mingcheng.empty() &&
-           kMaps[static_cast<size_t>(k)].name == s.ditu_mingcheng;
+    return k >= 0 && k < kMapCount && !s.fight.ditu_mingcheng.empty() &&
+           kMaps[static_cast<size_t>(k)].name == s.fight.ditu_mingcheng;
 }
 
 std::string DropListCaption(const GameState& s) {
@@ -102,18 +102,18 @@ void SelectMap(Game& game, int k) {
     if (k < 0 || k >= kMapCount) return;
     GameState& s = game.state;
     const MapInfo& map = kMaps[static_cast<size_t>(k)];
-    if (k >= 1 && !s.ditu_jiesuo[static_cast<size_t>(k)]) {
+    if (k >= 1 && !s.world.ditu_jiesuo[static_cast<size_t>(k)]) {
         ShowMessage(s, std::string(map.unlock_message));
         return;
     }
-    if (s.ditu_mingcheng == map.name) return;
-    s.ditu_mingcheng = std::string(map.name);
+    if (s.fight.ditu_mingcheng == map.name) return;
+    s.fight.ditu_mingcheng = std::string(map.name);
     s.touch(dirty::kMaps);
 }
 
 void UnlockNextMap(GameState& s, int k) {
     if (k < 0 || k + 1 >= kMapCount) return;
-    s.ditu_jiesuo[static_cast<size_t>(k + 1)] = true;
+    s.world.ditu_jiesuo[static_cast<size_t>(k + 1)] = true;
     s.touch(dirty::kMaps);
 }
 

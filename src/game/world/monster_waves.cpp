@@ -138,7 +138,7 @@ void SetMonsterPicture(std::string& path, std::string_view map, int i) {
 // Names, fills and shows one monster of a normal or dungeon wave.
 void BuildMonster(GameState& s, Random& rng, int i, int map, int level, const NameLists& names,
                   const MonsterFormulas& f) {
-    MonsterDisplay& d = s.guaiwu_display[static_cast<size_t>(i)];
+    MonsterDisplay& d = s.screen.guaiwu_display[static_cast<size_t>(i)];
     SetMonsterPicture(d.picture, kMaps[static_cast<size_t>(map)].name, i);
     d.caption.clear();
     d.caption += Pick(names.first, rng);
@@ -167,7 +167,7 @@ std::string MonsterPicturePath(std::string_view map, int i) {
 }
 
 void FillMonsterFields(GameState& s, Random& rng, int i, float level, const MonsterFormulas& f) {
-    MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+    MonsterRecord& m = s.fight.guaiwu[static_cast<size_t>(i)];
     const FieldParts& parts = PartsOf(f, level);
     m.dengji = level;
     for (size_t k = 0; k < f.size(); ++k) {
@@ -178,14 +178,14 @@ void FillMonsterFields(GameState& s, Random& rng, int i, float level, const Mons
         m.*kFieldMembers[k] = static_cast<float>(v);
     }
     m.shengming_now = m.shengming_max;
-    s.guaiwu_display[static_cast<size_t>(i)].bar = MonsterBarWidth(m.shengming_now, m.shengming_max);
+    s.screen.guaiwu_display[static_cast<size_t>(i)].bar = MonsterBarWidth(m.shengming_now, m.shengming_max);
     s.touch(dirty::kMonsters);
 }
 
 void ClearMonsterSlot(GameState& s, int i) {
     if (i < 0 || i >= kMonsterSlots) return;
-    s.guaiwu[static_cast<size_t>(i)] = MonsterRecord{};
-    MonsterDisplay& d = s.guaiwu_display[static_cast<size_t>(i)];
+    s.fight.guaiwu[static_cast<size_t>(i)] = MonsterRecord{};
+    MonsterDisplay& d = s.screen.guaiwu_display[static_cast<size_t>(i)];
     d.caption.clear();
     d.picture.clear();
     d.bar = 0;
@@ -194,13 +194,14 @@ void ClearMonsterSlot(GameState& s, int i) {
 
 void SpawnWave(Game& game) {
     GameState& s = game.state;
-    const auto map = MapIndex(s.ditu_mingcheng);
+    const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
     const MapInfo& info = kMaps[static_cast<size_t>(*map)];
     const NameLists names = NormalNames(*map);
-    const int count = s.guaiwu_count < kMonsterSlots ? s.guaiwu_count : kMonsterSlots;
+    const int count = s.fight.guaiwu_count < kMonsterSlots ? s.fight.guaiwu_count : kMonsterSlots;
     for (int i = 0; i < count; ++i) {
-        int level = static_cast<int>(std::floor(5 * game.rng().next() + static_cast<double>(s.dengji) - 2));
+        int level =
+            static_cast<int>(std::floor(5 * game.rng().next() + static_cast<double>(s.character.dengji) - 2));
         if (level < info.lo) level = info.lo;
         if (level > info.hi) level = info.hi;
         BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].normal);
@@ -209,27 +210,27 @@ void SpawnWave(Game& game) {
 
 void SpawnDungeonWave(Game& game) {
     GameState& s = game.state;
-    ++s.fuben_boshu;
-    if (s.fuben_boshu == 21) {
+    ++s.fight.fuben_boshu;
+    if (s.fight.fuben_boshu == 21) {
         game.clock.stop(TimerId::Tim_zhandou_fuben);
         ClearAllSlots(s);
-        s.log_ticks = 120;
-        s.fuben_boshu = 0;
-        LogBattleNotice(s.battle_log, "副本战斗结束！");
+        s.fight.log_ticks = 120;
+        s.fight.fuben_boshu = 0;
+        LogBattleNotice(s.screen.battle_log, "副本战斗结束！");
         s.touch(dirty::kLog);
         StartIdling(game);
         return;
     }
-    if (s.fuben_boshu == 1) LogBattleNotice(s.battle_log, "副本战斗开始！");
-    LogBattleNotice(s.battle_log, "第 " + std::to_string(s.fuben_boshu) + " 波......");
+    if (s.fight.fuben_boshu == 1) LogBattleNotice(s.screen.battle_log, "副本战斗开始！");
+    LogBattleNotice(s.screen.battle_log, "第 " + std::to_string(s.fight.fuben_boshu) + " 波......");
     s.touch(dirty::kLog);
     ClearAllSlots(s);
-    s.guaiwu_count = static_cast<uint8_t>(std::floor(2 * game.rng().next() + 2));
-    const auto map = MapIndex(s.ditu_mingcheng);
+    s.fight.guaiwu_count = static_cast<uint8_t>(std::floor(2 * game.rng().next() + 2));
+    const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
     const int level = kMaps[static_cast<size_t>(*map)].dungeon_level;
     const NameLists names = DungeonNames(*map);
-    for (int i = 0; i < s.guaiwu_count; ++i) {
+    for (int i = 0; i < s.fight.guaiwu_count; ++i) {
         BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].dungeon);
     }
 }
@@ -237,11 +238,11 @@ void SpawnDungeonWave(Game& game) {
 void SpawnBoss(Game& game) {
     GameState& s = game.state;
     ClearAllSlots(s);
-    s.guaiwu_count = 1;
-    const auto map = MapIndex(s.ditu_mingcheng);
+    s.fight.guaiwu_count = 1;
+    const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
     const MapInfo& info = kMaps[static_cast<size_t>(*map)];
-    MonsterDisplay& d = s.guaiwu_display[0];
+    MonsterDisplay& d = s.screen.guaiwu_display[0];
     d.caption = "Boss";
     AppendLevelSuffix(d.caption, info.boss_level);
     d.picture = "\\pic\\monster\\" + std::string(info.name) + "\\Boss.jpg";

@@ -41,23 +41,23 @@ StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level
     GameState c = s;  // the calculator's own character: the player's is left as it is
     StatisticsBoxes totals = boxes;
     for (int n = 0; n < kStatisticsSamples; ++n) {
-        c.dengji = level;
-        c.guaiwu[0].dengji = monster_level;
-        c.zhaojia = kPrimaryBase + level;
-        c.neili = kPrimaryBase + 5 * level;
-        c.tizhi = kPrimaryBase + level;
-        c.minjie = kPrimaryBase + 2 * level;
+        c.character.dengji = level;
+        c.fight.guaiwu[0].dengji = monster_level;
+        c.character.zhaojia = kPrimaryBase + level;
+        c.character.neili = kPrimaryBase + 5 * level;
+        c.character.tizhi = kPrimaryBase + level;
+        c.character.minjie = kPrimaryBase + 2 * level;
         for (int w = 0; w < kSavedEquipSlots; ++w) ClearEquipmentSlot(c, w);
         for (size_t k = 0; k < kEquipKindWords.size(); ++k) {
             const ItemRecord piece = GenerateEquipment(c, rng, kEquipKindWords[k], 7, 7);
-            c.zhuangbei[k] = piece;
-            c.zhaojia += piece.zhaojia;
-            c.neili += piece.neili;
-            c.tizhi += piece.tizhi;
-            c.minjie += piece.minjie;
+            c.inventory.zhuangbei[k] = piece;
+            c.character.zhaojia += piece.zhaojia;
+            c.character.neili += piece.neili;
+            c.character.tizhi += piece.tizhi;
+            c.character.minjie += piece.minjie;
         }
         RecomputeStats(c);
-        const auto sample = Sample(c, c.shengming_max);
+        const auto sample = Sample(c.stats, c.character.shengming_max);
         for (size_t k = 0; k < totals.size(); ++k) totals[k] += sample[k];
     }
     return Average(totals);
@@ -112,24 +112,24 @@ SeededRandom CalculatorRandom(Game& g) {
 }  // namespace
 
 void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster) {
-    std::string& box = monster ? s.tongji.dengji2_text : s.tongji.dengji_text;
+    std::string& box = monster ? s.screen.tongji.dengji2_text : s.screen.tongji.dengji_text;
     const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && text.size() <= 3) box = std::string(text);
     s.touch(dirty::kStatistics);
 }
 
 void OpenStatistics(GameState& s) {
-    s.tongji.visible = true;
+    s.screen.tongji.visible = true;
     s.touch(dirty::kStatistics);
 }
 
 void CloseStatistics(GameState& s) {
-    s.tongji.visible = false;
+    s.screen.tongji.visible = false;
     s.touch(dirty::kStatistics);
 }
 
 void RunCharacterStatistics(Game& g) {
-    StatisticsPanel& w = g.state.tongji;
+    StatisticsPanel& w = g.state.screen.tongji;
     const auto level = LevelIn(w.dengji_text, kStatisticsMaxLevel);
     const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
     if (!level || !level2) return;
@@ -142,7 +142,7 @@ void RunCharacterStatistics(Game& g) {
 }
 
 void RunMonsterStatistics(Game& g) {
-    StatisticsPanel& w = g.state.tongji;
+    StatisticsPanel& w = g.state.screen.tongji;
     const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
     if (!level2) return;
     w.dengji2_text = WholeText(*level2);

@@ -20,12 +20,12 @@ class BattleTickTest : public FightTest {
   protected:
     BattleTickTest() {
         PlainCharacter();
-        s.shanbi = 100;
-        s.guaiwu_count = 1;
+        s.stats.shanbi = 100;
+        s.fight.guaiwu_count = 1;
         PutMonster(0, 50).shanbi = 100;
     }
     void Equip(int slot, int skill, float level) {
-        SkillRecord& r = s.zhandoujineng[static_cast<size_t>(slot)];
+        SkillRecord& r = s.fight.zhandoujineng[static_cast<size_t>(slot)];
         r.mingzi = std::string(kSkillNames[static_cast<size_t>(skill)]);
         r.dengji = level;
     }
@@ -45,13 +45,13 @@ TEST_F(BattleTickTest, LogIsClearedOnTheHundredthTickBeforeAnythingIsWritten) {
     };
     for (const Case c : {Case{98, false}, Case{99, true}, Case{100, true}, Case{120, true}}) {
         SCOPED_TRACE(static_cast<int>(c.log_ticks_before));
-        s.battle_log.clear();
-        LogSystemNotice(s.battle_log, "旧的一行");
-        s.log_ticks = c.log_ticks_before;
+        s.screen.battle_log.clear();
+        LogSystemNotice(s.screen.battle_log, "旧的一行");
+        s.fight.log_ticks = c.log_ticks_before;
         ScriptedRandom& rng = Script(Join({{0.0}, kDodged, kMonsterMisses}));
         NormalBattleTick(game);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(s.log_ticks, c.cleared ? 0 : c.log_ticks_before + 1);
+        EXPECT_EQ(s.fight.log_ticks, c.cleared ? 0 : c.log_ticks_before + 1);
         const auto lines = Lines();
         ASSERT_EQ(lines.size(), c.cleared ? 2u : 3u);
         EXPECT_EQ(lines.front() == "【系统】:旧的一行", !c.cleared);
@@ -60,15 +60,15 @@ TEST_F(BattleTickTest, LogIsClearedOnTheHundredthTickBeforeAnythingIsWritten) {
 }
 
 TEST_F(BattleTickTest, AllDeadOnlyBuildsTheNextWave) {
-    s.guaiwu[0].shengming_now = 0;
-    game.state.ditu_mingcheng = "尚武村";
-    s.dengji = 5;
-    const float hp = s.shengming_now;
+    s.fight.guaiwu[0].shengming_now = 0;
+    game.state.fight.ditu_mingcheng = "尚武村";
+    s.character.dengji = 5;
+    const float hp = s.character.shengming_now;
     ScriptedRandom& rng = Script(std::vector<double>(19, 0.5));  // level, three name picks, 15 fields
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_GT(s.guaiwu[0].shengming_now, 0);
-    EXPECT_EQ(s.shengming_now, hp);
+    EXPECT_GT(s.fight.guaiwu[0].shengming_now, 0);
+    EXPECT_EQ(s.character.shengming_now, hp);
     EXPECT_TRUE(Lines().empty());
 }
 
@@ -92,8 +92,8 @@ TEST_F(BattleTickTest, SkillTriggerChances) {
     for (const TriggerCase& c : cases) {
         SCOPED_TRACE(std::string(kSkillNames[static_cast<size_t>(c.skill)]) + " roll " +
                      std::to_string(c.roll));
-        s.battle_log.clear();
-        s.log_ticks = 0;
+        s.screen.battle_log.clear();
+        s.fight.log_ticks = 0;
         Equip(0, c.skill, c.level);
         const SkillKind kind = kCombatSkills[static_cast<size_t>(c.skill)].kind;
         std::vector<double> draws;
@@ -115,20 +115,20 @@ TEST_F(BattleTickTest, SkillTriggerChances) {
 }
 
 TEST_F(BattleTickTest, AreaSkillHitsEveryLiveMonsterOnceAndTheVictoryFollows) {
-    s.guaiwu_count = 3;
-    s.mingzhong = 1000;
-    s.pugong = 18;
+    s.fight.guaiwu_count = 3;
+    s.stats.mingzhong = 1000;
+    s.stats.pugong = 18;
     PutMonster(0, 1, 1, "甲(lv1)");
     PutMonster(1, 0, 1, "乙(lv1)");  // already dead: skipped
     PutMonster(2, 1, 1, "丙(lv1)");
     Equip(0, 2, 10);  // 流云回风
     // Trigger, two blows that kill, then the victory's five stackable rolls (no map: no equipment).
     ScriptedRandom& rng = Script(Join({{0.0}, kHit, kHit, std::vector<double>(5, 0.99)}));
-    const float hp = s.shengming_now;
+    const float hp = s.character.shengming_now;
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.shengli_cishu, 1.00000101f);
-    EXPECT_EQ(s.shengming_now, hp);  // nobody struck back
+    EXPECT_EQ(s.achievements.shengli_cishu, 1.00000101f);
+    EXPECT_EQ(s.character.shengming_now, hp);  // nobody struck back
     const std::vector<std::string> expected = {
         "【战斗】:你 使用了 流云回风", "【战斗】:你 对 甲(lv1) 造成 17 点伤害", "【系统】:你 干掉了 甲(lv1)",
         "【战斗】:你 对 丙(lv1) 造成 17 点伤害", "【系统】:你 干掉了 丙(lv1)"};
@@ -142,7 +142,7 @@ TEST_F(BattleTickTest, BothSlotsAttackSkillsLeaveTheMonstersPhasePlain) {
     ScriptedRandom& rng = Script(Join({{0.7, 0.99, 0.0}, kDodged, {0.2}, kMonsterMisses}));
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.current_skill.mingzi, "突如其来");
+    EXPECT_EQ(s.fight.current_skill.mingzi, "突如其来");
     EXPECT_EQ(Lines().size(), 2u);
 }
 
@@ -153,20 +153,20 @@ TEST_F(BattleTickTest, BothSlotsDefenceSkillsLeaveTheCharacterPhasePlain) {
     ScriptedRandom& rng = Script(Join({{0.2, 0.0}, kDodged, {0.9, 0.99}, kMonsterMisses}));
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.current_skill.mingzi, "铜头铁盾");
+    EXPECT_EQ(s.fight.current_skill.mingzi, "铜头铁盾");
 }
 
 TEST_F(BattleTickTest, SingleTargetSkillMultipliesItsAttack) {
-    s.mingzhong = 1000;
-    s.pugong = 10;
-    s.waigong = 10;
-    s.neigong = 10;
+    s.stats.mingzhong = 1000;
+    s.stats.pugong = 10;
+    s.stats.waigong = 10;
+    s.stats.neigong = 10;
     PutMonster(0, 1000).shanbi = 0;
     Equip(0, 12, 10);  // 水火不容: external and internal attack × 2
     ScriptedRandom& rng = Script(Join({{0.0, 0.0}, kHit, kMonsterMisses}));
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(1000 - s.guaiwu[0].shengming_now, 42);  // Int(0.85 · (10 + 20 + 20))
+    EXPECT_EQ(1000 - s.fight.guaiwu[0].shengming_now, 42);  // Int(0.85 · (10 + 20 + 20))
 }
 
 // 别出心裁 raises 普防 in normal fights, 外防 and 内防 in dungeon and boss fights.
@@ -176,8 +176,8 @@ TEST_F(BattleTickTest, DefenceSkillRaisesTheDefencesOfTheFightMode) {
         float lost;
     };
     for (const Case c : {Case{FightMode::Normal, 4}, Case{FightMode::Dungeon, 6}, Case{FightMode::Boss, 6}}) {
-        s.pufang = 10;
-        s.shengming_now = 1000;
+        s.stats.pufang = 10;
+        s.character.shengming_now = 1000;
         MonsterRecord& m = PutMonster(0, 50);
         m.shanbi = 100;
         m.mingzhong = 1000;
@@ -187,13 +187,13 @@ TEST_F(BattleTickTest, DefenceSkillRaisesTheDefencesOfTheFightMode) {
         const FightRules rules{c.mode, SpawnWave, ResolveVictory, nullptr};
         RunBattleTick(game, rules);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(1000 - s.shengming_now, c.lost);  // 18 - 13 = 5 → 4; 18 - 10 = 8 → 6
+        EXPECT_EQ(1000 - s.character.shengming_now, c.lost);  // 18 - 13 = 5 → 4; 18 - 10 = 8 → 6
     }
 }
 
 TEST_F(BattleTickTest, DefeatByTheSecondMonsterStopsTheThird) {
-    s.guaiwu_count = 3;
-    s.shengming_now = 10;
+    s.fight.guaiwu_count = 3;
+    s.character.shengming_now = 10;
     PutMonster(0, 50, 1, "甲(lv1)").shanbi = 100;
     MonsterRecord& killer = PutMonster(1, 50, 1, "乙(lv1)");
     killer.mingzhong = 1000;
@@ -206,39 +206,39 @@ TEST_F(BattleTickTest, DefeatByTheSecondMonsterStopsTheThird) {
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], "【战斗】:乙(lv1) 对 你 造成 15 点伤害");
     EXPECT_EQ(lines[3], "【系统】:你 被 乙(lv1) 干掉了");
-    EXPECT_EQ(s.shengming_now, s.shengming_max);
-    for (const MonsterRecord& m : s.guaiwu) EXPECT_EQ(m.shengming_now, 0);
-    EXPECT_EQ(s.guaiwu_display[2].caption, "丙(lv1)");  // captions stay until the next wave
-    EXPECT_EQ(s.tally.defeats, 1u);
+    EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);
+    for (const MonsterRecord& m : s.fight.guaiwu) EXPECT_EQ(m.shengming_now, 0);
+    EXPECT_EQ(s.screen.guaiwu_display[2].caption, "丙(lv1)");  // captions stay until the next wave
+    EXPECT_EQ(s.session.tally.defeats, 1u);
 }
 
 TEST_F(BattleTickTest, NoRewardBelowOneHpAndTheNextTickBuildsAWave) {
-    s.shengming_now = 0.4f;
-    s.mingzhong = 1000;
-    s.pugong = 18;
+    s.character.shengming_now = 0.4f;
+    s.stats.mingzhong = 1000;
+    s.stats.pugong = 18;
     PutMonster(0, 1).shanbi = 0;
     ScriptedRandom& rng = Script(Join({{0.0}, kHit}));
     NormalBattleTick(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.shengli_cishu, 0);
-    EXPECT_EQ(s.jinbi, 0);
-    EXPECT_EQ(s.shengming_now, 0.4f);
+    EXPECT_EQ(s.achievements.shengli_cishu, 0);
+    EXPECT_EQ(s.character.jinbi, 0);
+    EXPECT_EQ(s.character.shengming_now, 0.4f);
 
-    s.ditu_mingcheng = "尚武村";
-    s.dengji = 1;
+    s.fight.ditu_mingcheng = "尚武村";
+    s.character.dengji = 1;
     Script(std::vector<double>(19, 0.5));
     NormalBattleTick(game);
-    EXPECT_GT(s.guaiwu[0].shengming_now, 0);
+    EXPECT_GT(s.fight.guaiwu[0].shengming_now, 0);
 }
 
 TEST_F(BattleTickTest, BossRulesCallTheirFailureRightAfterTheDefeat) {
-    s.ditu_mingcheng = "尚武村";
-    s.shengming_now = 10;
+    s.fight.ditu_mingcheng = "尚武村";
+    s.character.shengming_now = 10;
     MonsterRecord& boss = PutMonster(0, 50, 10, "Boss(lv10)");
     boss.mingzhong = 1000;
     boss.pugong = 18;
     game.clock.start(TimerId::Tim_zhandou_Boss);
-    s.boss_lengque_fen = 15;
+    s.cooldowns.boss.fen = 15;
     const FightRules rules{FightMode::Boss, SpawnBoss, ResolveVictory, HandleBossFailure};
     ScriptedRandom& rng = Script(Join({{0.0}, kDodged, kHit}));
     RunBattleTick(game, rules);
@@ -249,10 +249,10 @@ TEST_F(BattleTickTest, BossRulesCallTheirFailureRightAfterTheDefeat) {
     EXPECT_EQ(lines.back(), "【系统】:挑战Boss失败");
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
-    EXPECT_TRUE(s.guaji_zhong);
-    EXPECT_EQ(s.boss_lengque_fen, 0);
-    EXPECT_TRUE(s.guaiwu_display[0].caption.empty());
-    EXPECT_EQ(s.shengming_now, s.shengming_max);
+    EXPECT_TRUE(s.fight.guaji_zhong);
+    EXPECT_EQ(s.cooldowns.boss.fen, 0);
+    EXPECT_TRUE(s.screen.guaiwu_display[0].caption.empty());
+    EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);
 }
 
 }  // namespace

@@ -35,30 +35,31 @@ class FightTest : public ::testing::Test {
         ScriptedRandom rng(weapon);
         SetUpNewCharacter(s, rng, gongfa);
         StartUp(game);
-        s.guaiwu[0] = MonsterRecord{};
+        s.fight.guaiwu[0] = MonsterRecord{};
     }
 
     /// Plain statistics for a blow: only `pugong` attacks, nothing defends, nothing crits.
     void PlainCharacter() {
-        s.pugong = s.waigong = s.neigong = 0;
-        s.mingzhong = s.baoji = s.baoshang = 0;
-        s.pufang = s.waifang = s.neifang = s.shanbi = s.kangbao = s.jianshang = 0;
-        s.shengming_max = s.shengming_now = 1000;
+        s.stats.pugong = s.stats.waigong = s.stats.neigong = 0;
+        s.stats.mingzhong = s.stats.baoji = s.stats.baoshang = 0;
+        s.stats.pufang = s.stats.waifang = s.stats.neifang = s.stats.shanbi = s.stats.kangbao =
+            s.stats.jianshang = 0;
+        s.character.shengming_max = s.character.shengming_now = 1000;
     }
 
     /// Puts a live monster into slot i with the given HP and level, everything else 0.
     MonsterRecord& PutMonster(int i, float hp, float level = 1, std::string caption = "王书之(lv1)") {
-        MonsterRecord& m = s.guaiwu[static_cast<size_t>(i)];
+        MonsterRecord& m = s.fight.guaiwu[static_cast<size_t>(i)];
         m = MonsterRecord{};
         m.dengji = level;
         m.shengming_now = m.shengming_max = hp;
-        s.guaiwu_display[static_cast<size_t>(i)].caption = std::move(caption);
-        s.guaiwu_display[static_cast<size_t>(i)].bar = kMonsterBarFull;
+        s.screen.guaiwu_display[static_cast<size_t>(i)].caption = std::move(caption);
+        s.screen.guaiwu_display[static_cast<size_t>(i)].bar = kMonsterBarFull;
         return m;
     }
 
     /// The log's plain lines.
-    std::vector<std::string> Lines() const { return s.battle_log.lines(); }
+    std::vector<std::string> Lines() const { return s.screen.battle_log.lines(); }
 
     Game game;
     GameState& s = game.state;

@@ -36,15 +36,15 @@ class LogLinesTest : public FightTest {
   protected:
     LogLinesTest() {
         PlainCharacter();
-        s.pugong = 18;  // with r6 = 0 a plain blow does Int(0.85 · 18) = 15
-        s.guaiwu_count = 1;
-        s.ditu_mingcheng = "尚武村";
+        s.stats.pugong = 18;  // with r6 = 0 a plain blow does Int(0.85 · 18) = 15
+        s.fight.guaiwu_count = 1;
+        s.fight.ditu_mingcheng = "尚武村";
     }
 
     std::vector<ShownRun> Runs() const {
         std::vector<ShownRun> out;
-        for (const LogRun& r : s.battle_log.runs()) {
-            out.push_back({std::string(s.battle_log.run_text(r)), r.rgb, r.bold});
+        for (const LogRun& r : s.screen.battle_log.runs()) {
+            out.push_back({std::string(s.screen.battle_log.run_text(r)), r.rgb, r.bold});
         }
         return out;
     }
@@ -58,7 +58,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
     const LineCase cases[] = {
         {"character hits",
          [&] {
-             s.mingzhong = 1000;
+             s.stats.mingzhong = 1000;
              Script(hit);
              StrikeMonster(game, 0, 1, 1, 1, 1);
          },
@@ -71,8 +71,8 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"点伤害\n", kBlack, false}}},
         {"character hits critically",
          [&] {
-             s.mingzhong = 1000;
-             s.baoji = 10;
+             s.stats.mingzhong = 1000;
+             s.stats.baoji = 10;
              Script(crit);
              StrikeMonster(game, 0, 1, 1, 1, 1);
          },
@@ -86,7 +86,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"（暴击）\n", kRed, false}}},
         {"character is dodged",
          [&] {
-             s.guaiwu[0].shanbi = 1000;
+             s.fight.guaiwu[0].shanbi = 1000;
              Script(kDodged);
              StrikeMonster(game, 0, 1, 1, 1, 1);
          },
@@ -99,8 +99,8 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"了\n", kBlack, false}}},
         {"kill after the hit line",
          [&] {
-             s.mingzhong = 1000;
-             s.guaiwu[0].shengming_now = 15;
+             s.stats.mingzhong = 1000;
+             s.fight.guaiwu[0].shengming_now = 15;
              Script(hit);
              StrikeMonster(game, 0, 1, 1, 1, 1);
          },
@@ -117,9 +117,9 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"王书之(lv1)\n", kBrown, true}}},
         {"monster hits critically",
          [&] {
-             s.guaiwu[0].mingzhong = 1000;
-             s.guaiwu[0].pugong = 18;
-             s.guaiwu[0].baoji = 10;
+             s.fight.guaiwu[0].mingzhong = 1000;
+             s.fight.guaiwu[0].pugong = 18;
+             s.fight.guaiwu[0].baoji = 10;
              Script(crit);
              StrikeCharacter(game, 0, 1, 1, 1);
          },
@@ -133,7 +133,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"（暴击）\n", kRed, false}}},
         {"monster is dodged",
          [&] {
-             s.shanbi = 1000;
+             s.stats.shanbi = 1000;
              Script(kDodged);
              StrikeCharacter(game, 0, 1, 1, 1);
          },
@@ -146,7 +146,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"了\n", kBlack, false}}},
         {"defeat",
          [&] {
-             s.shengming_now = 0;
+             s.character.shengming_now = 0;
              HandleDefeat(game, 0);
          },
          {{"【系统】:", kBlue, true},
@@ -156,7 +156,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
           {"干掉了\n", kBlack, false}}},
         {"skill use",
          [&] {
-             s.current_skill.mingzi = "突如其来";
+             s.fight.current_skill.mingzi = "突如其来";
              LogSkillUse(s);
          },
          {{"【战斗】:", kRed, true},
@@ -167,15 +167,15 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
          [&] { LogBackpackFull(s); },
          {{"【系统】:", kBlue, true}, {"你的背包满了，请清理！ \n", kBlue, true}}},
         {"dungeon notice",
-         [&] { LogBattleNotice(s.battle_log, "副本战斗结束！"); },
+         [&] { LogBattleNotice(s.screen.battle_log, "副本战斗结束！"); },
          {{"【战斗】:", kRed, true}, {"副本战斗结束！\n", kBlue, true}}},
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.what);
         PlainCharacter();
-        s.pugong = 18;
+        s.stats.pugong = 18;
         PutMonster(0, 100);
-        s.battle_log.clear();
+        s.screen.battle_log.clear();
         c.act();
         EXPECT_EQ(Runs(), c.runs);
     }
@@ -183,7 +183,7 @@ TEST_F(LogLinesTest, EveryLineOfTheFight) {
 
 TEST_F(LogLinesTest, LostBossFightWritesTheDefeatThenTheFailure) {
     PutMonster(0, 100, 10, "Boss(lv10)");
-    s.shengming_now = 0;
+    s.character.shengming_now = 0;
     HandleDefeat(game, 0);
     HandleBossFailure(game);
     const std::vector<ShownRun> expected = {{"【系统】:", kBlue, true},     {"你 ", kBlue, true},

@@ -24,10 +24,10 @@ class SpecialFightTest : public FightTest {
     SpecialFightTest() {
         NewCharacter(1);
         PlainCharacter();
-        s.pugong = 1e6f;
-        s.mingzhong = 1e6f;
-        s.dengji = 50;
-        s.jingyan_max = JingyanMax(50);
+        s.stats.pugong = 1e6f;
+        s.stats.mingzhong = 1e6f;
+        s.character.dengji = 50;
+        s.character.jingyan_max = JingyanMax(50);
         SelectMap(game, 0);
     }
     static std::vector<double> Draws(size_t n, double value) { return std::vector<double>(n, value); }
@@ -56,31 +56,32 @@ constexpr size_t kDungeonWaveDraws = 1 + 2 * 18;
 constexpr size_t kDungeonListDraws = 92;
 
 TEST_F(SpecialFightTest, TwentyWaveDungeonWithADefeatAtWaveSeven) {
-    s.zhandoujineng[0].mingzi = "流云回风";  // hits every monster when its roll succeeds (48 % at level 10)
-    s.zhandoujineng[0].dengji = 10;
+    s.fight.zhandoujineng[0].mingzi =
+        "流云回风";  // hits every monster when its roll succeeds (48 % at level 10)
+    s.fight.zhandoujineng[0].dengji = 10;
     ASSERT_TRUE(EnterDungeon(game));
-    const float reputation = s.shengwang;
+    const float reputation = s.character.shengwang;
     for (int wave = 1; wave <= 20; ++wave) {
         SCOPED_TRACE(wave);
         ScriptedRandom* rng = &Script(Draws(kDungeonWaveDraws, 0.0));
         DungeonBattleTick(game);
         EXPECT_EQ(rng->remaining(), 0u);
-        ASSERT_EQ(s.fuben_boshu, wave);
-        ASSERT_EQ(s.guaiwu_count, 2);
+        ASSERT_EQ(s.fight.fuben_boshu, wave);
+        ASSERT_EQ(s.fight.guaiwu_count, 2);
         if (wave == 7) {
             // The skill's roll fails, the plain blow misses, the first monster kills.
-            s.shengming_now = 1;
+            s.character.shengming_now = 1;
             rng = &Script({0.99, 0.0, 0.0, 0.0, 0.9, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
             DungeonBattleTick(game);
             EXPECT_EQ(rng->remaining(), 0u);
-            EXPECT_EQ(s.shengming_now, s.shengming_max);
+            EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);
             continue;
         }
         // The skill fires and kills both; the victory draws the piece count and a failed equipment roll, and
         // only the last wave rolls the big list before them.
         std::vector<double> fight = Then(Then({0.0}, kKillingBlow), kKillingBlow);
         if (wave == 20) {
-            EXPECT_EQ(s.tally.stackables, 0u) << "no stackable drop before the last wave";
+            EXPECT_EQ(s.session.tally.stackables, 0u) << "no stackable drop before the last wave";
             fight = Then(fight, Draws(kDungeonListDraws, 0.0));
         }
         rng = &Script(Then(fight, {0.5, 0.99}));
@@ -95,18 +96,19 @@ TEST_F(SpecialFightTest, TwentyWaveDungeonWithADefeatAtWaveSeven) {
     const auto defeat = std::find(lines.begin(), lines.end(), "【系统】:你 被 张副本(lv9) 干掉了");
     ASSERT_NE(defeat, lines.end());
     EXPECT_EQ(*(defeat + 1), "【战斗】:第 8 波......");
-    EXPECT_EQ(s.tally.dungeon_victories, 19u);
-    EXPECT_EQ(s.tally.defeats, 1u);
-    EXPECT_NEAR(s.fuben_cishu, 19, 1e-4);
-    EXPECT_NEAR(s.shengwang - reputation, 19 * 11, 1e-3);
-    EXPECT_NEAR(s.shengwang_leiji, 19 * 11, 1e-3);
-    EXPECT_EQ(s.tally.stackables, kDungeonListDraws) << "band 1 drops every item of the list at draw 0";
-    EXPECT_EQ(std::floor(s.beibao_count[static_cast<size_t>(*FindStack(s, "低级生命药剂"))]), 51);
+    EXPECT_EQ(s.session.tally.dungeon_victories, 19u);
+    EXPECT_EQ(s.session.tally.defeats, 1u);
+    EXPECT_NEAR(s.achievements.fuben_cishu, 19, 1e-4);
+    EXPECT_NEAR(s.character.shengwang - reputation, 19 * 11, 1e-3);
+    EXPECT_NEAR(s.achievements.shengwang_leiji, 19 * 11, 1e-3);
+    EXPECT_EQ(s.session.tally.stackables, kDungeonListDraws)
+        << "band 1 drops every item of the list at draw 0";
+    EXPECT_EQ(std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s, "低级生命药剂"))]), 51);
     EXPECT_TRUE(FindStack(s, "怒发冲冠"));
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_fuben));
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
-    EXPECT_TRUE(s.guaji_zhong);
-    EXPECT_EQ(s.fuben_boshu, 0);
+    EXPECT_TRUE(s.fight.guaji_zhong);
+    EXPECT_EQ(s.fight.fuben_boshu, 0);
 }
 
 TEST_F(SpecialFightTest, BossVictoryOpensTheNextMapAndEndsInNormalIdling) {
@@ -114,8 +116,8 @@ TEST_F(SpecialFightTest, BossVictoryOpensTheNextMapAndEndsInNormalIdling) {
     ScriptedRandom* rng = &Script({});
     BossBattleTick(game);  // 尚武村's boss has no randomised field
     EXPECT_EQ(rng->remaining(), 0u);
-    ASSERT_EQ(s.guaiwu_display[0].caption, "Boss(lv10)");
-    const float reputation = s.shengwang;
+    ASSERT_EQ(s.screen.guaiwu_display[0].caption, "Boss(lv10)");
+    const float reputation = s.character.shengwang;
     // The blow (target draw, six draws), the boss list at draw 0 (band 1), then one piece: count, chance,
     // type 武器, quality roll q = 5 (神话), and the generator's own draws.
     std::vector<double> draws = Then(Then({0.0}, kKillingBlow), Draws(77, 0.0));
@@ -123,26 +125,26 @@ TEST_F(SpecialFightTest, BossVictoryOpensTheNextMapAndEndsInNormalIdling) {
     BossBattleTick(game);
     EXPECT_EQ(rng->remaining(), 0u);
 
-    EXPECT_EQ(s.tally.boss_victories, 1u);
-    EXPECT_NEAR(s.boss_cishu, 1, 1e-6);
-    EXPECT_NEAR(s.shengwang - reputation, 50, 1e-3);
+    EXPECT_EQ(s.session.tally.boss_victories, 1u);
+    EXPECT_NEAR(s.achievements.boss_cishu, 1, 1e-6);
+    EXPECT_NEAR(s.character.shengwang - reputation, 50, 1e-3);
     // Band 1: the low potion of each group in every one of its 6, 6, 6 and 5 rounds, 体力药剂, 低级强化石,
     // 中级强化石 and 中级幸运石.
-    EXPECT_EQ(s.tally.stackables, 27u);
-    EXPECT_EQ(std::floor(s.beibao_count[static_cast<size_t>(*FindStack(s, "低级经验药剂"))]), 5);
+    EXPECT_EQ(s.session.tally.stackables, 27u);
+    EXPECT_EQ(std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s, "低级经验药剂"))]), 5);
     EXPECT_FALSE(FindStack(s, "中级生命药剂"));
-    EXPECT_EQ(s.tally.equipment[static_cast<size_t>(Quality::Shenhua)], 1u);
+    EXPECT_EQ(s.session.tally.equipment[static_cast<size_t>(Quality::Shenhua)], 1u);
 
-    EXPECT_TRUE(s.ditu_jiesuo[1]);
+    EXPECT_TRUE(s.world.ditu_jiesuo[1]);
     EXPECT_TRUE(MapButtonVisible(s, 1));
-    EXPECT_FALSE(s.ditu_jiesuo[2]);
+    EXPECT_FALSE(s.world.ditu_jiesuo[2]);
     EXPECT_EQ(Lines().back(), "【系统】:恭喜您挑战Boss成功！");
-    EXPECT_EQ(s.shengming_now, s.shengming_max);
-    for (const MonsterRecord& m : s.guaiwu) EXPECT_EQ(m, MonsterRecord{});
-    EXPECT_TRUE(s.guaiwu_display[0].caption.empty());
+    EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);
+    for (const MonsterRecord& m : s.fight.guaiwu) EXPECT_EQ(m, MonsterRecord{});
+    EXPECT_TRUE(s.screen.guaiwu_display[0].caption.empty());
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
-    EXPECT_TRUE(s.guaji_zhong);
+    EXPECT_TRUE(s.fight.guaji_zhong);
     EXPECT_EQ(BossButtonCaption(s), "00:15:00") << "a victory leaves the cooldown running";
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_Boss));
 }
@@ -157,14 +159,14 @@ TEST_F(SpecialFightTest, BossVictoriesAtTheEndOfTheChain) {
     };
     for (const Case c : {Case{13, false, 0}, Case{12, true, 78}}) {
         SCOPED_TRACE(c.map);
-        s.battle_log.clear();
-        s.ditu_jiesuo.fill(false);
-        s.ditu_jiesuo[static_cast<size_t>(c.map)] = true;
+        s.screen.battle_log.clear();
+        s.world.ditu_jiesuo.fill(false);
+        s.world.ditu_jiesuo[static_cast<size_t>(c.map)] = true;
         SelectMap(game, c.map);
-        const ItemRecord piece = s.beibao[0];  // the starter weapon: nothing stacks onto it
-        for (int i = 0; c.full_backpack && i <= s.beibao_last; ++i) {
-            s.beibao[static_cast<size_t>(i)] = piece;
-            s.beibao_count[static_cast<size_t>(i)] = 1;
+        const ItemRecord piece = s.inventory.beibao[0];  // the starter weapon: nothing stacks onto it
+        for (int i = 0; c.full_backpack && i <= s.inventory.beibao_last; ++i) {
+            s.inventory.beibao[static_cast<size_t>(i)] = piece;
+            s.inventory.beibao_count[static_cast<size_t>(i)] = 1;
         }
         game.clock.start(TimerId::Tim_zhandou_Boss);
         PutMonster(0, 0, static_cast<float>(kMaps[static_cast<size_t>(c.map)].boss_level), "Boss");
@@ -174,7 +176,8 @@ TEST_F(SpecialFightTest, BossVictoriesAtTheEndOfTheChain) {
         EXPECT_EQ(CountLines("【系统】:你的背包满了，请清理！ "), c.lost_lines);
         EXPECT_EQ(Lines().back(), "【系统】:恭喜您挑战Boss成功！");
         for (int k = 1; k < kMapCount; ++k) {
-            EXPECT_EQ(s.ditu_jiesuo[static_cast<size_t>(k)], k == c.map || (k == 13 && c.map == 12)) << k;
+            EXPECT_EQ(s.world.ditu_jiesuo[static_cast<size_t>(k)], k == c.map || (k == 13 && c.map == 12))
+                << k;
         }
         EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     }
@@ -195,14 +198,14 @@ TEST_F(SpecialFightTest, UsedUpExperiencePotionEmptiesItsSlotInEveryMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        s.guaji_shezhi.jingyanyao = true;
-        s.guajiyao[3] = BuildItemRecord("低级经验药剂");
-        s.guajiyao_count[3] = 1;
+        s.screen.guaji_shezhi.jingyanyao = true;
+        s.inventory.guajiyao[3] = BuildItemRecord("低级经验药剂");
+        s.inventory.guajiyao_count[3] = 1;
         PutMonster(0, 0, 9);
         Script(c.draws);
         c.victory(game);
-        EXPECT_TRUE(s.guajiyao[3].empty());
-        EXPECT_EQ(s.guajiyao_count[3], 0);
+        EXPECT_TRUE(s.inventory.guajiyao[3].empty());
+        EXPECT_EQ(s.inventory.guajiyao_count[3], 0);
     }
 }
 

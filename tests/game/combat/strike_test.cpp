@@ -13,12 +13,12 @@ class StrikeTest : public FightTest {
   protected:
     StrikeTest() {
         PlainCharacter();
-        s.pugong = 18;  // with r6 = 0 a plain blow does Int(0.85 · 18) = 15
-        s.guaiwu_count = 3;
+        s.stats.pugong = 18;  // with r6 = 0 a plain blow does Int(0.85 · 18) = 15
+        s.fight.guaiwu_count = 3;
     }
     void PutPotion(int slot, const char* name, float count) {
-        s.guajiyao[static_cast<size_t>(slot)] = BuildItemRecord(name);
-        s.guajiyao_count[static_cast<size_t>(slot)] = count;
+        s.inventory.guajiyao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+        s.inventory.guajiyao_count[static_cast<size_t>(slot)] = count;
     }
 };
 
@@ -42,9 +42,9 @@ TEST_F(StrikeTest, CharacterHitMargins) {
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        s.mingzhong = c.mingzhong;
-        s.jineng[7].dengji = c.yudi_level;
-        s.battle_log.clear();
+        s.stats.mingzhong = c.mingzhong;
+        s.skills.jineng[7].dengji = c.yudi_level;
+        s.screen.battle_log.clear();
         MonsterRecord& m = PutMonster(0, 100);
         m.shanbi = c.shanbi;
         ScriptedRandom& rng = Script({c.r1, c.r2, c.r3, 0.5, 0.5, 0.0});
@@ -68,16 +68,16 @@ TEST_F(StrikeTest, MonsterHitMargins) {
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        s.shanbi = c.shanbi;
-        s.jineng[3].dengji = c.yudi_level;
-        s.shengming_now = 1000;
+        s.stats.shanbi = c.shanbi;
+        s.skills.jineng[3].dengji = c.yudi_level;
+        s.character.shengming_now = 1000;
         MonsterRecord& m = PutMonster(0, 100);
         m.mingzhong = c.mingzhong;
         m.pugong = 18;
         ScriptedRandom& rng = Script({c.r1, c.r2, c.r3, 0.5, 0.5, 0.0});
         StrikeCharacter(game, 0, 1, 1, 1);
         EXPECT_EQ(rng.remaining(), c.hits ? 0u : 3u);
-        EXPECT_EQ(s.shengming_now, c.hits ? 985 : 1000);
+        EXPECT_EQ(s.character.shengming_now, c.hits ? 985 : 1000);
     }
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 4u);
@@ -104,13 +104,13 @@ TEST_F(StrikeTest, CharacterCriticalBlows) {
         {"critical damage 150 against reduction 300: factor 1 + 300/600", 300, 100, 150, 300, 0, 0.5, 0.09,
          22},
     };
-    s.mingzhong = 1000;
+    s.stats.mingzhong = 1000;
     for (const CritCase& c : cases) {
         SCOPED_TRACE(c.what);
-        s.baoji = c.baoji;
-        s.baoshang = c.baoshang;
-        s.jineng[15].dengji = c.nufa_level;
-        s.battle_log.clear();
+        s.stats.baoji = c.baoji;
+        s.stats.baoshang = c.baoshang;
+        s.skills.jineng[15].dengji = c.nufa_level;
+        s.screen.battle_log.clear();
         MonsterRecord& m = PutMonster(0, 100);
         m.kangbao = c.kangbao;
         m.jianshang = c.jianshang;
@@ -120,7 +120,7 @@ TEST_F(StrikeTest, CharacterCriticalBlows) {
         const bool crit = c.damage != 15;
         EXPECT_EQ(Lines()[0].ends_with("（暴击）"), crit);
         // The damage run is magenta, bold only when critical.
-        const auto& runs = s.battle_log.runs();
+        const auto& runs = s.screen.battle_log.runs();
         const auto it = std::find_if(runs.begin(), runs.end(),
                                      [](const LogRun& r) { return r.rgb == logcolour::kMagenta; });
         ASSERT_NE(it, runs.end());
@@ -130,29 +130,29 @@ TEST_F(StrikeTest, CharacterCriticalBlows) {
 
 TEST_F(StrikeTest, CriticalBlowWithoutCriticalDamageOnEitherSideKeepsItsDamage) {
     // 2·0 / (1.5·0 + 0) has no value: such a blow counts with a factor of 1 instead of failing.
-    s.mingzhong = 1000;
-    s.baoji = 300;
-    s.baoshang = 0;
+    s.stats.mingzhong = 1000;
+    s.stats.baoji = 300;
+    s.stats.baoshang = 0;
     MonsterRecord& m = PutMonster(0, 100);
     Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
     StrikeMonster(game, 0, 1, 1, 1, 1);
     EXPECT_EQ(m.shengming_now, 85);
     EXPECT_EQ(Lines()[0], "【战斗】:你 对 王书之(lv1) 造成 15 点伤害（暴击）");
 
-    s.jianshang = 0;
+    s.stats.jianshang = 0;
     m.mingzhong = 100;
     m.pugong = 18;
     m.baoji = 10;
     m.baoshang = 0;
     Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
     StrikeCharacter(game, 0, 1, 1, 1);
-    EXPECT_EQ(s.shengming_now, 1000 - 15);
+    EXPECT_EQ(s.character.shengming_now, 1000 - 15);
 }
 
 TEST_F(StrikeTest, MonsterBlowsUseOnePointFiveWhenCriticalAndSingleArithmetic) {
-    s.shanbi = 0;
-    s.kangbao = 0;
-    s.jianshang = 0;
+    s.stats.shanbi = 0;
+    s.stats.kangbao = 0;
+    s.stats.jianshang = 0;
     MonsterRecord& m = PutMonster(0, 100);
     m.mingzhong = 100;
     m.pugong = 18;
@@ -160,16 +160,16 @@ TEST_F(StrikeTest, MonsterBlowsUseOnePointFiveWhenCriticalAndSingleArithmetic) {
     m.baoshang = 150;  // factor 1 + 1.5·150 / (0 + 150) = 2.5
     Script({0.5, 0.5, 0.0, 0.5, 0.0, 0.0});
     StrikeCharacter(game, 0, 1, 1, 1);
-    EXPECT_EQ(s.shengming_now, 1000 - 38);  // Int(15.3 · 2.5)
+    EXPECT_EQ(s.character.shengming_now, 1000 - 38);  // Int(15.3 · 2.5)
     EXPECT_EQ(Lines()[0], "【战斗】:王书之(lv1) 对 你 造成 38 点伤害（暴击）");
 
     // No critical, in Single arithmetic: 0.15 · 711 · 0.203 + 0.85 · 711 comes to 626 (doubles: 625.99994).
     m.pugong = 711;
     m.baoji = 0;
-    s.shengming_now = s.shengming_max = 10000;
+    s.character.shengming_now = s.character.shengming_max = 10000;
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.203});
     StrikeCharacter(game, 0, 1, 1, 1);
-    EXPECT_EQ(s.shengming_now, 10000 - 626);
+    EXPECT_EQ(s.character.shengming_now, 10000 - 626);
 }
 
 // Potions of the idle slots multiply the damage after the Int, before the floor of 1; a dodged blow
@@ -195,26 +195,26 @@ TEST_F(StrikeTest, AttackPotions) {
         {"低级攻击药剂", false, 5, 1000, false, 1, 5},
         {"低级攻击药剂", true, 1, 0, true, 0, 0},
     };
-    s.mingzhong = 1000;
+    s.stats.mingzhong = 1000;
     for (const PotionCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.setting ? " on" : " off"));
-        s.battle_log.clear();
+        s.screen.battle_log.clear();
         PutPotion(1, c.name, c.count);
-        s.guaji_shezhi.gongjiyao = c.setting;
+        s.screen.guaji_shezhi.gongjiyao = c.setting;
         MonsterRecord& m = PutMonster(0, 100);
         m.pufang = c.pufang;
         if (c.dodged) {
             m.shanbi = 1e6f;
-            s.mingzhong = 0;
+            s.stats.mingzhong = 0;
             Script(kDodged);
         } else {
-            s.mingzhong = 1000;
+            s.stats.mingzhong = 1000;
             Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
         }
         StrikeMonster(game, 0, 1, 1, 1, 1);
         EXPECT_EQ(100 - m.shengming_now, c.lost);
-        EXPECT_EQ(s.guajiyao_count[1], c.count_after);
-        EXPECT_EQ(s.guajiyao[1].empty(), c.count_after < 1);
+        EXPECT_EQ(s.inventory.guajiyao_count[1], c.count_after);
+        EXPECT_EQ(s.inventory.guajiyao[1].empty(), c.count_after < 1);
         if (!c.dodged) {
             EXPECT_EQ(Lines()[0], "【战斗】:你 对 王书之(lv1) 造成 " +
                                       std::to_string(static_cast<int>(c.lost)) + " 点伤害");
@@ -231,19 +231,19 @@ TEST_F(StrikeTest, DefencePotions) {
     for (const PotionCase& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.setting ? " on" : " off"));
         PutPotion(2, c.name, c.count);
-        s.guaji_shezhi.fangyuyao = c.setting;
-        s.shengming_now = 1000;
-        s.pufang = c.pufang;
+        s.screen.guaji_shezhi.fangyuyao = c.setting;
+        s.character.shengming_now = 1000;
+        s.stats.pufang = c.pufang;
         MonsterRecord& m = PutMonster(0, 100);
         m.pugong = 18;
         m.mingzhong = c.dodged ? 0 : 1000;
-        s.shanbi = c.dodged ? 1e6f : 0;
+        s.stats.shanbi = c.dodged ? 1e6f : 0;
         Script(c.dodged ? std::vector<double>{0.0, 0.0, 0.9}
                         : std::vector<double>{0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
         StrikeCharacter(game, 0, 1, 1, 1);
-        EXPECT_EQ(1000 - s.shengming_now, c.lost);
-        EXPECT_EQ(s.guajiyao_count[2], c.count_after);
-        EXPECT_EQ(s.guajiyao[2].empty(), c.count_after < 1);
+        EXPECT_EQ(1000 - s.character.shengming_now, c.lost);
+        EXPECT_EQ(s.inventory.guajiyao_count[2], c.count_after);
+        EXPECT_EQ(s.inventory.guajiyao[2].empty(), c.count_after < 1);
     }
 }
 
@@ -260,35 +260,35 @@ TEST_F(StrikeTest, PotionFactorsMultiplyInSinglePrecision) {
         {"低级攻击药剂", 1, 1.1f}, {"中级攻击药剂", 1, 1.2f}, {"高级攻击药剂", 1, 1.3f},
         {"低级防御药剂", 2, 0.9f}, {"中级防御药剂", 2, 0.8f}, {"高级防御药剂", 2, 0.7f},
     };
-    s.guaji_shezhi.gongjiyao = s.guaji_shezhi.fangyuyao = true;
-    s.pugong = 4;  // with r6 = 0 a plain blow does Int(0.85 · 4) = 3
-    s.mingzhong = 1000;
+    s.screen.guaji_shezhi.gongjiyao = s.screen.guaji_shezhi.fangyuyao = true;
+    s.stats.pugong = 4;  // with r6 = 0 a plain blow does Int(0.85 · 4) = 3
+    s.stats.mingzhong = 1000;
     for (const SinglePotionCase& c : cases) {
         SCOPED_TRACE(c.name);
         PutPotion(c.slot, c.name, 5);
         MonsterRecord& m = PutMonster(0, 5);
         m.pugong = 4;
         m.mingzhong = 1000;
-        s.shengming_now = 5;
+        s.character.shengming_now = 5;
         Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
         if (c.slot == 1) {
             StrikeMonster(game, 0, 1, 1, 1, 1);
             EXPECT_EQ(m.shengming_now, 5.0f - 3.0f * c.factor);
         } else {
             StrikeCharacter(game, 0, 1, 1, 1);
-            EXPECT_EQ(s.shengming_now, 5.0f - 3.0f * c.factor);
+            EXPECT_EQ(s.character.shengming_now, 5.0f - 3.0f * c.factor);
         }
     }
 }
 
 TEST_F(StrikeTest, MonsterBelowOneHpIsKilled) {
-    s.mingzhong = 1000;
+    s.stats.mingzhong = 1000;
     MonsterRecord& m = PutMonster(1, 15.5f);
     m.shengming_max = 100;
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
     StrikeMonster(game, 1, 1, 1, 1, 1);
     EXPECT_EQ(m.shengming_now, 0);
-    EXPECT_EQ(s.guaiwu_display[1].bar, 0);
+    EXPECT_EQ(s.screen.guaiwu_display[1].bar, 0);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "【战斗】:你 对 王书之(lv1) 造成 15 点伤害");
@@ -296,11 +296,11 @@ TEST_F(StrikeTest, MonsterBelowOneHpIsKilled) {
 }
 
 TEST_F(StrikeTest, SurvivingMonsterBarFollowsItsHp) {
-    s.mingzhong = 1000;
+    s.stats.mingzhong = 1000;
     PutMonster(0, 100);
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
     StrikeMonster(game, 0, 1, 1, 1, 1);
-    EXPECT_EQ(s.guaiwu_display[0].bar, 833);  // Int(980 · 85 / 100)
+    EXPECT_EQ(s.screen.guaiwu_display[0].bar, 833);  // Int(980 · 85 / 100)
 }
 
 // The bar is Int(980 × now / max) in that order: 15 damage leaves 12 of 27, a bar of Int(435.56) = 435,
@@ -312,14 +312,14 @@ struct BarCase {
 
 TEST_F(StrikeTest, MonsterBarIsNineHundredEightyTimesHpOverMaximum) {
     const BarCase cases[] = {{27, 18, 435}, {35, 31, 252}, {70, 72, 126}, {100, 18, 833}};
-    s.mingzhong = 1000;
+    s.stats.mingzhong = 1000;
     for (const BarCase& c : cases) {
         SCOPED_TRACE(c.max);
-        s.pugong = c.pugong;  // with r6 = 0 a plain blow does Int(0.85 · pugong)
+        s.stats.pugong = c.pugong;  // with r6 = 0 a plain blow does Int(0.85 · pugong)
         PutMonster(0, c.max);
         Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
         StrikeMonster(game, 0, 1, 1, 1, 1);
-        EXPECT_EQ(s.guaiwu_display[0].bar, c.bar);
+        EXPECT_EQ(s.screen.guaiwu_display[0].bar, c.bar);
     }
 }
 
@@ -336,10 +336,10 @@ TEST(MonsterBarWidth, FullEmptyAndExactMultiples) {
 }
 
 TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
-    s.mingzhong = 1000;
-    s.pugong = 10;
-    s.waigong = 10;
-    s.neigong = 10;
+    s.stats.mingzhong = 1000;
+    s.stats.pugong = 10;
+    s.stats.waigong = 10;
+    s.stats.neigong = 10;
     MonsterRecord& m = PutMonster(0, 1000);
     m.waifang = 5;
     // B = 10·2 + (10·1 - 5) + 10 = 35; Int(1.5 · 0.85 · 35) = Int(44.625)
@@ -348,33 +348,33 @@ TEST_F(StrikeTest, MultipliersScaleAttacksAndTheWholeDamage) {
     EXPECT_EQ(1000 - m.shengming_now, 44);
 
     // In Single arithmetic 0.15 · 711 · 0.203 + 0.85 · 711 comes to 626; doubles give 625.99994.
-    s.pugong = 711;
-    s.waigong = s.neigong = 0;
+    s.stats.pugong = 711;
+    s.stats.waigong = s.stats.neigong = 0;
     PutMonster(0, 10000);
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.203});
     StrikeMonster(game, 0, 1, 1, 1, 1);
-    EXPECT_EQ(10000 - s.guaiwu[0].shengming_now, 626);
+    EXPECT_EQ(10000 - s.fight.guaiwu[0].shengming_now, 626);
 }
 
 TEST_F(StrikeTest, CharacterLeftWithAFractionIsStillAlive) {
-    s.shengming_now = 15.4f;
+    s.character.shengming_now = 15.4f;
     MonsterRecord& m = PutMonster(0, 100);
     m.mingzhong = 1000;
     m.pugong = 18;
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
     StrikeCharacter(game, 0, 1, 1, 1);
-    EXPECT_GT(s.shengming_now, 0);
-    EXPECT_NEAR(s.shengming_now, 0.4f, 1e-5);
+    EXPECT_GT(s.character.shengming_now, 0);
+    EXPECT_NEAR(s.character.shengming_now, 0.4f, 1e-5);
 }
 
 TEST_F(StrikeTest, CharacterHpNeverGoesBelowZero) {
-    s.shengming_now = 5;
+    s.character.shengming_now = 5;
     MonsterRecord& m = PutMonster(0, 100);
     m.mingzhong = 1000;
     m.pugong = 18;
     Script({0.5, 0.5, 0.0, 0.5, 0.9, 0.0});
     StrikeCharacter(game, 0, 1, 1, 1);
-    EXPECT_EQ(s.shengming_now, 0);
+    EXPECT_EQ(s.character.shengming_now, 0);
 }
 
 // The random live target: one draw chooses Int(guaiwu_count · r); when that slot is dead, where the draw
@@ -399,8 +399,8 @@ TEST_F(StrikeTest, RandomLiveTarget) {
     };
     for (const TargetCase& c : cases) {
         SCOPED_TRACE(c.what);
-        s.guaiwu_count = c.count;
-        for (size_t i = 0; i < 3; ++i) s.guaiwu[i].shengming_now = c.hp[i];
+        s.fight.guaiwu_count = c.count;
+        for (size_t i = 0; i < 3; ++i) s.fight.guaiwu[i].shengming_now = c.hp[i];
         ScriptedRandom rng({c.r});
         const auto target = PickRandomLiveMonster(s, rng);
         EXPECT_EQ(rng.remaining(), 0u);
@@ -410,9 +410,9 @@ TEST_F(StrikeTest, RandomLiveTarget) {
 
 TEST_F(StrikeTest, RandomTargetChoiceIsUniformOverLiveMonsters) {
     // Slot 0 dead: draws spread evenly over [0, 1) land on slots 1 and 2 equally often.
-    s.guaiwu_count = 3;
-    s.guaiwu[0].shengming_now = 0;
-    s.guaiwu[1].shengming_now = s.guaiwu[2].shengming_now = 5;
+    s.fight.guaiwu_count = 3;
+    s.fight.guaiwu[0].shengming_now = 0;
+    s.fight.guaiwu[1].shengming_now = s.fight.guaiwu[2].shengming_now = 5;
     int hits[3] = {0, 0, 0};
     for (int k = 0; k < 600; ++k) {
         ScriptedRandom rng({(k + 0.5) / 600});

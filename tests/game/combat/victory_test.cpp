@@ -15,7 +15,7 @@ class VictoryTest : public FightTest {
   protected:
     VictoryTest() {
         NewCharacter(1);
-        s.guaiwu_count = 1;
+        s.fight.guaiwu_count = 1;
     }
     // A dead monster of the won wave.
     MonsterRecord& Won(int i, float level, float jingyan, float jinbi) {
@@ -27,8 +27,8 @@ class VictoryTest : public FightTest {
     // Units of `name` in the backpack.
     float CountOf(std::string_view name) const {
         float n = 0;
-        for (size_t i = 0; i < s.beibao.size(); ++i) {
-            if (s.beibao[i].mingzi == name) n += std::floor(s.beibao_count[i]);
+        for (size_t i = 0; i < s.inventory.beibao.size(); ++i) {
+            if (s.inventory.beibao[i].mingzi == name) n += std::floor(s.inventory.beibao_count[i]);
         }
         return n;
     }
@@ -44,19 +44,19 @@ TEST(JingyanMax, ExperienceTable) {
 }
 
 TEST_F(VictoryTest, LevelDifferenceUsesTheFractionalLevel) {
-    s.dengji = 14.000101f;
-    s.jingyan_max = JingyanMax(s.dengji);
+    s.character.dengji = 14.000101f;
+    s.character.jingyan_max = JingyanMax(s.character.dengji);
     Won(0, 11, 50, 30);  // 14.000101 - 11 > 3: no experience
     Won(1, 12, 40, 20);  // 14.000101 - 12 <= 3: full experience
-    s.guaiwu_count = 2;
-    s.jingyan_now = 0;
-    s.jinbi = 0;
+    s.fight.guaiwu_count = 2;
+    s.character.jingyan_now = 0;
+    s.character.jinbi = 0;
     ScriptedRandom& rng = NoDrops();
     ResolveVictory(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.jingyan_now, 40);
-    EXPECT_EQ(s.jinbi, 50);  // gold is not cut
-    EXPECT_EQ(s.shengli_cishu, 1.00000101f);
+    EXPECT_EQ(s.character.jingyan_now, 40);
+    EXPECT_EQ(s.character.jinbi, 50);  // gold is not cut
+    EXPECT_EQ(s.achievements.shengli_cishu, 1.00000101f);
 }
 
 // Each victory adds 1.00000101 in double to the stored Single. At the 17th victory this differs
@@ -65,44 +65,44 @@ TEST_F(VictoryTest, VictoryCounterAddsItsStepInDouble) {
     const int victories[] = {1, 16, 17, 100, 18888};
     for (int n : victories) {
         SCOPED_TRACE(n);
-        s.shengli_cishu = 0;
+        s.achievements.shengli_cishu = 0;
         float expected = 0, single_steps = 0;
         for (int k = 0; k < n; ++k) {
             CountVictory(s);
             expected = static_cast<float>(static_cast<double>(expected) + 1.00000101);
             single_steps += 1.00000101f;
         }
-        EXPECT_EQ(s.shengli_cishu, expected);
-        EXPECT_EQ(std::floor(s.shengli_cishu), n);
+        EXPECT_EQ(s.achievements.shengli_cishu, expected);
+        EXPECT_EQ(std::floor(s.achievements.shengli_cishu), n);
         if (n == 17) {
-            EXPECT_NE(s.shengli_cishu, single_steps);
+            EXPECT_NE(s.achievements.shengli_cishu, single_steps);
         }
     }
 }
 
 TEST_F(VictoryTest, OneLevelAtMostPerVictoryWithTheSurplusCarried) {
-    const float hp = s.shengming_now;
-    s.jingyan_now = 0;
+    const float hp = s.character.shengming_now;
+    s.character.jingyan_now = 0;
     Won(0, 1, 150, 0);
     NoDrops();
     ResolveVictory(game);
-    EXPECT_FLOAT_EQ(s.dengji, 2.000101f);
-    EXPECT_NEAR(s.jingyan_now, 49.999, 1e-4);
-    EXPECT_NEAR(s.jingyan_max, 136.4, 0.01);
-    EXPECT_EQ(s.jingyan_max, JingyanMax(s.dengji));
-    EXPECT_EQ(s.shengming_now, hp);  // a level-up does not heal
-    EXPECT_GT(s.shengming_max, hp);
+    EXPECT_FLOAT_EQ(s.character.dengji, 2.000101f);
+    EXPECT_NEAR(s.character.jingyan_now, 49.999, 1e-4);
+    EXPECT_NEAR(s.character.jingyan_max, 136.4, 0.01);
+    EXPECT_EQ(s.character.jingyan_max, JingyanMax(s.character.dengji));
+    EXPECT_EQ(s.character.shengming_now, hp);  // a level-up does not heal
+    EXPECT_GT(s.character.shengming_max, hp);
 
     Won(0, 1, 400, 0);
     NoDrops();
     ResolveVictory(game);
-    EXPECT_FLOAT_EQ(s.dengji, 3.000101f);  // 49.999 + 400 covers two levels; only one is given
-    EXPECT_GT(s.jingyan_now, s.jingyan_max);
+    EXPECT_FLOAT_EQ(s.character.dengji, 3.000101f);  // 49.999 + 400 covers two levels; only one is given
+    EXPECT_GT(s.character.jingyan_now, s.character.jingyan_max);
 
     Won(0, 1, 0, 0);
     NoDrops();
     ResolveVictory(game);
-    EXPECT_FLOAT_EQ(s.dengji, 4.000101f);  // the next victory gives the next one
+    EXPECT_FLOAT_EQ(s.character.dengji, 4.000101f);  // the next victory gives the next one
 }
 
 TEST_F(VictoryTest, PrimariesGrowByThePath) {
@@ -117,29 +117,30 @@ TEST_F(VictoryTest, PrimariesGrowByThePath) {
         Won(0, 1, 200, 0);
         NoDrops();
         ResolveVictory(game);
-        EXPECT_EQ(s.zhaojia, before.zhaojia + g.zhaojia) << int(g.gongfa);
-        EXPECT_EQ(s.neili, before.neili + g.neili);
-        EXPECT_EQ(s.tizhi, before.tizhi + g.tizhi);
-        EXPECT_EQ(s.minjie, before.minjie + g.minjie);
-        EXPECT_GT(s.pugong + s.waigong + s.neigong, before.pugong + before.waigong + before.neigong);
+        EXPECT_EQ(s.character.zhaojia, before.character.zhaojia + g.zhaojia) << int(g.gongfa);
+        EXPECT_EQ(s.character.neili, before.character.neili + g.neili);
+        EXPECT_EQ(s.character.tizhi, before.character.tizhi + g.tizhi);
+        EXPECT_EQ(s.character.minjie, before.character.minjie + g.minjie);
+        EXPECT_GT(s.stats.pugong + s.stats.waigong + s.stats.neigong,
+                  before.stats.pugong + before.stats.waigong + before.stats.neigong);
     }
 }
 
 TEST_F(VictoryTest, TopLevelKeepsTheBarFull) {
-    s.dengji = 139.000101f;
-    s.jingyan_max = JingyanMax(s.dengji);
-    s.jingyan_now = s.jingyan_max;
+    s.character.dengji = 139.000101f;
+    s.character.jingyan_max = JingyanMax(s.character.dengji);
+    s.character.jingyan_now = s.character.jingyan_max;
     Won(0, 139, 10, 0);
     NoDrops();
     ResolveVictory(game);
-    EXPECT_FLOAT_EQ(s.dengji, 140.000101f);
+    EXPECT_FLOAT_EQ(s.character.dengji, 140.000101f);
     for (int k = 0; k < 2; ++k) {
         Won(0, 139, 5e8f, 0);
         NoDrops();
         ResolveVictory(game);
-        EXPECT_EQ(s.dengji, 140);
-        EXPECT_EQ(s.jingyan_max, JingyanMax(140));
-        EXPECT_EQ(s.jingyan_now, s.jingyan_max);
+        EXPECT_EQ(s.character.dengji, 140);
+        EXPECT_EQ(s.character.jingyan_max, JingyanMax(140));
+        EXPECT_EQ(s.character.jingyan_now, s.character.jingyan_max);
     }
 }
 
@@ -161,18 +162,18 @@ TEST_F(VictoryTest, ExperiencePotion) {
     };
     for (const ExpPotionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        s.dengji = 5;
-        s.jingyan_max = 1e6f;
-        s.jingyan_now = 0;
-        s.guajiyao[3] = BuildItemRecord(c.name);
-        s.guajiyao_count[3] = c.count;
-        s.guaji_shezhi.jingyanyao = c.setting;
+        s.character.dengji = 5;
+        s.character.jingyan_max = 1e6f;
+        s.character.jingyan_now = 0;
+        s.inventory.guajiyao[3] = BuildItemRecord(c.name);
+        s.inventory.guajiyao_count[3] = c.count;
+        s.screen.guaji_shezhi.jingyanyao = c.setting;
         Won(0, c.monster_level, 100, 0);
         NoDrops();
         ResolveVictory(game);
-        EXPECT_FLOAT_EQ(s.jingyan_now, c.gained);
-        EXPECT_EQ(s.guajiyao_count[3], c.count_after);
-        EXPECT_EQ(s.guajiyao[3].empty(), c.count_after < 1);
+        EXPECT_FLOAT_EQ(s.character.jingyan_now, c.gained);
+        EXPECT_EQ(s.inventory.guajiyao_count[3], c.count_after);
+        EXPECT_EQ(s.inventory.guajiyao[3].empty(), c.count_after < 1);
     }
 }
 
@@ -180,7 +181,7 @@ TEST_F(VictoryTest, DropBandsByTheLevelOfSlotZero) {
     const std::pair<float, int> table[] = {{1, 1},  {39, 1}, {39.9f, 1}, {40, 2},
                                            {59, 2}, {60, 3}, {139, 3},   {140, 3}};
     for (const auto& [level, band] : table) {
-        s.guaiwu[0].dengji = level;
+        s.fight.guaiwu[0].dengji = level;
         EXPECT_EQ(DropBand(s), band) << level;
     }
 }
@@ -205,7 +206,7 @@ TEST_F(VictoryTest, StackableDropChances) {
         const StackDrop& drop = kNormalStackDrops[c.row];
         SCOPED_TRACE(std::string(drop.names[0]) + " at level " + std::to_string(c.level));
         NewCharacter(1);
-        s.guaiwu[0].dengji = c.level;
+        s.fight.guaiwu[0].dengji = c.level;
         const float before = CountOf(drop.names[0]);
         ScriptedRandom& rng = Script({c.r});
         EXPECT_EQ(RollStackableDrop(game, drop), c.drops);
@@ -215,24 +216,24 @@ TEST_F(VictoryTest, StackableDropChances) {
 }
 
 TEST_F(VictoryTest, FullBackpackLosesTheDropWithOneLine) {
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        if (s.beibao[static_cast<size_t>(i)].empty()) {
-            s.beibao[static_cast<size_t>(i)] = BuildItemRecord("小麦");
-            s.beibao_count[static_cast<size_t>(i)] = 5;
+    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+        if (s.inventory.beibao[static_cast<size_t>(i)].empty()) {
+            s.inventory.beibao[static_cast<size_t>(i)] = BuildItemRecord("小麦");
+            s.inventory.beibao_count[static_cast<size_t>(i)] = 5;
         }
     }
-    s.guaiwu[0].dengji = 5;
+    s.fight.guaiwu[0].dengji = 5;
     Script({0.0});
     EXPECT_FALSE(RollStackableDrop(game, kNormalStackDrops[0]));
     EXPECT_EQ(Lines(), std::vector<std::string>{"【系统】:你的背包满了，请清理！ "});
     EXPECT_FALSE(FindStack(s, "低级生命药剂"));
-    EXPECT_TRUE(s.beibao[60].empty());  // locked slots take nothing
+    EXPECT_TRUE(s.inventory.beibao[60].empty());  // locked slots take nothing
 
-    s.beibao[20] = BuildItemRecord("低级生命药剂");
-    s.beibao_count[20] = 99998;
+    s.inventory.beibao[20] = BuildItemRecord("低级生命药剂");
+    s.inventory.beibao_count[20] = 99998;
     Script({0.0});
     EXPECT_TRUE(RollStackableDrop(game, kNormalStackDrops[0]));
-    EXPECT_EQ(s.beibao_count[20], 99999);
+    EXPECT_EQ(s.inventory.beibao_count[20], 99999);
     EXPECT_EQ(Lines().size(), 1u);
 }
 
@@ -337,7 +338,7 @@ std::vector<double> CommonPiece() {
 }
 
 TEST_F(VictoryTest, EquipmentDropsFromTheMapsSet) {
-    s.ditu_mingcheng = "尚武村";
+    s.fight.ditu_mingcheng = "尚武村";
     Won(0, 7, 0, 0);
     std::vector<double> draws(5, 0.99);       // no stackable drop
     draws.insert(draws.end(), {0.7, 0.549});  // two pieces; 54.9 < 55
@@ -349,27 +350,27 @@ TEST_F(VictoryTest, EquipmentDropsFromTheMapsSet) {
     draws.insert(draws.end(), shoes.begin(), shoes.end());
     ScriptedRandom& rng = Script(draws);
     std::vector<size_t> empty;
-    for (size_t i = 0; i <= s.beibao_last && empty.size() < 2; ++i) {
-        if (s.beibao[i].empty()) empty.push_back(i);
+    for (size_t i = 0; i <= s.inventory.beibao_last && empty.size() < 2; ++i) {
+        if (s.inventory.beibao[i].empty()) empty.push_back(i);
     }
     ResolveVictory(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    const ItemRecord& a = s.beibao[empty[0]];
+    const ItemRecord& a = s.inventory.beibao[empty[0]];
     EXPECT_EQ(a.mingzi, "新手武器");
     EXPECT_EQ(a.miaoshu, "行走江湖，杀人必备");
     EXPECT_EQ(a.pinzhi, "传说");
     EXPECT_EQ(a.dengji, 7);
-    EXPECT_EQ(s.beibao_count[empty[0]], 1);
-    const ItemRecord& b = s.beibao[empty[1]];
+    EXPECT_EQ(s.inventory.beibao_count[empty[0]], 1);
+    const ItemRecord& b = s.inventory.beibao[empty[1]];
     EXPECT_EQ(b.mingzi, "新手鞋子");
     EXPECT_EQ(b.miaoshu, "行走江湖，防止脚气");
     EXPECT_EQ(b.pinzhi, "普通");
-    EXPECT_EQ(s.tally.equipment[5], 1u);
-    EXPECT_EQ(s.tally.equipment[0], 1u);
+    EXPECT_EQ(s.session.tally.equipment[5], 1u);
+    EXPECT_EQ(s.session.tally.equipment[0], 1u);
 }
 
 TEST_F(VictoryTest, EquipmentChanceIsFiftyFivePercent) {
-    s.ditu_mingcheng = "明教";
+    s.fight.ditu_mingcheng = "明教";
     Won(0, 45, 0, 0);
     std::vector<double> draws(5, 0.99);
     draws.insert(draws.end(), {0.2, 0.551});  // one piece would be made, but 55.1 is not below 55
@@ -381,11 +382,11 @@ TEST_F(VictoryTest, EquipmentChanceIsFiftyFivePercent) {
 }
 
 TEST_F(VictoryTest, EquipmentLostToAFullBackpackIsLogged) {
-    s.ditu_mingcheng = "明教";
+    s.fight.ditu_mingcheng = "明教";
     Won(0, 45, 0, 0);
-    for (int i = 0; i <= s.beibao_last; ++i) {
-        if (s.beibao[static_cast<size_t>(i)].empty())
-            s.beibao[static_cast<size_t>(i)] = BuildItemRecord("小麦");
+    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+        if (s.inventory.beibao[static_cast<size_t>(i)].empty())
+            s.inventory.beibao[static_cast<size_t>(i)] = BuildItemRecord("小麦");
     }
     std::vector<double> draws(5, 0.99);
     draws.insert(draws.end(), {0.7, 0.0});
@@ -398,7 +399,7 @@ TEST_F(VictoryTest, EquipmentLostToAFullBackpackIsLogged) {
     ResolveVictory(game);
     EXPECT_EQ(rng.remaining(), 0u);
     EXPECT_EQ(Lines(), std::vector<std::string>(2, "【系统】:你的背包满了，请清理！ "));
-    EXPECT_EQ(s.tally.lost, 2u);
+    EXPECT_EQ(s.session.tally.lost, 2u);
 }
 
 }  // namespace

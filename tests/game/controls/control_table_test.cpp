@@ -62,7 +62,7 @@ TEST(ControlTable, ControlNamesSplitIntoNameAndIndex) {
 }
 
 TEST_F(ControlTableTest, EventsThatCannotBePlayedAreRefusedAndChangeNothing) {
-    const std::string before = s.battle_log.text();
+    const std::string before = s.screen.battle_log.text();
     const std::tuple<std::string_view, ControlEvent, int, std::string_view> cases[] = {
         {"Cmd_fly", ControlEvent::Click, -1, "is not a control"},
         {"Cmd_kaishiguaji", ControlEvent::DoubleClick, -1, "does not take DoubleClick"},
@@ -76,56 +76,56 @@ TEST_F(ControlTableTest, EventsThatCannotBePlayedAreRefusedAndChangeNothing) {
         ASSERT_TRUE(problem) << name;
         EXPECT_NE(problem->find(message), std::string::npos) << *problem;
     }
-    EXPECT_EQ(s.shuaguai, 0);
-    EXPECT_FALSE(s.guaji_zhong);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.fight.shuaguai, 0);
+    EXPECT_FALSE(s.fight.guaji_zhong);
+    EXPECT_FALSE(s.screen.dialog.visible);
 }
 
 TEST_F(ControlTableTest, ClicksAndTypingPlayTheGamesOperations) {
     Play("Opt_shuaguai", ControlEvent::Click, 2);
-    EXPECT_EQ(s.shuaguai, 2);
+    EXPECT_EQ(s.fight.shuaguai, 2);
     Play("Cmd_kaishiguaji", ControlEvent::Click);  // no map yet
-    EXPECT_EQ(s.dialog.text, "请先选择一个地图！");
+    EXPECT_EQ(s.screen.dialog.text, "请先选择一个地图！");
     Play("OKButton", ControlEvent::Click);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_FALSE(s.screen.dialog.visible);
     Play("Cmd_shangwucun", ControlEvent::Click);
-    EXPECT_EQ(s.ditu_mingcheng, "尚武村");
+    EXPECT_EQ(s.fight.ditu_mingcheng, "尚武村");
     Play("Cmd_shenlongjiao", ControlEvent::Click);  // locked
-    EXPECT_EQ(s.ditu_mingcheng, "尚武村");
-    EXPECT_EQ(s.dialog.text, "请先打败尚武村BOSS！");
+    EXPECT_EQ(s.fight.ditu_mingcheng, "尚武村");
+    EXPECT_EQ(s.screen.dialog.text, "请先打败尚武村BOSS！");
     Play("CancelButton", ControlEvent::Click);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_FALSE(s.screen.dialog.visible);
     Play("Cmd_kaishiguaji", ControlEvent::Click);
-    EXPECT_TRUE(s.guaji_zhong);
-    EXPECT_EQ(s.guaiwu_count, 3);
+    EXPECT_TRUE(s.fight.guaji_zhong);
+    EXPECT_EQ(s.fight.guaiwu_count, 3);
 
     // "挂机设置" opens on either button; a box flips with each click; the text box wipes what is no number.
     Play("Cmd_guajishezhi", ControlEvent::RightClick);
-    EXPECT_TRUE(s.guaji_shezhi.visible);
+    EXPECT_TRUE(s.screen.guaji_shezhi.visible);
     Play("Chk_fuben", ControlEvent::Click);
-    EXPECT_TRUE(s.guaji_shezhi.fuben);
+    EXPECT_TRUE(s.screen.guaji_shezhi.fuben);
     Play("Chk_putong", ControlEvent::Click);
     Play("Chk_putong", ControlEvent::Click);
-    EXPECT_FALSE(s.guaji_shezhi.pinzhi[0]);
+    EXPECT_FALSE(s.screen.guaji_shezhi.pinzhi[0]);
     Play("Txt_shengming", ControlEvent::TextChanged, -1, "5x");
-    EXPECT_EQ(s.guaji_shezhi.shengming_text, "");
+    EXPECT_EQ(s.screen.guaji_shezhi.shengming_text, "");
     Play("Txt_shengming", ControlEvent::TextChanged, -1, "65");
-    EXPECT_EQ(s.guaji_shezhi.shengming_text, "65");
+    EXPECT_EQ(s.screen.guaji_shezhi.shengming_text, "65");
     Play("Frm_guajishezhi", ControlEvent::Close);
-    EXPECT_FALSE(s.guaji_shezhi.visible);
+    EXPECT_FALSE(s.screen.guaji_shezhi.visible);
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_guaji1)) << "closing is not saving";
     Play("Cmd_guajishezhi", ControlEvent::Click);
     Play("Cmd_guajibaocun", ControlEvent::Click);
-    EXPECT_FALSE(s.guaji_shezhi.visible);
+    EXPECT_FALSE(s.screen.guaji_shezhi.visible);
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_guaji1));
 }
 
 TEST_F(ControlTableTest, AControlOfAHiddenWindowDoesNothingAndOfAShownOneActs) {
     // Each window is given something its controls would act on: a slot purchase that can be paid, the menu
     // and the take-out buttons on stacks.
-    s.yuanbao = 1000;
-    s.cangku[0] = BuildItemRecord("小麦");
-    s.cangku_count[0] = 3;
+    s.character.yuanbao = 1000;
+    s.inventory.cangku[0] = BuildItemRecord("小麦");
+    s.inventory.cangku_count[0] = 3;
     const GameState fresh = s;
     auto show = [&](ControlWindow w) {
         if (w == ControlWindow::Dialog) OfferSlotPurchase(s);
@@ -170,21 +170,21 @@ TEST_F(ControlTableTest, AControlOfAHiddenWindowDoesNothingAndOfAShownOneActs) {
 }
 
 TEST_F(ControlTableTest, HoveringAWornPieceKeepsAtMostNineStarsAndACardClickChangesNothing) {
-    s.zhuangbei[3] = s.beibao[0];
-    s.zhuangbei[3].qianghua = 10;
+    s.inventory.zhuangbei[3] = s.inventory.beibao[0];
+    s.inventory.zhuangbei[3].qianghua = 10;
     Play("Pic_zhuangbei", ControlEvent::MouseMove, 3);
-    EXPECT_EQ(s.zhuangbei[3].qianghua, 9);
+    EXPECT_EQ(s.inventory.zhuangbei[3].qianghua, 9);
     Play("Pic_zhuangbei", ControlEvent::MouseMove, 4);  // an empty slot
-    EXPECT_TRUE(s.zhuangbei[4].empty());
+    EXPECT_TRUE(s.inventory.zhuangbei[4].empty());
 
     // A left or right release over a backpack slot only shows or hides a card.
     const GameState before = s;
     Play("pic_beibao", ControlEvent::Click, 8);
     Play("pic_beibao", ControlEvent::RightClick, 8);
     Play("pic_beibao", ControlEvent::MouseMove, 70);
-    EXPECT_EQ(s.beibao, before.beibao);
-    EXPECT_EQ(s.beibao_count, before.beibao_count);
-    EXPECT_EQ(s.dialog.visible, before.dialog.visible);
+    EXPECT_EQ(s.inventory.beibao, before.inventory.beibao);
+    EXPECT_EQ(s.inventory.beibao_count, before.inventory.beibao_count);
+    EXPECT_EQ(s.screen.dialog.visible, before.screen.dialog.visible);
 }
 
 TEST(ControlEvents, VerbsReadBack) {

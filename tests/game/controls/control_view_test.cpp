@@ -46,8 +46,8 @@ TEST_F(ControlViewTest, ANewCharactersPanelAndCurrencies) {
 }
 
 TEST_F(ControlViewTest, BothHpBarsComeFromTheSameValues) {
-    s.shengming_now = 50;
-    s.shengming_max = 100;
+    s.character.shengming_now = 50;
+    s.character.shengming_max = 100;
     const ControlValue panel = View("lab_shengming_now");
     const ControlValue hero = View("Lab_zhujue_now");
     EXPECT_EQ(panel.width, 985);  // Int(50 / 100 × 1970)
@@ -59,7 +59,7 @@ TEST_F(ControlViewTest, BothHpBarsComeFromTheSameValues) {
 
 TEST_F(ControlViewTest, TheChosenMapIsRedAndOnlyOpenMapsShow) {
     SelectMap(game, 0);
-    s.ditu_jiesuo[1] = true;
+    s.world.ditu_jiesuo[1] = true;
     EXPECT_EQ(View("Cmd_shangwucun").colour, 0xFF0000u);
     EXPECT_EQ(View("Cmd_shenlongjiao").colour, 0xC0C0C0u);
     EXPECT_EQ(View("Cmd_shenlongjiao").visible, true);
@@ -104,20 +104,21 @@ TEST_F(ControlViewTest, TheItemMenuTheTakeOutButtonsAndTheWorkingSlots) {
     EXPECT_EQ(View("Cmd_quchu").visible, true);
     EXPECT_EQ(View("Cmd_quxiao2").visible, true);
 
-    s.xingyunshi = s.beibao[2];
-    s.xingyunshi_count = 9;
-    s.qianghua_zhuangbei = s.beibao[0];
-    s.qianghua_zhuangbei.qianghua = 3;
+    s.workbench.xingyunshi = s.inventory.beibao[2];
+    s.workbench.xingyunshi_count = 9;
+    s.workbench.qianghua_zhuangbei = s.inventory.beibao[0];
+    s.workbench.qianghua_zhuangbei.qianghua = 3;
     EXPECT_EQ(View("Lab_xingyunshi").caption, "9");
     EXPECT_EQ(View("Label1(45)").caption, "3星");
-    EXPECT_EQ(View("Pic_qianghua").picture, ItemPicturePath(true, "武器", "新手武器", s.beibao[0].dengji));
+    EXPECT_EQ(View("Pic_qianghua").picture,
+              ItemPicturePath(true, "武器", "新手武器", s.inventory.beibao[0].dengji));
     EXPECT_EQ(View("Lab_zhiyao(1)").visible, false);
     ASSERT_FALSE(SendControl(game, "Pic_qianghua", ControlEvent::RightClick));
     EXPECT_EQ(View("Label1(45)").caption, "");
 }
 
 TEST_F(ControlViewTest, ThePotionCooldownLineShortensEachSecond) {
-    s.shengming_now = 10;
+    s.character.shengming_now = 10;
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::Click, 0));
     PlaceUnit(s, BuildItemRecord("低级生命药剂"));  // lands in slot 1
     ASSERT_FALSE(SendControl(game, "pic_beibao", ControlEvent::DoubleClick, 1));

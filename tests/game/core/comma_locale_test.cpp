@@ -41,8 +41,8 @@ class CommaLocaleTest : public FightTest {
   protected:
     CommaLocaleTest() {
         NewCharacter(1);
-        s.shengming_max = 1000;
-        s.guajiyao[0] = BuildItemRecord("中级生命药剂");
+        s.character.shengming_max = 1000;
+        s.inventory.guajiyao[0] = BuildItemRecord("中级生命药剂");
         SetIdleCheck(game, IdleCheck::Shengming, true);
         ApplyIdleSettings(game);
     }
@@ -58,10 +58,10 @@ class CommaLocaleTest : public FightTest {
         std::vector<bool> drank;
         for (const HpCase& c : cases) {
             SetHpThresholdText(game, c.typed);
-            s.shengming_now = c.hp;
-            s.guajiyao_count[0] = 2;
+            s.character.shengming_now = c.hp;
+            s.inventory.guajiyao_count[0] = 2;
             EXPECT_NO_THROW(IdlePotionAndChallengeTick(game)) << c.typed;
-            drank.push_back(s.guajiyao_count[0] == 1);
+            drank.push_back(s.inventory.guajiyao_count[0] == 1);
         }
         return drank;
     }
@@ -116,7 +116,7 @@ TEST_F(CommaLocaleTest, NumbersAreWrittenWithAPoint) {
     ItemRecord potion = BuildItemRecord("中级生命药剂");
     potion.jiage = 2.5f;
     EXPECT_EQ(BuildItemCard(potion).jiage, "2.5");
-    s.dengji = 12.5f;
+    s.character.dengji = 12.5f;
     EXPECT_EQ(ShowStats(s).dengji, "12");
 }
 

@@ -14,20 +14,20 @@ namespace {
 
 GameState Character(uint8_t gongfa) {
     GameState s;
-    s.gongfa = gongfa;
-    s.dengji = 1.000101f;
-    s.zhaojia = s.neili = s.tizhi = s.minjie = 5.000101f;
+    s.character.gongfa = gongfa;
+    s.character.dengji = 1.000101f;
+    s.character.zhaojia = s.character.neili = s.character.tizhi = s.character.minjie = 5.000101f;
     return s;
 }
 
 TEST(RecomputeStats, NewPugongCharacter) {
     GameState s = Character(1);
     RecomputeStats(s);
-    EXPECT_FLOAT_EQ(s.shengming_max, 100.00505f);
-    EXPECT_FLOAT_EQ(s.pugong, static_cast<float>(9.85 + 6.15 * static_cast<double>(5.000101f)));
-    EXPECT_NEAR(s.pugong, 40.6006, 1e-4);
-    EXPECT_NEAR(s.pufang, 33.6005, 1e-4);
-    EXPECT_NEAR(s.mingzhong, 45.5009, 1e-4);
+    EXPECT_FLOAT_EQ(s.character.shengming_max, 100.00505f);
+    EXPECT_FLOAT_EQ(s.stats.pugong, static_cast<float>(9.85 + 6.15 * static_cast<double>(5.000101f)));
+    EXPECT_NEAR(s.stats.pugong, 40.6006, 1e-4);
+    EXPECT_NEAR(s.stats.pufang, 33.6005, 1e-4);
+    EXPECT_NEAR(s.stats.mingzhong, 45.5009, 1e-4);
     const StatsPanel p = ShowStats(s);
     EXPECT_EQ(p.pugong, "40");
     EXPECT_EQ(p.pufang, "33");
@@ -38,26 +38,32 @@ TEST(RecomputeStats, NewPugongCharacter) {
 TEST(RecomputeStats, EachPathUsesItsOwnColumn) {
     struct Case {
         uint8_t gongfa;
-        float GameState::*stat;
+        float DerivedStats::*stat;
         double expected;  // with Z=1, N=2, T=3, M=4
     };
     const Case cases[] = {
-        {1, &GameState::pugong, 9.85 + 6.15 * 1},        {2, &GameState::waigong, 9.85 + 5.55 * 3},
-        {3, &GameState::neigong, 9.85 + 4.95 * 2},       {4, &GameState::baoshang, 4.85 * 2 + 4.85 * 3},
-        {2, &GameState::mingzhong, 2.85 * 1 + 9.25 * 4}, {3, &GameState::baoji, 2.95 * 3 + 7.55 * 4},
-        {4, &GameState::waifang, 5.85 + 4.55 * 3},       {1, &GameState::jianshang, 1.15 * 2 + 3.25 * 3},
-        {3, &GameState::pufang, 3.85 + 3.41 * 1},        {4, &GameState::kangbao, 2.15 * 3 + 3.55 * 4},
-        {1, &GameState::shanbi, 1.55 * 1 + 3.55 * 4},    {2, &GameState::neifang, 3.85 + 3.05 * 2},
+        {1, &DerivedStats::pugong, 9.85 + 6.15 * 1},
+        {2, &DerivedStats::waigong, 9.85 + 5.55 * 3},
+        {3, &DerivedStats::neigong, 9.85 + 4.95 * 2},
+        {4, &DerivedStats::baoshang, 4.85 * 2 + 4.85 * 3},
+        {2, &DerivedStats::mingzhong, 2.85 * 1 + 9.25 * 4},
+        {3, &DerivedStats::baoji, 2.95 * 3 + 7.55 * 4},
+        {4, &DerivedStats::waifang, 5.85 + 4.55 * 3},
+        {1, &DerivedStats::jianshang, 1.15 * 2 + 3.25 * 3},
+        {3, &DerivedStats::pufang, 3.85 + 3.41 * 1},
+        {4, &DerivedStats::kangbao, 2.15 * 3 + 3.55 * 4},
+        {1, &DerivedStats::shanbi, 1.55 * 1 + 3.55 * 4},
+        {2, &DerivedStats::neifang, 3.85 + 3.05 * 2},
     };
     for (const Case& c : cases) {
         GameState s;
-        s.gongfa = c.gongfa;
-        s.zhaojia = 1;
-        s.neili = 2;
-        s.tizhi = 3;
-        s.minjie = 4;
+        s.character.gongfa = c.gongfa;
+        s.character.zhaojia = 1;
+        s.character.neili = 2;
+        s.character.tizhi = 3;
+        s.character.minjie = 4;
         RecomputeStats(s);
-        EXPECT_FLOAT_EQ(s.*c.stat, static_cast<float>(c.expected)) << "path " << int(c.gongfa);
+        EXPECT_FLOAT_EQ(s.stats.*c.stat, static_cast<float>(c.expected)) << "path " << int(c.gongfa);
     }
 }
 
@@ -89,38 +95,38 @@ std::vector<Term> ParseCell(std::string_view cell) {
 
 struct StatRow {
     const char* name;
-    float GameState::*stat;
+    float DerivedStats::*stat;
     float ItemRecord::*bonus;
     std::array<const char*, 4> cells;  // paths 1 普功, 2 外功, 3 内功, 4 内外兼修
 };
 
 // clang-format off
 const StatRow kStatTable[] = {
-    {"pugong",    &GameState::pugong,    &ItemRecord::pugong,    {"9.85 + 6.15·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z"}},
-    {"waigong",   &GameState::waigong,   &ItemRecord::waigong,   {"5.85 + 0.55·T", "9.85 + 5.55·T", "5.85 + 0.55·T", "13.55 + 3.55·T"}},
-    {"neigong",   &GameState::neigong,   &ItemRecord::neigong,   {"5.85 + 0.55·N", "5.85 + 0.55·N", "9.85 + 4.95·N", "13.55 + 3.55·N"}},
-    {"mingzhong", &GameState::mingzhong, &ItemRecord::mingzhong, {"2.55·Z + 6.55·M", "2.85·Z + 9.25·M", "2.85·Z + 6.55·M", "2.55·Z + 7.25·M"}},
-    {"baoji",     &GameState::baoji,     &ItemRecord::baoji,     {"2.55·T + 5.55·M", "2.55·T + 5.55·M", "2.95·T + 7.55·M", "2.55·T + 5.55·M"}},
-    {"baoshang",  &GameState::baoshang,  &ItemRecord::baoshang,  {"2.55·N + 4.55·T", "2.55·N + 4.55·T", "2.55·N + 4.55·T", "4.85·N + 4.85·T"}},
-    {"pufang",    &GameState::pufang,    &ItemRecord::pufang,    {"7.85 + 5.15·Z", "3.85 + 3.05·Z", "3.85 + 3.41·Z", "3.85 + 3.05·Z"}},
-    {"waifang",   &GameState::waifang,   &ItemRecord::waifang,   {"3.85 + 2.25·T", "7.85 + 5.15·T", "7.85 + 3.41·T", "5.85 + 4.55·T"}},
-    {"neifang",   &GameState::neifang,   &ItemRecord::neifang,   {"3.85 + 2.25·N", "3.85 + 3.05·N", "3.85 + 5.15·N", "5.85 + 4.55·N"}},
-    {"shanbi",    &GameState::shanbi,    &ItemRecord::shanbi,    {"1.55·Z + 3.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M"}},
-    {"kangbao",   &GameState::kangbao,   &ItemRecord::kangbao,   {"1.55·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M"}},
-    {"jianshang", &GameState::jianshang, &ItemRecord::jianshang, {"1.15·N + 3.25·T", "1.55·N + 3.25·T", "2.25·N + 3.25·T", "2.55·N + 2.55·T"}},
+    {"pugong",    &DerivedStats::pugong,    &ItemRecord::pugong,    {"9.85 + 6.15·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z", "5.85 + 0.55·Z"}},
+    {"waigong",   &DerivedStats::waigong,   &ItemRecord::waigong,   {"5.85 + 0.55·T", "9.85 + 5.55·T", "5.85 + 0.55·T", "13.55 + 3.55·T"}},
+    {"neigong",   &DerivedStats::neigong,   &ItemRecord::neigong,   {"5.85 + 0.55·N", "5.85 + 0.55·N", "9.85 + 4.95·N", "13.55 + 3.55·N"}},
+    {"mingzhong", &DerivedStats::mingzhong, &ItemRecord::mingzhong, {"2.55·Z + 6.55·M", "2.85·Z + 9.25·M", "2.85·Z + 6.55·M", "2.55·Z + 7.25·M"}},
+    {"baoji",     &DerivedStats::baoji,     &ItemRecord::baoji,     {"2.55·T + 5.55·M", "2.55·T + 5.55·M", "2.95·T + 7.55·M", "2.55·T + 5.55·M"}},
+    {"baoshang",  &DerivedStats::baoshang,  &ItemRecord::baoshang,  {"2.55·N + 4.55·T", "2.55·N + 4.55·T", "2.55·N + 4.55·T", "4.85·N + 4.85·T"}},
+    {"pufang",    &DerivedStats::pufang,    &ItemRecord::pufang,    {"7.85 + 5.15·Z", "3.85 + 3.05·Z", "3.85 + 3.41·Z", "3.85 + 3.05·Z"}},
+    {"waifang",   &DerivedStats::waifang,   &ItemRecord::waifang,   {"3.85 + 2.25·T", "7.85 + 5.15·T", "7.85 + 3.41·T", "5.85 + 4.55·T"}},
+    {"neifang",   &DerivedStats::neifang,   &ItemRecord::neifang,   {"3.85 + 2.25·N", "3.85 + 3.05·N", "3.85 + 5.15·N", "5.85 + 4.55·N"}},
+    {"shanbi",    &DerivedStats::shanbi,    &ItemRecord::shanbi,    {"1.55·Z + 3.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M", "0.55·Z + 2.55·M"}},
+    {"kangbao",   &DerivedStats::kangbao,   &ItemRecord::kangbao,   {"1.55·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M", "2.15·T + 3.55·M"}},
+    {"jianshang", &DerivedStats::jianshang, &ItemRecord::jianshang, {"1.15·N + 3.25·T", "1.55·N + 3.25·T", "2.25·N + 3.25·T", "2.55·N + 2.55·T"}},
 };
 // clang-format on
 
 double Primary(const GameState& s, char primary) {
     switch (primary) {
         case 'Z':
-            return s.zhaojia;
+            return s.character.zhaojia;
         case 'N':
-            return s.neili;
+            return s.character.neili;
         case 'T':
-            return s.tizhi;
+            return s.character.tizhi;
         case 'M':
-            return s.minjie;
+            return s.character.minjie;
         default:
             return 1;  // the base
     }
@@ -154,30 +160,30 @@ TEST(RecomputeStats, EveryCellOfTheFormulaTable) {
     for (uint8_t gongfa = 1; gongfa <= 4; ++gongfa) {
         for (const Probe& p : probes) {
             GameState s;
-            s.gongfa = gongfa;
-            s.dengji = p.dengji;
-            s.zhaojia = p.zhaojia;
-            s.neili = p.neili;
-            s.tizhi = p.tizhi;
-            s.minjie = p.minjie;
+            s.character.gongfa = gongfa;
+            s.character.dengji = p.dengji;
+            s.character.zhaojia = p.zhaojia;
+            s.character.neili = p.neili;
+            s.character.tizhi = p.tizhi;
+            s.character.minjie = p.minjie;
             float worn_hp = 0;
             if (p.worn) {
                 float value = 1;
                 for (const StatRow& row : kStatTable) {
-                    s.zhuangbei[2].*row.bonus = value;
-                    s.zhuangbei[7].*row.bonus = 1000 * value;
+                    s.inventory.zhuangbei[2].*row.bonus = value;
+                    s.inventory.zhuangbei[7].*row.bonus = 1000 * value;
                     value += 1;
                 }
-                s.zhuangbei[2].shengming = 30;
-                s.zhuangbei[7].shengming = 400;
+                s.inventory.zhuangbei[2].shengming = 30;
+                s.inventory.zhuangbei[7].shengming = 400;
                 worn_hp = 430;
             }
             RecomputeStats(s);
             const std::string where = std::string("path ") + std::to_string(gongfa) + ", " + p.what;
-            EXPECT_FLOAT_EQ(s.shengming_max, (p.dengji + 1) * 50 + worn_hp) << where;
+            EXPECT_FLOAT_EQ(s.character.shengming_max, (p.dengji + 1) * 50 + worn_hp) << where;
             for (const StatRow& row : kStatTable) {
-                const float worn = s.zhuangbei[2].*row.bonus + s.zhuangbei[7].*row.bonus;
-                EXPECT_EQ(s.*row.stat, FromCell(row.cells[gongfa - 1u], s, worn))
+                const float worn = s.inventory.zhuangbei[2].*row.bonus + s.inventory.zhuangbei[7].*row.bonus;
+                EXPECT_EQ(s.stats.*row.stat, FromCell(row.cells[gongfa - 1u], s, worn))
                     << where << ": " << row.name << " = " << row.cells[gongfa - 1u];
             }
         }
@@ -187,25 +193,25 @@ TEST(RecomputeStats, EveryCellOfTheFormulaTable) {
 TEST(RecomputeStats, WornEquipmentAddsItsBonusesAndSlotsEightAndNineAreIgnored) {
     GameState s = Character(2);
     RecomputeStats(s);
-    const float bare_pugong = s.pugong;
-    const float bare_hp = s.shengming_max;
-    s.zhuangbei[0].pugong = 100;
-    s.zhuangbei[5].shengming = 30;
-    s.zhuangbei[8].pugong = 1000;  // nothing ever goes there, and it never counts
+    const float bare_pugong = s.stats.pugong;
+    const float bare_hp = s.character.shengming_max;
+    s.inventory.zhuangbei[0].pugong = 100;
+    s.inventory.zhuangbei[5].shengming = 30;
+    s.inventory.zhuangbei[8].pugong = 1000;  // nothing ever goes there, and it never counts
     RecomputeStats(s);
-    EXPECT_FLOAT_EQ(s.pugong, bare_pugong + 100);
-    EXPECT_FLOAT_EQ(s.shengming_max, bare_hp + 30);
-    s.zhuangbei = {};
+    EXPECT_FLOAT_EQ(s.stats.pugong, bare_pugong + 100);
+    EXPECT_FLOAT_EQ(s.character.shengming_max, bare_hp + 30);
+    s.inventory.zhuangbei = {};
     RecomputeStats(s);
-    EXPECT_FLOAT_EQ(s.pugong, bare_pugong);
+    EXPECT_FLOAT_EQ(s.stats.pugong, bare_pugong);
 }
 
 TEST(RecomputeStats, UnknownPathLeavesStatisticsAlone) {
     GameState s = Character(0);
-    s.pugong = 7;
+    s.stats.pugong = 7;
     RecomputeStats(s);
-    EXPECT_EQ(s.pugong, 7);
-    EXPECT_FLOAT_EQ(s.shengming_max, 100.00505f);
+    EXPECT_EQ(s.stats.pugong, 7);
+    EXPECT_FLOAT_EQ(s.character.shengming_max, 100.00505f);
 }
 
 TEST(ShowStats, HashPatternAndBars) {
@@ -218,10 +224,10 @@ TEST(ShowStats, HashPatternAndBars) {
     EXPECT_EQ(BarWidth(1, 0, kPanelBarTwips), 0);
 
     GameState s = Character(1);
-    s.shengming_now = 50;
-    s.shengming_max = 100;
-    s.jinbi = 0.5f;
-    s.dengji = 0.00000102f;
+    s.character.shengming_now = 50;
+    s.character.shengming_max = 100;
+    s.character.jinbi = 0.5f;
+    s.character.dengji = 0.00000102f;
     const StatsPanel p = ShowStats(s);
     EXPECT_EQ(p.shengming, "50/100");
     EXPECT_EQ(p.shengming_bar, 985);  // Int(50 / 100 × 1970) twips

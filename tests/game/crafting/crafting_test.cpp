@@ -20,12 +20,12 @@ class CraftingTest : public FightTest {
   protected:
     CraftingTest() { NewCharacter(1); }
     void Plant(int j, const char* name, float count) {
-        s.zhiyao[static_cast<size_t>(j)] = BuildItemRecord(name);
-        s.zhiyao_count[static_cast<size_t>(j)] = count;
+        s.workbench.zhiyao[static_cast<size_t>(j)] = BuildItemRecord(name);
+        s.workbench.zhiyao_count[static_cast<size_t>(j)] = count;
     }
     void Material(int j, const char* name, float count) {
-        s.zhizhuang[static_cast<size_t>(j)] = BuildItemRecord(name);
-        s.zhizhuang_count[static_cast<size_t>(j)] = count;
+        s.workbench.zhizhuang[static_cast<size_t>(j)] = BuildItemRecord(name);
+        s.workbench.zhizhuang_count[static_cast<size_t>(j)] = count;
     }
     // The draws of one press: the quality draw, then a crafted piece with `picks` extra attributes.
     static std::vector<double> PressDraws(double d, int picks, int pool) {
@@ -47,77 +47,78 @@ TEST_F(CraftingTest, TheQuantityFallsToTheSmallestInputAndABatchUsesOnePlantOfEa
         {9, "10", "3"}, {9, "3.5", "3.5"}, {9, "4", "3"}, {9, "2.5", "2.5"}, {9, "abc", "0"}, {2, "10", "2"},
     };
     for (const auto& [last, typed, shown] : clamps) {
-        s.zhiyao_count[2] = last;
+        s.workbench.zhiyao_count[2] = last;
         ClampPotionQuantity(s, typed);
-        EXPECT_EQ(s.zhiyao_text, shown) << typed;
+        EXPECT_EQ(s.screen.zhiyao_text, shown) << typed;
     }
-    s.zhiyao_count[2] = 9;
+    s.workbench.zhiyao_count[2] = 9;
     ClampPotionQuantity(s, "3");
     MakePotions(s);
-    EXPECT_EQ(s.chengyao.mingzi, "低级生命药剂");
-    EXPECT_EQ(static_cast<int>(s.chengyao_count), 3);
-    EXPECT_EQ(s.zhiyao_count[0], 2);
-    EXPECT_TRUE(s.zhiyao[1].empty());
-    EXPECT_EQ(s.zhiyao_count[2], 6);
-    EXPECT_FLOAT_EQ(s.zhiyao_cishu, 3 * 1.0000001f);
+    EXPECT_EQ(s.workbench.chengyao.mingzi, "低级生命药剂");
+    EXPECT_EQ(static_cast<int>(s.workbench.chengyao_count), 3);
+    EXPECT_EQ(s.workbench.zhiyao_count[0], 2);
+    EXPECT_TRUE(s.workbench.zhiyao[1].empty());
+    EXPECT_EQ(s.workbench.zhiyao_count[2], 6);
+    EXPECT_FLOAT_EQ(s.achievements.zhiyao_cishu, 3 * 1.0000001f);
 
     ClampPotionQuantity(s, "1");  // two inputs left: no recipe, nothing happens
     MakePotions(s);
-    EXPECT_EQ(static_cast<int>(s.chengyao_count), 3);
+    EXPECT_EQ(static_cast<int>(s.workbench.chengyao_count), 3);
 }
 
 TEST_F(CraftingTest, ABatchStopsWhenTheResultHoldsAFullSlot) {
     Plant(0, "小麦", 50);
     Plant(1, "生姜", 50);
     Plant(2, "土豆", 50);
-    s.chengyao = BuildItemRecord("低级生命药剂");
-    s.chengyao_count = 99997;
-    s.zhiyao_text = "9";
+    s.workbench.chengyao = BuildItemRecord("低级生命药剂");
+    s.workbench.chengyao_count = 99997;
+    s.screen.zhiyao_text = "9";
     MakePotions(s);
-    EXPECT_EQ(static_cast<int>(s.chengyao_count), 99999);
-    EXPECT_EQ(s.zhiyao_count[0], 48);
+    EXPECT_EQ(static_cast<int>(s.workbench.chengyao_count), 99999);
+    EXPECT_EQ(s.workbench.zhiyao_count[0], 48);
 }
 
 TEST_F(CraftingTest, RecipesMatchInAnySlotOrderAndTheResultKeepsOneKind) {
     Plant(0, "松子", 4);
     Plant(1, "西瓜", 4);
     Plant(2, "土豆", 4);
-    s.zhiyao_text = "1";
+    s.screen.zhiyao_text = "1";
     MakePotions(s);
-    EXPECT_EQ(s.chengyao.mingzi, "低级经验药剂");
+    EXPECT_EQ(s.workbench.chengyao.mingzi, "低级经验药剂");
 
-    s.chengyao = BuildItemRecord("低级攻击药剂");
-    s.chengyao_count = 2;
-    s.zhiyao_text = "2";
+    s.workbench.chengyao = BuildItemRecord("低级攻击药剂");
+    s.workbench.chengyao_count = 2;
+    s.screen.zhiyao_text = "2";
     MakePotions(s);
-    EXPECT_EQ(s.dialog.text, "请先将其它类型药剂取走！");
-    EXPECT_EQ(s.zhiyao_count[0], 3);
-    EXPECT_EQ(s.chengyao_count, 2);
+    EXPECT_EQ(s.screen.dialog.text, "请先将其它类型药剂取走！");
+    EXPECT_EQ(s.workbench.zhiyao_count[0], 3);
+    EXPECT_EQ(s.workbench.chengyao_count, 2);
 }
 
 TEST_F(CraftingTest, TwoMaterialRecipesNeedAnEmptyInput) {
     Material(0, "铅锡矿", 2);
     Material(2, "精铁矿", 2);
-    s.dengji = 25;                                       // below the band: the piece is of its lowest level
+    s.character.dengji = 25;                             // below the band: the piece is of its lowest level
     ScriptedRandom& a = Script(PressDraws(0.5, 4, 16));  // d = 50: 天赐
     CraftEquipment(game);
     EXPECT_EQ(a.remaining(), 0u);
-    EXPECT_EQ(s.chengzhuang.leixing, "项链");
-    EXPECT_EQ(s.chengzhuang.mingzi, "自制项链");
-    EXPECT_EQ(s.chengzhuang.miaoshu, "自制项链");
-    EXPECT_EQ(s.chengzhuang.pinzhi, "天赐");
-    EXPECT_EQ(s.chengzhuang.dengji, 30);
+    EXPECT_EQ(s.workbench.chengzhuang.leixing, "项链");
+    EXPECT_EQ(s.workbench.chengzhuang.mingzi, "自制项链");
+    EXPECT_EQ(s.workbench.chengzhuang.miaoshu, "自制项链");
+    EXPECT_EQ(s.workbench.chengzhuang.pinzhi, "天赐");
+    EXPECT_EQ(s.workbench.chengzhuang.dengji, 30);
 
     TakeCraftedEquipment(s);
     Material(1, "精金矿", 1);  // the same two with 精金矿 make a weapon
-    s.dengji = 60;
+    s.character.dengji = 60;
     Script(PressDraws(0.82, 7, 14));  // d = 82: 神话
     CraftEquipment(game);
-    EXPECT_EQ(s.chengzhuang.leixing, "武器");
-    EXPECT_EQ(s.chengzhuang.pinzhi, "神话");
-    EXPECT_EQ(s.chengzhuang.dengji, 49);
-    EXPECT_TRUE(s.zhizhuang[0].empty() && s.zhizhuang[1].empty() && s.zhizhuang[2].empty());
-    EXPECT_FLOAT_EQ(s.zhizhuang_cishu, 2 * 1.0000001f);
+    EXPECT_EQ(s.workbench.chengzhuang.leixing, "武器");
+    EXPECT_EQ(s.workbench.chengzhuang.pinzhi, "神话");
+    EXPECT_EQ(s.workbench.chengzhuang.dengji, 49);
+    EXPECT_TRUE(s.workbench.zhizhuang[0].empty() && s.workbench.zhizhuang[1].empty() &&
+                s.workbench.zhizhuang[2].empty());
+    EXPECT_FLOAT_EQ(s.achievements.zhizhuang_cishu, 2 * 1.0000001f);
 }
 
 TEST_F(CraftingTest, AFailedPressUsesTheMaterialsAndAFullResultSlotRefuses) {
@@ -126,29 +127,29 @@ TEST_F(CraftingTest, AFailedPressUsesTheMaterialsAndAFullResultSlotRefuses) {
         Material(0, "羊驼", 3);
         Material(1, "独角兽", 3);
         Material(2, "麒麟", 3);
-        s.dialog = DialogState{};
+        s.screen.dialog = DialogState{};
         ClearEquipResult(s);
         Script(PressDraws(d, 0, 0));
         CraftEquipment(game);
-        EXPECT_EQ(s.dialog.text, "制作失败！");
-        EXPECT_TRUE(s.chengzhuang.empty());
-        EXPECT_EQ(s.zhizhuang_count[1], 2);
+        EXPECT_EQ(s.screen.dialog.text, "制作失败！");
+        EXPECT_TRUE(s.workbench.chengzhuang.empty());
+        EXPECT_EQ(s.workbench.zhizhuang_count[1], 2);
     }
-    s.chengzhuang = BuildItemRecord("小麦");
-    s.chengzhuang.leixing = "衣服";
-    s.chengzhuang.is_equipment = true;
+    s.workbench.chengzhuang = BuildItemRecord("小麦");
+    s.workbench.chengzhuang.leixing = "衣服";
+    s.workbench.chengzhuang.is_equipment = true;
     Script({});
     CraftEquipment(game);
-    EXPECT_EQ(s.dialog.text, "请先将装备取走！");
-    EXPECT_EQ(s.zhizhuang_count[1], 2);
+    EXPECT_EQ(s.screen.dialog.text, "请先将装备取走！");
+    EXPECT_EQ(s.workbench.zhizhuang_count[1], 2);
 
     // A character above the band gets its top level.
     ClearEquipResult(s);
-    s.dengji = 150;
+    s.character.dengji = 150;
     Script(PressDraws(0.3, 3, 16));
     CraftEquipment(game);
-    EXPECT_EQ(s.chengzhuang.leixing, "衣服");
-    EXPECT_EQ(s.chengzhuang.dengji, 140);
+    EXPECT_EQ(s.workbench.chengzhuang.leixing, "衣服");
+    EXPECT_EQ(s.workbench.chengzhuang.dengji, 140);
 }
 
 TEST_F(CraftingTest, TheQualityDrawAtEveryEdgeOfItsBrackets) {
@@ -161,15 +162,15 @@ TEST_F(CraftingTest, TheQualityDrawAtEveryEdgeOfItsBrackets) {
         Material(0, "精铁矿", 1);
         Material(1, "铅锡矿", 1);
         ClearEquipResult(s);
-        s.dialog = DialogState{};
+        s.screen.dialog = DialogState{};
         ScriptedRandom& rng = Script(PressDraws((d + 0.5) / 100, quality, 16));
         CraftEquipment(game);
         EXPECT_EQ(rng.remaining(), 0u);
         if (quality == 0) {
-            EXPECT_EQ(s.dialog.text, "制作失败！");
-            EXPECT_TRUE(s.chengzhuang.empty());
+            EXPECT_EQ(s.screen.dialog.text, "制作失败！");
+            EXPECT_TRUE(s.workbench.chengzhuang.empty());
         } else {
-            EXPECT_EQ(s.chengzhuang.pinzhi, QualityWord(static_cast<Quality>(quality - 1)));
+            EXPECT_EQ(s.workbench.chengzhuang.pinzhi, QualityWord(static_cast<Quality>(quality - 1)));
         }
     }
 }
@@ -179,9 +180,9 @@ TEST_F(CraftingTest, NoRecipeNoAttempt) {
     Material(1, "鸡", 1);
     Script({});
     CraftEquipment(game);
-    EXPECT_EQ(s.zhizhuang_count[0], 1);
-    EXPECT_EQ(s.zhizhuang_cishu, 0);
-    EXPECT_TRUE(s.chengzhuang.empty());
+    EXPECT_EQ(s.workbench.zhizhuang_count[0], 1);
+    EXPECT_EQ(s.achievements.zhizhuang_cishu, 0);
+    EXPECT_TRUE(s.workbench.chengzhuang.empty());
 }
 
 // Every recipe line in a material's description makes what it says: three lines under each of the 36
@@ -220,23 +221,23 @@ TEST_F(CraftingTest, EveryRecipeInADescriptionMakesWhatItSays) {
             }
             EXPECT_NE(std::find(inputs.begin(), inputs.end(), material), inputs.end());
             const std::string made = line.substr(eq + 1);
-            s.chengyao = {};
-            s.chengyao_count = 0;
-            s.chengzhuang = {};
-            s.zhizhuang = {};
-            s.zhizhuang_count = {};
+            s.workbench.chengyao = {};
+            s.workbench.chengyao_count = 0;
+            s.workbench.chengzhuang = {};
+            s.workbench.zhizhuang = {};
+            s.workbench.zhizhuang_count = {};
             if (BuildItemRecord(material).leixing == "植物") {
                 ASSERT_EQ(inputs.size(), 3u);
                 for (int j = 0; j < 3; ++j) Plant(j, inputs[static_cast<size_t>(j)].c_str(), 1);
-                s.zhiyao_text = "1";
+                s.screen.zhiyao_text = "1";
                 MakePotions(s);
-                EXPECT_EQ(s.chengyao.mingzi, made);
+                EXPECT_EQ(s.workbench.chengyao.mingzi, made);
             } else {
                 for (size_t j = 0; j < inputs.size(); ++j)
                     Material(static_cast<int>(j), inputs[j].c_str(), 1);
                 Script(PressDraws(0.5, 4, 16));
                 CraftEquipment(game);
-                EXPECT_EQ(s.chengzhuang.leixing, made);
+                EXPECT_EQ(s.workbench.chengzhuang.leixing, made);
             }
         }
     }

@@ -33,8 +33,8 @@ TEST_F(EnhancementScriptTest, APieceIsEnhancedOnceByClicks) {
         ASSERT_TRUE(ContinueGame(*game).ok);
         ItemRecord sword = testing_states::Equipment("武器", "青锋剑", "完美", 40);
         sword.pugong = 100;
-        game->state.beibao[20] = sword;
-        game->state.beibao_count[20] = 1;
+        game->state.inventory.beibao[20] = sword;
+        game->state.inventory.beibao_count[20] = 1;
         ASSERT_TRUE(SaveGame(*game).ok);
     }
     // A new game holds 高级幸运石 × 9 in slot 4 and 低级强化石 × 9 in slot 5.

@@ -23,7 +23,7 @@ class EnhancementTest : public FightTest {
   protected:
     EnhancementTest() {
         game.clock.stop(TimerId::Timer1);  // only the blink's timer runs here
-        s.beibao_last = 59;
+        s.inventory.beibao_last = 59;
         UnlockBackpackSlots(s);
         for (int i = 0; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
         PutStones();
@@ -32,23 +32,23 @@ class EnhancementTest : public FightTest {
     void PutStones() {
         const char* stones[] = {"低级强化石", "中级强化石", "高级强化石"};
         for (int i : {kLow, kMid, kHigh}) {
-            s.beibao[static_cast<size_t>(i)] = BuildItemRecord(stones[i]);
-            s.beibao_count[static_cast<size_t>(i)] = 5;
+            s.inventory.beibao[static_cast<size_t>(i)] = BuildItemRecord(stones[i]);
+            s.inventory.beibao_count[static_cast<size_t>(i)] = 5;
         }
     }
     // A level-40 piece of `leixing` with every stat at 100, in the enhancement slot.
     ItemRecord& PutPiece(std::string_view leixing, float stars = 0) {
-        ItemRecord& p = s.qianghua_zhuangbei;
+        ItemRecord& p = s.workbench.qianghua_zhuangbei;
         p = testing_states::Equipment(leixing, "试炼" + std::string(leixing), "神话", 40);
         p.qianghua = stars;
         for (float ItemRecord::*f : kAllStats) p.*f = 100;
         return p;
     }
     void PutLucky(std::string_view name, float count) {
-        s.xingyunshi = BuildItemRecord(name);
-        s.xingyunshi_count = count;
+        s.workbench.xingyunshi = BuildItemRecord(name);
+        s.workbench.xingyunshi_count = count;
     }
-    float Stones(int slot) const { return s.beibao_count[static_cast<size_t>(slot)]; }
+    float Stones(int slot) const { return s.inventory.beibao_count[static_cast<size_t>(slot)]; }
     ControlValue Result() const { return ViewControl(s, "Label1(41)").value_or(ControlValue{}); }
 
     static constexpr float ItemRecord::*kAllStats[] = {
@@ -63,24 +63,24 @@ class EnhancementTest : public FightTest {
 TEST_F(EnhancementTest, RefusalsComeInOrderDrawNothingAndUseNothing) {
     ScriptedRandom& rng = Script({});
     EnhanceEquipment(game);
-    EXPECT_EQ(s.dialog.text, "请放入装备！");
+    EXPECT_EQ(s.screen.dialog.text, "请放入装备！");
 
     // At nine stars the stone is never looked for: no 背包中缺少 although none is left.
     PutPiece("武器", 9);
     for (int i : {kLow, kMid, kHigh}) ClearBackpackSlot(s, i);
     EnhanceEquipment(game);
-    EXPECT_EQ(s.dialog.text, "已达到强化上限！");
+    EXPECT_EQ(s.screen.dialog.text, "已达到强化上限！");
 
     PutPiece("武器", 4);
-    s.beibao[10] = BuildItemRecord("低级强化石");
-    s.beibao_count[10] = 5;
+    s.inventory.beibao[10] = BuildItemRecord("低级强化石");
+    s.inventory.beibao_count[10] = 5;
     PutLucky("高级幸运石", 2);
     EnhanceEquipment(game);
-    EXPECT_EQ(s.dialog.text, "背包中缺少中级强化石");
+    EXPECT_EQ(s.screen.dialog.text, "背包中缺少中级强化石");
     EXPECT_EQ(Stones(10), 5);
-    EXPECT_EQ(s.xingyunshi_count, 2);
-    EXPECT_EQ(s.qianghua_zhuangbei.qianghua, 4);
-    EXPECT_EQ(s.qianghua_shibai_cishu, 0);
+    EXPECT_EQ(s.workbench.xingyunshi_count, 2);
+    EXPECT_EQ(s.workbench.qianghua_zhuangbei.qianghua, 4);
+    EXPECT_EQ(s.achievements.qianghua_shibai_cishu, 0);
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_qianghua));
     EXPECT_EQ(rng.draws(), 0u);
 }
@@ -117,22 +117,23 @@ TEST_F(EnhancementTest, OneDrawAgainstTheBandsRatePlusTheLuckyBonus) {
         PutStones();
         if (*c.lucky != '\0') PutLucky(c.lucky, 3);
         const float before[] = {Stones(kLow), Stones(kMid), Stones(kHigh)};
-        const float successes = s.qianghua_chenggong_cishu, failures = s.qianghua_shibai_cishu;
+        const float successes = s.achievements.qianghua_chenggong_cishu,
+                    failures = s.achievements.qianghua_shibai_cishu;
         ScriptedRandom& rng = Script({c.r});
 
         EnhanceEquipment(game);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(s.qianghua_zhuangbei.qianghua, c.stars_after);
+        EXPECT_EQ(s.workbench.qianghua_zhuangbei.qianghua, c.stars_after);
         const bool success = c.stars_after > c.stars;
-        EXPECT_EQ(s.qianghua_jieguo, success ? "强化成功" : "强化失败");
-        EXPECT_GT(success ? s.qianghua_chenggong_cishu : s.qianghua_shibai_cishu,
+        EXPECT_EQ(s.screen.qianghua_jieguo, success ? "强化成功" : "强化失败");
+        EXPECT_GT(success ? s.achievements.qianghua_chenggong_cishu : s.achievements.qianghua_shibai_cishu,
                   success ? successes : failures);
-        EXPECT_EQ(success ? s.qianghua_shibai_cishu : s.qianghua_chenggong_cishu,
+        EXPECT_EQ(success ? s.achievements.qianghua_shibai_cishu : s.achievements.qianghua_chenggong_cishu,
                   success ? failures : successes);
         for (int i : {kLow, kMid, kHigh})
             EXPECT_EQ(Stones(i), before[i] - (i == c.stone ? 1 : 0)) << "stone " << i;
         if (*c.lucky != '\0') {
-            EXPECT_EQ(s.xingyunshi_count, 2);
+            EXPECT_EQ(s.workbench.xingyunshi_count, 2);
         }
         ClearLuckySlot(s);
     }
@@ -152,8 +153,8 @@ TEST_F(EnhancementTest, AWeaponGrowsBy15PercentAndShrinksBackOnAFailureAtOneStar
     EXPECT_FLOAT_EQ(w.waigong, 40);
     EXPECT_EQ(w.qianghua, 0);
     EXPECT_EQ(w.zhaojia, 100);
-    EXPECT_EQ(s.qianghua_chenggong_cishu, 1.0000001f);
-    EXPECT_EQ(s.qianghua_shibai_cishu, 1.0000001f);
+    EXPECT_EQ(s.achievements.qianghua_chenggong_cishu, 1.0000001f);
+    EXPECT_EQ(s.achievements.qianghua_shibai_cishu, 1.0000001f);
     EXPECT_EQ(Stones(kLow), 3);
 }
 
@@ -193,11 +194,11 @@ TEST_F(EnhancementTest, AFailureAtThreeStarsKeepsTheStatsButUsesBothStonesAndCou
     PutLucky("中级幸运石", 2);
     Script({0.99});
     EnhanceEquipment(game);
-    EXPECT_EQ(s.qianghua_zhuangbei, before);
+    EXPECT_EQ(s.workbench.qianghua_zhuangbei, before);
     EXPECT_EQ(Stones(kMid), 4);
-    EXPECT_EQ(s.xingyunshi_count, 1);
-    EXPECT_EQ(s.qianghua_shibai_cishu, 1.0000001f);
-    EXPECT_EQ(s.qianghua_jieguo, "强化失败");
+    EXPECT_EQ(s.workbench.xingyunshi_count, 1);
+    EXPECT_EQ(s.achievements.qianghua_shibai_cishu, 1.0000001f);
+    EXPECT_EQ(s.screen.qianghua_jieguo, "强化失败");
 }
 
 TEST_F(EnhancementTest, TheLastLuckyStoneEmptiesItsSlotAndTheNextAttemptHasNoBonus) {
@@ -205,12 +206,12 @@ TEST_F(EnhancementTest, TheLastLuckyStoneEmptiesItsSlotAndTheNextAttemptHasNoBon
     PutLucky("高级幸运石", 1);
     Script({0.99, 0.36});  // 0.36 would succeed with the 9 points of a 高级幸运石
     EnhanceEquipment(game);
-    EXPECT_TRUE(s.xingyunshi.empty());
-    EXPECT_EQ(s.xingyunshi_count, 0);
+    EXPECT_TRUE(s.workbench.xingyunshi.empty());
+    EXPECT_EQ(s.workbench.xingyunshi_count, 0);
     EnhanceEquipment(game);
-    EXPECT_EQ(s.qianghua_jieguo, "强化失败");
-    EXPECT_TRUE(s.xingyunshi.empty());
-    EXPECT_EQ(s.xingyunshi_count, 0);
+    EXPECT_EQ(s.screen.qianghua_jieguo, "强化失败");
+    EXPECT_TRUE(s.workbench.xingyunshi.empty());
+    EXPECT_EQ(s.workbench.xingyunshi_count, 0);
     EXPECT_EQ(Stones(kLow), 3);
 }
 

@@ -33,51 +33,51 @@ class SmeltingTest : public FightTest {
 };
 
 TEST_F(SmeltingTest, TheMenuSmeltsGoodPiecesAndWholeStacksOfBooks) {
-    s.ronglianzhi = 0;
-    s.yuanbao = 0;
-    s.beibao[20] = SmeltPiece("精良", 40);
+    s.character.ronglianzhi = 0;
+    s.character.yuanbao = 0;
+    s.inventory.beibao[20] = SmeltPiece("精良", 40);
     Script({});
     Smelt(20);
-    EXPECT_EQ(s.dialog.text, "只有完美以上品质的才能熔炼！");
-    EXPECT_FALSE(s.beibao[20].empty());
+    EXPECT_EQ(s.screen.dialog.text, "只有完美以上品质的才能熔炼！");
+    EXPECT_FALSE(s.inventory.beibao[20].empty());
 
-    s.beibao[21] = SmeltPiece("神话", 25);
+    s.inventory.beibao[21] = SmeltPiece("神话", 25);
     ScriptedRandom& rng = Script({0.5});
     Smelt(21);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(s.ronglianzhi, 15);
-    EXPECT_FLOAT_EQ(s.yuanbao, 95);
-    EXPECT_TRUE(s.beibao[21].empty());
+    EXPECT_EQ(s.character.ronglianzhi, 15);
+    EXPECT_FLOAT_EQ(s.character.yuanbao, 95);
+    EXPECT_TRUE(s.inventory.beibao[21].empty());
 
-    s.beibao[22] = BuildItemRecord("流云回风");
-    s.beibao_count[22] = 3;
+    s.inventory.beibao[22] = BuildItemRecord("流云回风");
+    s.inventory.beibao_count[22] = 3;
     Smelt(22);
-    EXPECT_EQ(s.ronglianzhi, 6015);
-    EXPECT_TRUE(s.beibao[22].empty());
+    EXPECT_EQ(s.character.ronglianzhi, 6015);
+    EXPECT_TRUE(s.inventory.beibao[22].empty());
 
-    s.beibao[23] = BuildItemRecord("小麦");  // anything else stays
-    s.beibao_count[23] = 2;
+    s.inventory.beibao[23] = BuildItemRecord("小麦");  // anything else stays
+    s.inventory.beibao_count[23] = 2;
     Smelt(23);
-    EXPECT_EQ(s.beibao_count[23], 2);
-    EXPECT_FALSE(s.youjian_visible);
+    EXPECT_EQ(s.inventory.beibao_count[23], 2);
+    EXPECT_FALSE(s.screen.youjian_visible);
 }
 
 TEST_F(SmeltingTest, TheExchangeDrawsAFruitAndAKindEvenWhenItRefuses) {
-    s.ronglianzhi = 9999;
+    s.character.ronglianzhi = 9999;
     ScriptedRandom& a = Script({0.1, 0.2});
     ExchangeSmeltingPoints(game);
     EXPECT_EQ(a.remaining(), 0u);
-    EXPECT_EQ(s.dialog.text, "熔炼值不足10000！");
-    EXPECT_EQ(s.ronglianzhi, 9999);
+    EXPECT_EQ(s.screen.dialog.text, "熔炼值不足10000！");
+    EXPECT_EQ(s.character.ronglianzhi, 9999);
 
-    s.ronglianzhi = 20000;
-    s.ronglian_wupin = BuildItemRecord("低级强化石");
+    s.character.ronglianzhi = 20000;
+    s.workbench.ronglian_wupin = BuildItemRecord("低级强化石");
     ScriptedRandom& b = Script({0.1, 0.2});
     ExchangeSmeltingPoints(game);
     EXPECT_EQ(b.remaining(), 0u);
-    EXPECT_EQ(s.dialog.text, "请先取走物品！");
-    EXPECT_EQ(s.ronglianzhi, 20000);
-    EXPECT_EQ(s.ronglian_cishu, 0);
+    EXPECT_EQ(s.screen.dialog.text, "请先取走物品！");
+    EXPECT_EQ(s.character.ronglianzhi, 20000);
+    EXPECT_EQ(s.achievements.ronglian_cishu, 0);
 }
 
 TEST_F(SmeltingTest, ExchangeRowsAtTheirBoundsAndInTheGaps) {
@@ -96,8 +96,8 @@ TEST_F(SmeltingTest, ExchangeRowsAtTheirBoundsAndInTheGaps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.b);
-        s.ronglianzhi = 10000;
-        s.ronglian_wupin = ItemRecord{};
+        s.character.ronglianzhi = 10000;
+        s.workbench.ronglian_wupin = ItemRecord{};
         // The fruit draw picks 体质果实, the kind draw 项链 (16 extra attributes in its pool).
         std::vector<double> draws = {0.75, 0.125, c.b / 100000};
         if (c.mingzi == "金刀快斩" || c.mingzi == "亘古无双")
@@ -114,28 +114,28 @@ TEST_F(SmeltingTest, ExchangeRowsAtTheirBoundsAndInTheGaps) {
         ScriptedRandom& rng = Script(draws);
         ExchangeSmeltingPoints(game);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(s.ronglianzhi, 0);
+        EXPECT_EQ(s.character.ronglianzhi, 0);
         if (c.mingzi.empty()) {
-            EXPECT_EQ(s.ronglian_wupin.mingzi, "熔炼装备");
-            EXPECT_EQ(s.ronglian_wupin.leixing, "项链");
-            EXPECT_EQ(s.ronglian_wupin.miaoshu, "用熔炼值换来的，好开森。");
+            EXPECT_EQ(s.workbench.ronglian_wupin.mingzi, "熔炼装备");
+            EXPECT_EQ(s.workbench.ronglian_wupin.leixing, "项链");
+            EXPECT_EQ(s.workbench.ronglian_wupin.miaoshu, "用熔炼值换来的，好开森。");
         } else {
-            EXPECT_EQ(s.ronglian_wupin.mingzi, c.mingzi);
+            EXPECT_EQ(s.workbench.ronglian_wupin.mingzi, c.mingzi);
         }
-        EXPECT_EQ(s.ronglian_wupin.pinzhi, c.pinzhi);
+        EXPECT_EQ(s.workbench.ronglian_wupin.pinzhi, c.pinzhi);
     }
-    EXPECT_FLOAT_EQ(s.ronglian_cishu, 18 * 1.0000001f);
+    EXPECT_FLOAT_EQ(s.achievements.ronglian_cishu, 18 * 1.0000001f);
 }
 
 TEST_F(SmeltingTest, AMythicWeaponOfALevelSixtyCharacter) {
-    s.dengji = 60;
-    s.ronglianzhi = 10000;
+    s.character.dengji = 60;
+    s.character.ronglianzhi = 10000;
     std::vector<double> draws = {0.0, 0.0, 0.89};  // 武器, b = 89000
     const std::vector<double> piece = PieceDraws(0.999, 7, 14);
     draws.insert(draws.end(), piece.begin(), piece.end());
     Script(draws);
     ExchangeSmeltingPoints(game);
-    const ItemRecord& w = s.ronglian_wupin;
+    const ItemRecord& w = s.workbench.ronglian_wupin;
     EXPECT_EQ(w.leixing, "武器");
     EXPECT_EQ(w.pinzhi, "神话");
     EXPECT_EQ(w.dengji, 60);

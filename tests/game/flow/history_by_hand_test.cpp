@@ -26,9 +26,9 @@ struct Told {
 };
 
 Told TakeTold(Game& game) {
-    Told told{game.state.dialog.visible, game.state.dialog.text};
+    Told told{game.state.screen.dialog.visible, game.state.screen.dialog.text};
     if (!told.dialog) {
-        const std::vector<std::string> lines = game.state.battle_log.lines();
+        const std::vector<std::string> lines = game.state.screen.battle_log.lines();
         told.text = lines.empty() ? "" : lines.back();
     }
     CloseDialog(game.state);
@@ -46,7 +46,7 @@ TEST(SaveFileMenus, AskAndTellInTheGamesWords) {
     int64_t now = *HistoryTime("20261213-054800.sv");
     game.settings.wall_clock = [&now] { return now; };
     ASSERT_TRUE(NewGame(game, 2).ok);
-    const float first_level = game.state.dengji;
+    const float first_level = game.state.character.dengji;
 
     // 导出存档: the note names the file.
     const std::filesystem::path carried = dir.path() / "carried.sv";
@@ -61,14 +61,14 @@ TEST(SaveFileMenus, AskAndTellInTheGamesWords) {
     EXPECT_GT(told.text.size(), std::string("导出存档失败：").size()) << "says why";
 
     // 导入存档: a file that is no save is refused by the check before the question, and nothing changes.
-    game.state.dengji = 9.000101f;
+    game.state.character.dengji = 9.000101f;
     const std::filesystem::path bad = dir.path() / "bad.sv";
     std::ofstream(bad, std::ios::binary) << "no save at all";
     EXPECT_FALSE(CheckImportByHand(game, bad).ok);
     told = TakeTold(game);
     EXPECT_TRUE(told.dialog);
     EXPECT_TRUE(StartsWith(told.text, "导入存档失败：文件 bad.sv 不是完整的存档：")) << told.text;
-    EXPECT_EQ(game.state.dengji, 9.000101f);
+    EXPECT_EQ(game.state.character.dengji, 9.000101f);
     EXPECT_TRUE(ListHistoryNames(game).empty());
 
     EXPECT_TRUE(CheckImportByHand(game, carried).ok);
@@ -78,7 +78,7 @@ TEST(SaveFileMenus, AskAndTellInTheGamesWords) {
     told = TakeTold(game);
     EXPECT_FALSE(told.dialog);
     EXPECT_EQ(told.text, "【系统】:已导入存档 " + carried.string() + "，导入前的游戏已存入存档历史");
-    EXPECT_EQ(game.state.dengji, first_level);
+    EXPECT_EQ(game.state.character.dengji, first_level);
     // A file gone between the question and the answer.
     EXPECT_FALSE(ImportByHand(game, dir.path() / "gone.sv").ok);
     told = TakeTold(game);
@@ -95,7 +95,7 @@ TEST(SaveFileMenus, AskAndTellInTheGamesWords) {
     told = TakeTold(game);
     EXPECT_FALSE(told.dialog);
     EXPECT_EQ(told.text, "【系统】:已恢复 2026-12-13 13:48:00 的存档，恢复前的游戏已存入存档历史");
-    EXPECT_EQ(game.state.dengji, 9.000101f);
+    EXPECT_EQ(game.state.character.dengji, 9.000101f);
     EXPECT_FALSE(RestoreByHand(game, "20000101-000000.sv", shown).ok);
     told = TakeTold(game);
     EXPECT_TRUE(told.dialog);

@@ -145,8 +145,8 @@ TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
         const OfflineOutcome outcome = PlayOfflineProgress(*game);
         EXPECT_EQ(outcome.seconds, 0);
         EXPECT_EQ(game->clock.now(), 0);
-        EXPECT_EQ(game->state.tally.victories, 0u);
-        EXPECT_FALSE(game->state.guaji_zhong);
+        EXPECT_EQ(game->state.session.tally.victories, 0u);
+        EXPECT_FALSE(game->state.fight.guaji_zhong);
     }
 }
 

@@ -41,7 +41,7 @@ std::string StartOf(testing::PowerCutFiles& files) {
     const PersistResult loaded = ContinueGame(*game);
     if (!loaded || loaded.file_missing) return "broken: " + loaded.error;
     nlohmann::json j = StateToJson(*game);
-    j["offline_seconds_due"] = game->state.offline_due.seconds;
+    j["offline_seconds_due"] = game->state.session.offline_due.seconds;
     return j.dump(1);
 }
 
@@ -49,24 +49,25 @@ std::string StartOf(testing::PowerCutFiles& files) {
 void BusyGame(Game& game) {
     GameState& s = game.state;
     ASSERT_TRUE(NewGame(game, 2));
-    s.dengji = 40;
-    s.tili_now = s.tili_max = 100;
-    for (int k = 0; k < kProducerCount; ++k) (s.*FieldsOf(static_cast<Producer>(k)).opened).fill(true);
+    s.character.dengji = 40;
+    s.character.tili_now = s.character.tili_max = 100;
+    for (auto& producer : s.plots) {
+        for (Plot& plot : producer) plot.opened = true;
+    }
     StartProduction(game, Producer::Farm, 0);
     StartProduction(game, Producer::Mine, 2);
-    s.kuangshan_fen[2] = 0;
-    s.kuangshan_miao[2] = 1;
-    s.qianghua_zhuangbei = s.beibao[0];
-    s.beibao[0] = ItemRecord{};
-    s.beibao_count[0] = 0;
-    s.xingyunshi = BuildItemRecord("低级幸运石");
-    s.xingyunshi_count = 50;
-    s.zhiyao[0] = BuildItemRecord("小麦");
-    s.zhiyao_count[0] = 50;
-    s.zhizhuang[2] = BuildItemRecord("精铁矿");
-    s.zhizhuang_count[2] = 3;
-    s.chengyao = BuildItemRecord("低级生命药剂");
-    s.chengyao_count = 7;
+    PlotAt(s, Producer::Mine, 2).countdown = {0, 0, 1};
+    s.workbench.qianghua_zhuangbei = s.inventory.beibao[0];
+    s.inventory.beibao[0] = ItemRecord{};
+    s.inventory.beibao_count[0] = 0;
+    s.workbench.xingyunshi = BuildItemRecord("低级幸运石");
+    s.workbench.xingyunshi_count = 50;
+    s.workbench.zhiyao[0] = BuildItemRecord("小麦");
+    s.workbench.zhiyao_count[0] = 50;
+    s.workbench.zhizhuang[2] = BuildItemRecord("精铁矿");
+    s.workbench.zhizhuang_count[2] = 3;
+    s.workbench.chengyao = BuildItemRecord("低级生命药剂");
+    s.workbench.chengyao_count = 7;
     ASSERT_FALSE(ClickControl(game, "Cmd_guajishezhi"));  // 离线挂机 sits in the window 挂机设置
     ASSERT_FALSE(ClickControl(game, "Chk_lixian"));
     ASSERT_FALSE(SendControl(game, "Frm_guajishezhi", ControlEvent::Close));
@@ -85,15 +86,15 @@ TEST(PowerCut, EveryCutOfASaveStartsAsTheGameBeforeOrAfter) {
         {"a save with running plots, filled working slots and offline play", BusyGame,
          [](Game& g) {
              g.advance(1000);  // the countdowns move on
-             g.state.zhiyao_count[0] = 20;
-             g.state.beibao_count[3] = 4;
+             g.state.workbench.zhiyao_count[0] = 20;
+             g.state.inventory.beibao_count[3] = 4;
              ASSERT_TRUE(SaveGame(g));
          }},
         {"the minute's backup and history, then a close", BusyGame,
          [](Game& g) {
-             g.state.autosave_ticks = 59;
+             g.state.session.autosave_ticks = 59;
              OneSecondTick(g);  // backup and the history's copy
-             g.state.chengyao_count = 9;
+             g.state.workbench.chengyao_count = 9;
              ASSERT_TRUE(CloseGame(g));
          }},
     };

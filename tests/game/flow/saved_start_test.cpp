@@ -69,7 +69,7 @@ TEST(SavedStart, TriesSaveThenOffersTheBackupAndNeverWritesOverTheUnreadableSave
         EXPECT_EQ(start.next, c.next);
         if (c.next == SavedStart::Next::Play) {
             EXPECT_EQ(start.text, "");
-            EXPECT_EQ(game->state.gongfa, 3);
+            EXPECT_EQ(game->state.character.gongfa, 3);
             continue;
         }
         // The question and the last word both begin with what is wrong with save.sv.
@@ -98,7 +98,7 @@ TEST(SavedStart, TriesSaveThenOffersTheBackupAndNeverWritesOverTheUnreadableSave
             EXPECT_FALSE(std::filesystem::exists(bad));
         } else {
             EXPECT_TRUE(backup.ok);
-            EXPECT_EQ(game->state.gongfa, 3);
+            EXPECT_EQ(game->state.character.gongfa, 3);
             if (c.save == StartFile::Missing) {
                 EXPECT_EQ(backup.text, "");
                 EXPECT_FALSE(std::filesystem::exists(bad));

@@ -29,10 +29,10 @@ void MakeMighty(GameState& s) {
     ItemRecord robe = testing_states::Equipment("衣服", "神衣", "神话", 1);
     robe.shengming = 1e7f;
     robe.pufang = robe.waifang = robe.neifang = robe.shanbi = robe.kangbao = robe.jianshang = 1e6f;
-    s.zhuangbei[0] = weapon;
-    s.zhuangbei[5] = robe;
+    s.inventory.zhuangbei[0] = weapon;
+    s.inventory.zhuangbei[5] = robe;
     RecomputeStats(s);
-    s.shengming_now = s.shengming_max;
+    s.character.shengming_now = s.character.shengming_max;
 }
 
 TEST(WinChance, AMightyCharacterWinsEveryFightAndANewOneNoBossFight) {
@@ -57,19 +57,19 @@ TEST(WinChance, TheGameEstimatedIsLeftAsItWasEvenWithoutTicketsOrAReadyButton) {
     auto game = WinChanceGame();
     GameState& s = game->state;
     MakeMighty(s);
-    s.beibao[9] = ItemRecord{};  // no boss ticket
-    s.beibao_count[9] = 0;
-    s.boss_ready = false;
+    s.inventory.beibao[9] = ItemRecord{};  // no boss ticket
+    s.inventory.beibao_count[9] = 0;
+    s.fight.boss_ready = false;
     const GameState before = s;
     const int64_t now = game->clock.now();
     const WinChance w = EstimateWinChance(*game, Challenge::Boss, 0, 2, 3);
     EXPECT_DOUBLE_EQ(w.chance, 1.0);  // each copy was given the ticket and the ready button
     EXPECT_EQ(game->clock.now(), now);
     EXPECT_FALSE(game->clock.enabled(TimerId::Tim_zhandou_Boss));
-    EXPECT_EQ(s.beibao, before.beibao);
-    EXPECT_EQ(s.tally.boss_victories, before.tally.boss_victories);
-    EXPECT_FALSE(s.boss_ready);
-    EXPECT_TRUE(s.ditu_mingcheng.empty());
+    EXPECT_EQ(s.inventory.beibao, before.inventory.beibao);
+    EXPECT_EQ(s.session.tally.boss_victories, before.session.tally.boss_victories);
+    EXPECT_FALSE(s.fight.boss_ready);
+    EXPECT_TRUE(s.fight.ditu_mingcheng.empty());
 }
 
 TEST(WinChance, ALockedMapOrNoFightsGiveNothing) {
@@ -77,7 +77,7 @@ TEST(WinChance, ALockedMapOrNoFightsGiveNothing) {
     MakeMighty(game->state);
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 3, 4, 1).fights, 0);  // 恒山派 is not open
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 0, 0, 1).fights, 0);
-    game->state.ditu_jiesuo[3] = true;
+    game->state.world.ditu_jiesuo[3] = true;
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 3, 1, 1).fights, 1);
 }
 

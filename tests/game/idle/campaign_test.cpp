@@ -86,8 +86,8 @@ TEST(Campaign, ShardsAreConsecutiveSlicesThatCoverEverySeedOnce) {
 TEST(Campaign, TheFirstBrokenInvariantEndsTheRunAtTheHourItIsFound) {
     auto game = sim::NewCampaignGame(2, 5);
     // The warehouse, which the policy never touches, holds a stack of nothing.
-    game->state.cangku[3] = BuildItemRecord("小麦");
-    game->state.cangku_count[3] = 0;
+    game->state.inventory.cangku[3] = BuildItemRecord("小麦");
+    game->state.inventory.cangku_count[3] = 0;
     sim::CampaignSetup setup = ShortCampaign();
     const json run = sim::PlayCampaign(*game, setup, 5);
     ASSERT_EQ(run["invariants_broken"].size(), 1u);
@@ -105,15 +105,17 @@ TEST(Campaign, EachInvariantNamesWhatBrokeIt) {
     };
     const Case cases[] = {
         {"", [](GameState&) {}},
-        {"empty slot not all zero: beibao(70)", [](GameState& s) { s.beibao[70].mingzi = "小麦"; }},
-        {"stack count outside 1..99999: beibao(8)", [](GameState& s) { s.beibao_count[8] = 100000; }},
-        {"currency not finite and >= 0: jinbi", [](GameState& s) { s.jinbi = -1; }},
-        {"currency not finite and >= 0: yuanbao", [](GameState& s) { s.yuanbao = std::nanf(""); }},
-        {"HP outside 0..max", [](GameState& s) { s.shengming_now = s.shengming_max + 1; }},
+        {"empty slot not all zero: beibao(70)", [](GameState& s) { s.inventory.beibao[70].mingzi = "小麦"; }},
+        {"stack count outside 1..99999: beibao(8)",
+         [](GameState& s) { s.inventory.beibao_count[8] = 100000; }},
+        {"currency not finite and >= 0: jinbi", [](GameState& s) { s.character.jinbi = -1; }},
+        {"currency not finite and >= 0: yuanbao", [](GameState& s) { s.character.yuanbao = std::nanf(""); }},
+        {"HP outside 0..max",
+         [](GameState& s) { s.character.shengming_now = s.character.shengming_max + 1; }},
         {"worn piece out of its slot: 武器 in slot 1",
-         [](GameState& s) { s.zhuangbei[1] = testing_states::Equipment("武器", "剑", "普通", 1); }},
+         [](GameState& s) { s.inventory.zhuangbei[1] = testing_states::Equipment("武器", "剑", "普通", 1); }},
         {"save not written",
-         [](GameState& s) { s.beibao[8].miaoshu = "\xF0\x9F\x98\x80"; }},  // no GBK for it
+         [](GameState& s) { s.inventory.beibao[8].miaoshu = "\xF0\x9F\x98\x80"; }},  // no GBK for it
     };
     for (const Case& c : cases) {
         auto game = sim::NewCampaignGame(1, 2);
@@ -186,16 +188,16 @@ TEST_F(CampaignPolicyTest, WearsTheBetterPieceSellsTheWorseAndSmeltsTheGoodOnes)
     worse.shanbi = 1;
     worse.jiage = 11;
     const ItemRecord fine = testing_states::Equipment("鞋子", "布鞋", "完美", 3);  // nothing, but 完美
-    s().beibao[20] = worse;
-    s().beibao[21] = better;
-    s().beibao[22] = fine;
-    for (int i : {20, 21, 22}) s().beibao_count[static_cast<size_t>(i)] = 1;
-    const float points = s().ronglianzhi;
+    s().inventory.beibao[20] = worse;
+    s().inventory.beibao[21] = better;
+    s().inventory.beibao[22] = fine;
+    for (int i : {20, 21, 22}) s().inventory.beibao_count[static_cast<size_t>(i)] = 1;
+    const float points = s().character.ronglianzhi;
     Act();
-    EXPECT_EQ(s().zhuangbei[7].mingzi, "快靴");
-    for (int i : {20, 21, 22}) EXPECT_TRUE(s().beibao[static_cast<size_t>(i)].empty()) << i;
-    EXPECT_GT(s().ronglianzhi, points);              // the 完美 shoes were smelted, not sold
-    EXPECT_EQ(s().zhuangbei[0].mingzi, "新手武器");  // the starter weapon is better than none
+    EXPECT_EQ(s().inventory.zhuangbei[7].mingzi, "快靴");
+    for (int i : {20, 21, 22}) EXPECT_TRUE(s().inventory.beibao[static_cast<size_t>(i)].empty()) << i;
+    EXPECT_GT(s().character.ronglianzhi, points);              // the 完美 shoes were smelted, not sold
+    EXPECT_EQ(s().inventory.zhuangbei[0].mingzi, "新手武器");  // the starter weapon is better than none
 }
 
 TEST_F(CampaignPolicyTest, CraftsAPieceForEachSetOfMaterialsAndKeepsWhatIsLeft) {
@@ -203,20 +205,20 @@ TEST_F(CampaignPolicyTest, CraftsAPieceForEachSetOfMaterialsAndKeepsWhatIsLeft) 
     const std::pair<const char*, float> stacks[] = {{"鸡", 2}, {"牛", 2}, {"羊", 3}};
     int slot = 20;
     for (const auto& [name, count] : stacks) {
-        s().beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
-        s().beibao_count[static_cast<size_t>(slot++)] = count;
+        s().inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+        s().inventory.beibao_count[static_cast<size_t>(slot++)] = count;
     }
     Act();
-    EXPECT_NEAR(s().zhizhuang_cishu, 2, 1e-3);  // two attempts: a piece or "制作失败" each
+    EXPECT_NEAR(s().achievements.zhizhuang_cishu, 2, 1e-3);  // two attempts: a piece or "制作失败" each
     int sheep = 0;
     for (int i = 0; i < kBackpackSlots; ++i) {
-        const std::string& name = s().beibao[static_cast<size_t>(i)].mingzi;
+        const std::string& name = s().inventory.beibao[static_cast<size_t>(i)].mingzi;
         EXPECT_NE(name, "鸡");
         EXPECT_NE(name, "牛");
-        if (name == "羊") sheep += static_cast<int>(s().beibao_count[static_cast<size_t>(i)]);
+        if (name == "羊") sheep += static_cast<int>(s().inventory.beibao_count[static_cast<size_t>(i)]);
     }
     EXPECT_EQ(sheep, 1);
-    for (const ItemRecord& input : s().zhizhuang) EXPECT_TRUE(input.empty());
+    for (const ItemRecord& input : s().workbench.zhizhuang) EXPECT_TRUE(input.empty());
 }
 
 TEST_F(CampaignPolicyTest, ChallengesTheBossOnlyFromTheChosenWinChance) {
@@ -236,21 +238,21 @@ TEST_F(CampaignPolicyTest, ChallengesTheBossOnlyFromTheChosenWinChance) {
     EXPECT_EQ(events_[0].value["map"], "尚武村");
     EXPECT_EQ(events_[0].value["win_chance"], 0.0);
     // Potions are drunk in the challenge only.
-    EXPECT_TRUE(s().guaji_shezhi.gongjiyao);
-    EXPECT_GE(s().guajiyao_count[1], 1);
+    EXPECT_TRUE(s().screen.guaji_shezhi.gongjiyao);
+    EXPECT_GE(s().inventory.guajiyao_count[1], 1);
 }
 
 TEST_F(CampaignPolicyTest, KeepsTheHpPotionSlotFilledAndIdlesOnAMap) {
     Act();
-    EXPECT_EQ(s().guajiyao[0].mingzi, "高级生命药剂");
-    EXPECT_GE(s().guajiyao_count[0], 300);
-    EXPECT_TRUE(s().guaji_shezhi.shengming);
-    EXPECT_EQ(s().guaji_shezhi.shengming_text, "50");
+    EXPECT_EQ(s().inventory.guajiyao[0].mingzi, "高级生命药剂");
+    EXPECT_GE(s().inventory.guajiyao_count[0], 300);
+    EXPECT_TRUE(s().screen.guaji_shezhi.shengming);
+    EXPECT_EQ(s().screen.guaji_shezhi.shengming_text, "50");
     EXPECT_TRUE(game_->clock.enabled(TimerId::Tim_guaji1));
-    EXPECT_TRUE(s().guaji_zhong);
-    EXPECT_EQ(s().ditu_mingcheng, "尚武村");
-    EXPECT_FALSE(s().guaji_shezhi.gongjiyao);  // not in a challenge
-    EXPECT_GT(s().beibao_last, 59);            // spare ingots bought backpack slots
+    EXPECT_TRUE(s().fight.guaji_zhong);
+    EXPECT_EQ(s().fight.ditu_mingcheng, "尚武村");
+    EXPECT_FALSE(s().screen.guaji_shezhi.gongjiyao);  // not in a challenge
+    EXPECT_GT(s().inventory.beibao_last, 59);         // spare ingots bought backpack slots
 }
 
 }  // namespace

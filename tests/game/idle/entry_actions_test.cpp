@@ -23,19 +23,17 @@ struct EntryTwin {
     const char* idle_caption;
     const char* full_cooldown;
     const char *other_running, *no_ticket, *cooling, *running;
-    bool GameState::*ready;
-    int16_t GameState::*fen;
+    bool Fight::*ready;
+    Countdown Cooldowns::*wait;
 };
 
 const EntryTwin kEntryTwins[] = {
     {"dungeon", EnterDungeon, DungeonCountdownTick, DungeonButtonCaption, TimerId::Tim_zhandou_fuben,
      TimerId::Tim_zhandou_Boss, TimerId::Tim_fuben, kDungeonTicket, "进入副本", "00:10:00", "正在挑战Boss！",
-     "缺少“副本挑战卷”！", "时间未到！", "正在进行副本战斗！", &GameState::fuben_ready,
-     &GameState::fuben_lengque_fen},
+     "缺少“副本挑战卷”！", "时间未到！", "正在进行副本战斗！", &Fight::fuben_ready, &Cooldowns::fuben},
     {"boss", ChallengeBoss, BossCountdownTick, BossButtonCaption, TimerId::Tim_zhandou_Boss,
      TimerId::Tim_zhandou_fuben, TimerId::Tim_Boss, kBossTicket, "挑战BOSS", "00:15:00", "正在进行副本战斗！",
-     "缺少“BOSS挑战卷”！", "冷却时间未到！", "正在挑战Boss！", &GameState::boss_ready,
-     &GameState::boss_lengque_fen},
+     "缺少“BOSS挑战卷”！", "冷却时间未到！", "正在挑战Boss！", &Fight::boss_ready, &Cooldowns::boss},
 };
 
 class EntryTest : public FightTest {
@@ -78,22 +76,22 @@ TEST_F(EntryTest, RefusalsComeInTheirOrderAndChangeNothing) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(twin.name) + ": " + c.what);
             Fresh();
-            if (c.no_map) s.ditu_mingcheng.clear();
+            if (c.no_map) s.fight.ditu_mingcheng.clear();
             if (c.other) game.clock.start(twin.other_battle);
             if (c.no_ticket) DropTickets(twin.ticket);
-            if (c.cooling) s.*twin.ready = false;
+            if (c.cooling) s.fight.*twin.ready = false;
             if (c.own) game.clock.start(twin.battle);
-            s.fuben_boshu = 12;
-            s.shengming_now = 40;
-            const auto counts = s.beibao_count;
+            s.fight.fuben_boshu = 12;
+            s.character.shengming_now = 40;
+            const auto counts = s.inventory.beibao_count;
             EXPECT_FALSE(twin.enter(game));
-            EXPECT_TRUE(s.dialog.visible);
-            EXPECT_EQ(s.dialog.text, c.message ? twin.*c.message : "请先选择一个地图！");
-            EXPECT_EQ(s.beibao_count, counts);
-            EXPECT_EQ(s.fuben_boshu, 12);
-            EXPECT_EQ(s.shengming_now, 40);
-            EXPECT_EQ(s.*twin.fen, 0);
-            EXPECT_FALSE(s.guaji_zhong);
+            EXPECT_TRUE(s.screen.dialog.visible);
+            EXPECT_EQ(s.screen.dialog.text, c.message ? twin.*c.message : "请先选择一个地图！");
+            EXPECT_EQ(s.inventory.beibao_count, counts);
+            EXPECT_EQ(s.fight.fuben_boshu, 12);
+            EXPECT_EQ(s.character.shengming_now, 40);
+            EXPECT_EQ((s.cooldowns.*twin.wait).fen, 0);
+            EXPECT_FALSE(s.fight.guaji_zhong);
             EXPECT_FALSE(game.clock.enabled(twin.countdown));
         }
     }
@@ -104,36 +102,36 @@ TEST_F(EntryTest, EntrySpendsATicketStartsTheCooldownAndTheFight) {
         SCOPED_TRACE(twin.name);
         Fresh();
         DropTickets(twin.ticket);
-        s.beibao[5] = BuildItemRecord(twin.ticket);
-        s.beibao_count[5] = 3;
-        s.beibao[9] = BuildItemRecord(twin.ticket);
-        s.beibao_count[9] = 1;
+        s.inventory.beibao[5] = BuildItemRecord(twin.ticket);
+        s.inventory.beibao_count[5] = 3;
+        s.inventory.beibao[9] = BuildItemRecord(twin.ticket);
+        s.inventory.beibao_count[9] = 1;
         ToggleIdle(game);
         PutMonster(1, 30);
-        s.shengming_now = 1;
-        s.log_ticks = 7;
+        s.character.shengming_now = 1;
+        s.fight.log_ticks = 7;
 
         ASSERT_TRUE(twin.enter(game));
-        EXPECT_FALSE(s.dialog.visible);
-        EXPECT_EQ(s.beibao_count[5], 2);  // the first slot holding the ticket pays
-        EXPECT_TRUE(s.guaji_zhong) << "the idle button stops this fight";
+        EXPECT_FALSE(s.screen.dialog.visible);
+        EXPECT_EQ(s.inventory.beibao_count[5], 2);  // the first slot holding the ticket pays
+        EXPECT_TRUE(s.fight.guaji_zhong) << "the idle button stops this fight";
         EXPECT_EQ(IdleButtonCaption(s), "停止挂机");
         EXPECT_EQ(twin.caption(s), twin.full_cooldown);
         EXPECT_TRUE(game.clock.enabled(twin.countdown));
         EXPECT_TRUE(game.clock.enabled(twin.battle));
         EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou));
-        for (const MonsterRecord& m : s.guaiwu) EXPECT_EQ(m, MonsterRecord{});
-        EXPECT_TRUE(s.guaiwu_display[1].caption.empty());
-        EXPECT_EQ(s.log_ticks, 100);
-        EXPECT_EQ(s.shengming_now, s.shengming_max);
+        for (const MonsterRecord& m : s.fight.guaiwu) EXPECT_EQ(m, MonsterRecord{});
+        EXPECT_TRUE(s.screen.guaiwu_display[1].caption.empty());
+        EXPECT_EQ(s.fight.log_ticks, 100);
+        EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);
 
         // A single ticket's slot is emptied.
-        s.beibao_count[5] = 1;
-        s.*twin.ready = true;
+        s.inventory.beibao_count[5] = 1;
+        s.fight.*twin.ready = true;
         game.clock.stop(twin.battle);
         ASSERT_TRUE(twin.enter(game));
-        EXPECT_TRUE(s.beibao[5].empty());
-        EXPECT_EQ(s.beibao_count[5], kClearedBackpackCount);
+        EXPECT_TRUE(s.inventory.beibao[5].empty());
+        EXPECT_EQ(s.inventory.beibao_count[5], kClearedBackpackCount);
         EXPECT_EQ(FindTicket(s, twin.ticket), 9);
     }
 }
@@ -147,35 +145,35 @@ TEST_F(EntryTest, CountdownShowsOnTheButtonUntilItIsReadyAgain) {
         EXPECT_EQ(twin.caption(s), twin.full_cooldown);
         game.advance(1000);
         EXPECT_EQ(twin.caption(s), twin.battle == TimerId::Tim_zhandou_Boss ? "00:14:59" : "00:09:59");
-        game.advance((s.*twin.fen * 60 + 59) * 1000);  // to 00:00:00 ...
+        game.advance(((s.cooldowns.*twin.wait).fen * 60 + 59) * 1000);  // to 00:00:00 ...
         EXPECT_EQ(twin.caption(s), "00:00:00");
         EXPECT_TRUE(game.clock.enabled(twin.countdown));
         game.advance(1000);  // ... and one tick more to stop
         EXPECT_EQ(twin.caption(s), twin.idle_caption);
-        EXPECT_TRUE(s.*twin.ready);
+        EXPECT_TRUE(s.fight.*twin.ready);
         EXPECT_FALSE(game.clock.enabled(twin.countdown));
     }
 }
 
 TEST_F(EntryTest, AnHourOnTheClockCountsDownToFiftyNineMinutes) {
-    s.boss_lengque_shi = 1;
-    s.boss_ready = false;
+    s.cooldowns.boss.shi = 1;
+    s.fight.boss_ready = false;
     BossCountdownTick(game);
     EXPECT_EQ(BossButtonCaption(s), "00:59:59");
-    s.fuben_lengque_fen = 3;
-    s.fuben_ready = false;
+    s.cooldowns.fuben.fen = 3;
+    s.fight.fuben_ready = false;
     DungeonCountdownTick(game);
     EXPECT_EQ(DungeonButtonCaption(s), "00:02:59");
 }
 
 // A damaged or edited save may hold clock parts below 0 or above 59; a negative part never reached 0:00:00.
 TEST_F(EntryTest, OutOfRangeClockPartsAreClampedWhenLoadedOrUsed) {
-    s.fuben_lengque_shi = -1;
-    s.fuben_lengque_fen = 75;
-    s.fuben_lengque_miao = -30;
-    s.boss_lengque_shi = -2;
-    s.boss_lengque_fen = -7;
-    s.boss_lengque_miao = 0;
+    s.cooldowns.fuben.shi = -1;
+    s.cooldowns.fuben.fen = 75;
+    s.cooldowns.fuben.miao = -30;
+    s.cooldowns.boss.shi = -2;
+    s.cooldowns.boss.fen = -7;
+    s.cooldowns.boss.miao = 0;
     RestartCooldownCountdowns(game);
     EXPECT_EQ(DungeonButtonCaption(s), "00:59:00");
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_fuben));
@@ -183,10 +181,10 @@ TEST_F(EntryTest, OutOfRangeClockPartsAreClampedWhenLoadedOrUsed) {
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_Boss));
 
     // A running countdown whose clock went out of range is clamped at its next tick.
-    s.boss_lengque_shi = -1;
-    s.boss_lengque_fen = 0;
-    s.boss_lengque_miao = 90;
-    s.boss_ready = false;
+    s.cooldowns.boss.shi = -1;
+    s.cooldowns.boss.fen = 0;
+    s.cooldowns.boss.miao = 90;
+    s.fight.boss_ready = false;
     game.clock.start(TimerId::Tim_Boss);
     BossCountdownTick(game);
     EXPECT_EQ(BossButtonCaption(s), "00:00:58");
@@ -199,24 +197,24 @@ TEST_F(EntryTest, OutOfRangeClockPartsAreClampedWhenLoadedOrUsed) {
 // ticket and the fee on it, heal and restart it mid-way.
 TEST_F(EntryTest, ARunningDungeonIsNotEnteredAgainAfterItsCooldown) {
     ASSERT_TRUE(EnterDungeon(game));
-    const float tickets = s.beibao_count[*FindTicket(s, kDungeonTicket)];
-    s.fuben_boshu = 12;
-    s.shengming_now = 30;
+    const float tickets = s.inventory.beibao_count[*FindTicket(s, kDungeonTicket)];
+    s.fight.fuben_boshu = 12;
+    s.character.shengming_now = 30;
     for (int t = 0; t <= 600; ++t) DungeonCountdownTick(game);
-    ASSERT_TRUE(s.fuben_ready);
+    ASSERT_TRUE(s.fight.fuben_ready);
 
     SetIdleCheck(game, IdleCheck::Fuben, true);
     SetIdleCheck(game, IdleCheck::Boss, true);
-    s.jinbi = 1e7f;
+    s.character.jinbi = 1e7f;
     IdlePotionAndChallengeTick(game);
-    EXPECT_FALSE(s.dialog.visible) << "the automatic option skips silently";
-    EXPECT_EQ(s.jinbi, 1e7f);
+    EXPECT_FALSE(s.screen.dialog.visible) << "the automatic option skips silently";
+    EXPECT_EQ(s.character.jinbi, 1e7f);
 
     EXPECT_FALSE(EnterDungeon(game));
-    EXPECT_EQ(s.dialog.text, "正在进行副本战斗！");
-    EXPECT_EQ(s.beibao_count[*FindTicket(s, kDungeonTicket)], tickets);
-    EXPECT_EQ(s.fuben_boshu, 12);
-    EXPECT_EQ(s.shengming_now, 30);
+    EXPECT_EQ(s.screen.dialog.text, "正在进行副本战斗！");
+    EXPECT_EQ(s.inventory.beibao_count[*FindTicket(s, kDungeonTicket)], tickets);
+    EXPECT_EQ(s.fight.fuben_boshu, 12);
+    EXPECT_EQ(s.character.shengming_now, 30);
     EXPECT_EQ(DungeonButtonCaption(s), "进入副本");
 }
 
@@ -225,21 +223,21 @@ TEST_F(EntryTest, AutomaticBossPaysItsFeeOnlyWhenItStartsAndBlocksTheDungeon) {
         Fresh();
         SetIdleCheck(game, IdleCheck::Boss, true);
         SetIdleCheck(game, IdleCheck::Fuben, true);
-        s.dengji = 12;
-        s.jinbi = gold;
+        s.character.dengji = 12;
+        s.character.jinbi = gold;
     };
     arrange(119999);
     IdlePotionAndChallengeTick(game);
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou_fuben)) << "60000 pays the dungeon";
-    EXPECT_EQ(s.jinbi, 59999);
+    EXPECT_EQ(s.character.jinbi, 59999);
 
     arrange(200000);
     IdlePotionAndChallengeTick(game);
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_fuben)) << "the boss started first";
-    EXPECT_EQ(s.jinbi, 80000);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.character.jinbi, 80000);
+    EXPECT_FALSE(s.screen.dialog.visible);
 }
 
 }  // namespace

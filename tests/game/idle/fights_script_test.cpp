@@ -22,8 +22,8 @@ class FightsScriptTest : public SimCommandsTest {
         auto game = testing::GameIn(data);
         EXPECT_TRUE(ContinueGame(*game).ok);
         GameState& s = game->state;
-        s.dengji = 30;
-        s.zhaojia = s.neili = s.tizhi = s.minjie = 600;
+        s.character.dengji = 30;
+        s.character.zhaojia = s.character.neili = s.character.tizhi = s.character.minjie = 600;
         EXPECT_TRUE(SaveGame(*game).ok);
         return data;
     }

@@ -18,9 +18,9 @@ class IdleTest : public FightTest {
 
 TEST_F(IdleTest, StartingWithoutAMapIsRefused) {
     ToggleIdle(game);
-    EXPECT_TRUE(s.dialog.visible);
-    EXPECT_EQ(s.dialog.text, "请先选择一个地图！");
-    EXPECT_FALSE(s.guaji_zhong);
+    EXPECT_TRUE(s.screen.dialog.visible);
+    EXPECT_EQ(s.screen.dialog.text, "请先选择一个地图！");
+    EXPECT_FALSE(s.fight.guaji_zhong);
     EXPECT_EQ(IdleButtonCaption(s), "开始挂机");
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou));
 }
@@ -30,36 +30,36 @@ TEST_F(IdleTest, StartAndStop) {
     EXPECT_TRUE(SetWaveSize(game, 3));
     ToggleIdle(game);
     EXPECT_EQ(IdleButtonCaption(s), "停止挂机");
-    EXPECT_EQ(s.guaiwu_count, 3);
+    EXPECT_EQ(s.fight.guaiwu_count, 3);
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
 
-    s.guaiwu[1].shengming_now = 20;
-    s.guaiwu_display[1].caption = "王书之(lv1)";
-    s.fuben_boshu = 7;
+    s.fight.guaiwu[1].shengming_now = 20;
+    s.screen.guaiwu_display[1].caption = "王书之(lv1)";
+    s.fight.fuben_boshu = 7;
     game.clock.start(TimerId::Tim_zhandou_fuben);
     ToggleIdle(game);
     EXPECT_EQ(IdleButtonCaption(s), "开始挂机");
     for (TimerId t : {TimerId::Tim_zhandou, TimerId::Tim_zhandou_fuben, TimerId::Tim_zhandou_Boss}) {
         EXPECT_FALSE(game.clock.enabled(t));
     }
-    EXPECT_EQ(s.fuben_boshu, 0);
-    EXPECT_EQ(s.log_ticks, 100);
-    EXPECT_EQ(s.guaiwu[1], MonsterRecord{});
-    EXPECT_TRUE(s.guaiwu_display[1].caption.empty());
+    EXPECT_EQ(s.fight.fuben_boshu, 0);
+    EXPECT_EQ(s.fight.log_ticks, 100);
+    EXPECT_EQ(s.fight.guaiwu[1], MonsterRecord{});
+    EXPECT_TRUE(s.screen.guaiwu_display[1].caption.empty());
 }
 
 TEST_F(IdleTest, WaveSizeIsReadWhenIdlingStarts) {
     SelectMap(game, 0);
     EXPECT_FALSE(SetWaveSize(game, 0));
     EXPECT_FALSE(SetWaveSize(game, 4));
-    EXPECT_EQ(s.shuaguai, 0);
+    EXPECT_EQ(s.fight.shuaguai, 0);
     ToggleIdle(game);
-    EXPECT_EQ(s.guaiwu_count, 1);
+    EXPECT_EQ(s.fight.guaiwu_count, 1);
     SetWaveSize(game, 2);
-    EXPECT_EQ(s.guaiwu_count, 1);  // only the next start reads it
+    EXPECT_EQ(s.fight.guaiwu_count, 1);  // only the next start reads it
     ToggleIdle(game);
     ToggleIdle(game);
-    EXPECT_EQ(s.guaiwu_count, 2);
+    EXPECT_EQ(s.fight.guaiwu_count, 2);
 }
 
 TEST_F(IdleTest, ThresholdBoxKeepsTwoCharactersAndWipesWhatIsNotANumber) {
@@ -76,10 +76,10 @@ TEST_F(IdleTest, ChecksByControlNameOrCaption) {
     EXPECT_EQ(IdleCheckFromName("神话装备"), IdleCheck::Shenhua);
     EXPECT_FALSE(IdleCheckFromName("自动吃饭"));
     SetIdleCheck(game, IdleCheck::Jingliang, true);
-    EXPECT_TRUE(s.guaji_shezhi.pinzhi[2]);
+    EXPECT_TRUE(s.screen.guaji_shezhi.pinzhi[2]);
     EXPECT_TRUE(IdleCheckOn(s, IdleCheck::Jingliang));
     SetIdleCheck(game, IdleCheck::Fangyuyao, true);
-    EXPECT_TRUE(s.guaji_shezhi.fangyuyao);  // potion boxes act at once, without saving
+    EXPECT_TRUE(s.screen.guaji_shezhi.fangyuyao);  // potion boxes act at once, without saving
 }
 
 TEST_F(IdleTest, SavingTheSettingsSwitchesTheTwoTimers) {
@@ -92,10 +92,10 @@ TEST_F(IdleTest, SavingTheSettingsSwitchesTheTwoTimers) {
                           {IdleCheck::Shenhua, false, true},   {IdleCheck::Gongjiyao, false, false}};
     for (const Case c : cases) {
         OpenIdleSettings(game);
-        EXPECT_TRUE(s.guaji_shezhi.visible);
+        EXPECT_TRUE(s.screen.guaji_shezhi.visible);
         SetIdleCheck(game, c.box, true);
         ApplyIdleSettings(game);
-        EXPECT_FALSE(s.guaji_shezhi.visible);
+        EXPECT_FALSE(s.screen.guaji_shezhi.visible);
         EXPECT_EQ(game.clock.enabled(TimerId::Tim_guaji1), c.guaji1);
         EXPECT_EQ(game.clock.enabled(TimerId::Tim_guaji2), c.guaji2);
         SetIdleCheck(game, c.box, false);
@@ -108,31 +108,31 @@ TEST_F(IdleTest, SavingTheSettingsSwitchesTheTwoTimers) {
 class HpPotionTest : public IdleTest {
   protected:
     HpPotionTest() {
-        s.shengming_max = 1000;
-        s.guajiyao[0] = BuildItemRecord("中级生命药剂");
-        s.guajiyao_count[0] = 2;
+        s.character.shengming_max = 1000;
+        s.inventory.guajiyao[0] = BuildItemRecord("中级生命药剂");
+        s.inventory.guajiyao_count[0] = 2;
         SetIdleCheck(game, IdleCheck::Shengming, true);
         ApplyIdleSettings(game);
     }
 };
 
 TEST_F(HpPotionTest, DrinksOneBelowTheThresholdUpToTheMaximum) {
-    s.shengming_now = 790;  // 79 %
+    s.character.shengming_now = 790;  // 79 %
     game.advance(2000);
-    EXPECT_EQ(s.shengming_now, 990);
-    EXPECT_EQ(s.guajiyao_count[0], 1);
+    EXPECT_EQ(s.character.shengming_now, 990);
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 1);
     game.advance(2000);  // 99 %: no potion
-    EXPECT_EQ(s.guajiyao_count[0], 1);
-    s.shengming_now = 700;
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 1);
+    s.character.shengming_now = 700;
     game.advance(2000);
-    EXPECT_EQ(s.shengming_now, 900);
-    EXPECT_EQ(s.guajiyao_count[0], 0);  // the last one empties the slot
-    EXPECT_TRUE(s.guajiyao[0].empty());
-    s.guajiyao[0] = BuildItemRecord("高级生命药剂");
-    s.guajiyao_count[0] = 1;
-    s.shengming_now = 750;
+    EXPECT_EQ(s.character.shengming_now, 900);
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 0);  // the last one empties the slot
+    EXPECT_TRUE(s.inventory.guajiyao[0].empty());
+    s.inventory.guajiyao[0] = BuildItemRecord("高级生命药剂");
+    s.inventory.guajiyao_count[0] = 1;
+    s.character.shengming_now = 750;
     game.advance(2000);
-    EXPECT_EQ(s.shengming_now, 1000);  // capped at the maximum
+    EXPECT_EQ(s.character.shengming_now, 1000);  // capped at the maximum
 }
 
 TEST_F(HpPotionTest, ThresholdTextDecides) {
@@ -145,10 +145,10 @@ TEST_F(HpPotionTest, ThresholdTextDecides) {
                          Case{"5", 50, false}, Case{"", 1, false}, Case{"-5", 1, false}}) {
         SCOPED_TRACE(c.text);
         SetHpThresholdText(game, c.text);
-        s.shengming_now = c.hp;
-        s.guajiyao_count[0] = 2;
+        s.character.shengming_now = c.hp;
+        s.inventory.guajiyao_count[0] = 2;
         IdlePotionAndChallengeTick(game);
-        EXPECT_EQ(s.guajiyao_count[0], c.drinks ? 1 : 2);
+        EXPECT_EQ(s.inventory.guajiyao_count[0], c.drinks ? 1 : 2);
     }
 }
 
@@ -164,8 +164,8 @@ class LootTest : public IdleTest {
         item.pinzhi = std::string(kQualities[static_cast<size_t>(quality - 1)].word);
         item.dengji = level;
         item.jiage = jiage;
-        s.beibao[static_cast<size_t>(i)] = item;
-        s.beibao_count[static_cast<size_t>(i)] = 1;
+        s.inventory.beibao[static_cast<size_t>(i)] = item;
+        s.inventory.beibao_count[static_cast<size_t>(i)] = 1;
     }
 };
 
@@ -173,20 +173,20 @@ TEST_F(LootTest, SellsOnlyTheTickedQualitiesWithinThreeSeconds) {
     // The first and the last open slot are looked at; 天赐 is the last quality sold, not smelted.
     PutPiece(0, 1, 5, 37);
     PutPiece(21, 2, 5, 50);
-    PutPiece(s.beibao_last, 4, 5, 11);
+    PutPiece(s.inventory.beibao_last, 4, 5, 11);
     SetIdleCheck(game, IdleCheck::Putong, true);
     SetIdleCheck(game, IdleCheck::Tianci, true);
     ApplyIdleSettings(game);
-    const float gold = s.jinbi;
-    const float points = s.ronglianzhi;
+    const float gold = s.character.jinbi;
+    const float points = s.character.ronglianzhi;
     game.advance(3000);
-    EXPECT_EQ(s.jinbi, gold + 37 + 11);
-    EXPECT_EQ(s.ronglianzhi, points);
-    EXPECT_TRUE(s.beibao[0].empty());
-    EXPECT_EQ(s.beibao_count[0], kClearedBackpackCount);
-    EXPECT_TRUE(s.beibao[s.beibao_last].empty());
-    EXPECT_EQ(s.beibao[21].pinzhi, "优秀");
-    EXPECT_EQ(s.beibao[2].mingzi, "低级幸运石");  // not equipment: stays
+    EXPECT_EQ(s.character.jinbi, gold + 37 + 11);
+    EXPECT_EQ(s.character.ronglianzhi, points);
+    EXPECT_TRUE(s.inventory.beibao[0].empty());
+    EXPECT_EQ(s.inventory.beibao_count[0], kClearedBackpackCount);
+    EXPECT_TRUE(s.inventory.beibao[s.inventory.beibao_last].empty());
+    EXPECT_EQ(s.inventory.beibao[21].pinzhi, "优秀");
+    EXPECT_EQ(s.inventory.beibao[2].mingzi, "低级幸运石");  // not equipment: stays
 }
 
 struct SmeltCase {
@@ -210,26 +210,26 @@ TEST_F(LootTest, SmeltingYields) {
     };
     for (const SmeltCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.quality) + " level " + std::to_string(c.level));
-        s.ronglianzhi = 0;
-        s.yuanbao = 0;
+        s.character.ronglianzhi = 0;
+        s.character.yuanbao = 0;
         PutPiece(30, c.quality, c.level);
         SetIdleCheck(game, static_cast<IdleCheck>(static_cast<int>(IdleCheck::Putong) + c.quality - 1), true);
         ScriptedRandom& rng = Script(c.draws);
         IdleLootTick(game);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(s.ronglianzhi, c.points);
-        EXPECT_GE(s.yuanbao, c.ingots_lo - 1e-3);
-        EXPECT_LE(s.yuanbao, c.ingots_hi + 1e-3);
-        EXPECT_TRUE(s.beibao[30].empty());
+        EXPECT_EQ(s.character.ronglianzhi, c.points);
+        EXPECT_GE(s.character.yuanbao, c.ingots_lo - 1e-3);
+        EXPECT_LE(s.character.yuanbao, c.ingots_hi + 1e-3);
+        EXPECT_TRUE(s.inventory.beibao[30].empty());
     }
 }
 
 TEST_F(IdleTest, ClearIdlePotionSlotEmptiesRecordAndCount) {
-    s.guajiyao[2] = BuildItemRecord("低级防御药剂");
-    s.guajiyao_count[2] = 0.5f;
+    s.inventory.guajiyao[2] = BuildItemRecord("低级防御药剂");
+    s.inventory.guajiyao_count[2] = 0.5f;
     ClearIdlePotionSlot(s, 2);
-    EXPECT_EQ(s.guajiyao[2], ItemRecord{});
-    EXPECT_EQ(s.guajiyao_count[2], 0);
+    EXPECT_EQ(s.inventory.guajiyao[2], ItemRecord{});
+    EXPECT_EQ(s.inventory.guajiyao_count[2], 0);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ class ManySeedsTest : public SimCommandsTest {
         const std::string data = NewGame("two_maps");
         auto game = testing::GameIn(data);
         EXPECT_TRUE(ContinueGame(*game).ok);
-        game->state.ditu_jiesuo[1] = true;
+        game->state.world.ditu_jiesuo[1] = true;
         EXPECT_TRUE(SaveGame(*game).ok);
         EXPECT_EQ(Sim("script --seed 1 --data-dir " + data + " -", "DoubleClick pic_beibao 0\n").exit_code,
                   0);

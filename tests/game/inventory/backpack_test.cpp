@@ -8,8 +8,8 @@ namespace {
 
 GameState OpenBackpack() {
     GameState s;
-    s.beibao_last = 59;
-    for (int i = 0; i <= 59; ++i) s.beibao_jiesuo[static_cast<size_t>(i)] = true;
+    s.inventory.beibao_last = 59;
+    for (int i = 0; i <= 59; ++i) s.inventory.beibao_jiesuo[static_cast<size_t>(i)] = true;
     return s;
 }
 
@@ -24,50 +24,50 @@ ItemRecord Sword() {
 
 TEST(Backpack, ClearingLeavesTheGameValues) {
     GameState s = OpenBackpack();
-    s.beibao[4] = Sword();
-    s.beibao_count[4] = 1;
-    s.cangku[2] = Sword();
-    s.zhuangbei[0] = Sword();
-    s.swap_item = Sword();
+    s.inventory.beibao[4] = Sword();
+    s.inventory.beibao_count[4] = 1;
+    s.inventory.cangku[2] = Sword();
+    s.inventory.zhuangbei[0] = Sword();
+    s.screen.swap_item = Sword();
     ClearBackpackSlot(s, 4);
     ClearWarehouseSlot(s, 2);
     ClearEquipmentSlot(s, 0);
     ClearSwapItem(s);
-    EXPECT_EQ(s.beibao[4], ItemRecord{});
-    EXPECT_EQ(s.beibao_count[4], 0.0000101f);
-    EXPECT_TRUE(s.beibao_jiesuo[4]);
-    EXPECT_EQ(s.cangku[2], ItemRecord{});
-    EXPECT_EQ(s.cangku_count[2], 0.00000101f);
+    EXPECT_EQ(s.inventory.beibao[4], ItemRecord{});
+    EXPECT_EQ(s.inventory.beibao_count[4], 0.0000101f);
+    EXPECT_TRUE(s.inventory.beibao_jiesuo[4]);
+    EXPECT_EQ(s.inventory.cangku[2], ItemRecord{});
+    EXPECT_EQ(s.inventory.cangku_count[2], 0.00000101f);
     ItemRecord cleared_equipment;
     cleared_equipment.is_equipment = true;
-    EXPECT_EQ(s.zhuangbei[0], cleared_equipment);
-    EXPECT_EQ(s.swap_item, ItemRecord{});
+    EXPECT_EQ(s.inventory.zhuangbei[0], cleared_equipment);
+    EXPECT_EQ(s.screen.swap_item, ItemRecord{});
 }
 
 TEST(Backpack, UnitsStackUntilTheLimitThenOpenANewSlot) {
     GameState s = OpenBackpack();
     const ItemRecord potion = BuildItemRecord("低级生命药剂");
-    for (int i = 0; i < 7; ++i) s.beibao[static_cast<size_t>(i)] = Sword();
-    s.beibao[3] = ItemRecord{};
-    s.beibao[7] = potion;
-    s.beibao_count[7] = 5;
+    for (int i = 0; i < 7; ++i) s.inventory.beibao[static_cast<size_t>(i)] = Sword();
+    s.inventory.beibao[3] = ItemRecord{};
+    s.inventory.beibao[7] = potion;
+    s.inventory.beibao_count[7] = 5;
     ASSERT_TRUE(PlaceUnit(s, potion));
-    EXPECT_EQ(s.beibao_count[7], 6);
+    EXPECT_EQ(s.inventory.beibao_count[7], 6);
 
-    s.beibao_count[7] = 99999;
+    s.inventory.beibao_count[7] = 99999;
     ClearBackpackSlot(s, 3);
     ASSERT_TRUE(PlaceUnit(s, potion));
-    EXPECT_EQ(s.beibao[3], potion);
-    EXPECT_FLOAT_EQ(s.beibao_count[3], 1.0000101f);
-    EXPECT_EQ(static_cast<int>(s.beibao_count[3]), 1);  // the label shows "1"
+    EXPECT_EQ(s.inventory.beibao[3], potion);
+    EXPECT_FLOAT_EQ(s.inventory.beibao_count[3], 1.0000101f);
+    EXPECT_EQ(static_cast<int>(s.inventory.beibao_count[3]), 1);  // the label shows "1"
     EXPECT_TRUE(BackpackCountVisible(s, 3));
-    EXPECT_EQ(s.beibao_count[7], 99999);
+    EXPECT_EQ(s.inventory.beibao_count[7], 99999);
 }
 
 TEST(Backpack, LockedSlotsAreNeverSearched) {
     GameState s = OpenBackpack();
-    for (int i = 0; i <= 59; ++i) s.beibao[static_cast<size_t>(i)] = Sword();
-    s.beibao[70] = BuildItemRecord("小麦");  // beyond beibao_last: locked
+    for (int i = 0; i <= 59; ++i) s.inventory.beibao[static_cast<size_t>(i)] = Sword();
+    s.inventory.beibao[70] = BuildItemRecord("小麦");  // beyond beibao_last: locked
     EXPECT_FALSE(FindEmptySlot(s));
     EXPECT_FALSE(FindStack(s, "小麦"));
     EXPECT_FALSE(PlaceUnit(s, BuildItemRecord("小麦")));
@@ -76,10 +76,10 @@ TEST(Backpack, LockedSlotsAreNeverSearched) {
 
 TEST(Backpack, EquipmentTakesTheFirstEmptySlotAndShowsNoCount) {
     GameState s = OpenBackpack();
-    s.beibao[0] = BuildItemRecord("小麦");
+    s.inventory.beibao[0] = BuildItemRecord("小麦");
     ASSERT_TRUE(PlaceEquipment(s, Sword()));
-    EXPECT_EQ(s.beibao[1], Sword());
-    EXPECT_EQ(s.beibao_count[1], 1);
+    EXPECT_EQ(s.inventory.beibao[1], Sword());
+    EXPECT_EQ(s.inventory.beibao_count[1], 1);
     EXPECT_FALSE(BackpackCountVisible(s, 1));
     EXPECT_TRUE(BackpackCountVisible(s, 0));
     EXPECT_FALSE(BackpackCountVisible(s, 2));

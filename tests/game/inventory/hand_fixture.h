@@ -17,38 +17,38 @@ namespace mochuan::testing {
 class HandTest : public ::testing::Test {
   protected:
     HandTest() {
-        s.gongfa = 1;
-        s.dengji = 1;
-        s.zhaojia = s.neili = s.tizhi = s.minjie = 5;
-        s.beibao_last = 59;
+        s.character.gongfa = 1;
+        s.character.dengji = 1;
+        s.character.zhaojia = s.character.neili = s.character.tizhi = s.character.minjie = 5;
+        s.inventory.beibao_last = 59;
         UnlockBackpackSlots(s);
         for (int i = 0; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
         for (int i = 0; i < kWarehouseSlots; ++i) ClearWarehouseSlot(s, i);
-        for (SkillRecord& skill : s.jineng) skill.shulian_max = 5;
+        for (SkillRecord& skill : s.skills.jineng) skill.shulian_max = 5;
         RecomputeStats(s);
     }
 
     /// A stack of `count` units of the named item in backpack slot i.
     void Put(int i, std::string_view name, float count) {
-        s.beibao[static_cast<size_t>(i)] = BuildItemRecord(name);
-        s.beibao_count[static_cast<size_t>(i)] = count;
+        s.inventory.beibao[static_cast<size_t>(i)] = BuildItemRecord(name);
+        s.inventory.beibao_count[static_cast<size_t>(i)] = count;
     }
     /// A piece of equipment in backpack slot i.
     void PutPiece(int i, const ItemRecord& piece) {
-        s.beibao[static_cast<size_t>(i)] = piece;
-        s.beibao_count[static_cast<size_t>(i)] = 1;
+        s.inventory.beibao[static_cast<size_t>(i)] = piece;
+        s.inventory.beibao_count[static_cast<size_t>(i)] = 1;
     }
     /// Fills every open backpack slot that is empty with a stack of 废矿石.
     void FillBackpack() {
-        for (int i = 0; i <= s.beibao_last; ++i) {
-            if (s.beibao[static_cast<size_t>(i)].empty()) Put(i, "废矿石", 1);
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            if (s.inventory.beibao[static_cast<size_t>(i)].empty()) Put(i, "废矿石", 1);
         }
     }
     /// Opens the item menu on backpack slot i (a right release).
     void Menu(int i) { ReleaseBackpackSlot(s, i, true); }
 
-    float Count(int i) const { return s.beibao_count[static_cast<size_t>(i)]; }
-    const ItemRecord& At(int i) const { return s.beibao[static_cast<size_t>(i)]; }
+    float Count(int i) const { return s.inventory.beibao_count[static_cast<size_t>(i)]; }
+    const ItemRecord& At(int i) const { return s.inventory.beibao[static_cast<size_t>(i)]; }
 
     GameState s;
 };

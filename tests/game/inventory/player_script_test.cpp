@@ -41,8 +41,8 @@ TEST_F(PlayerScriptTest, ANewCharactersFirstSteps) {
         // Skill books drop only in dungeons: five are written into the save.
         auto game = testing::GameIn(data);
         ASSERT_TRUE(ContinueGame(*game).ok);
-        game->state.beibao[20] = BuildItemRecord("突如其来");
-        game->state.beibao_count[20] = 5;
+        game->state.inventory.beibao[20] = BuildItemRecord("突如其来");
+        game->state.inventory.beibao_count[20] = 5;
         ASSERT_TRUE(SaveGame(*game).ok);
     }
 
@@ -108,9 +108,9 @@ TEST_F(PlayerScriptTest, SmeltingAndTheExchangeByClicks) {
     {
         auto game = testing::GameIn(data);
         ASSERT_TRUE(ContinueGame(*game).ok);
-        game->state.beibao[20] = testing_states::Equipment("戒指", "神话戒指", "神话", 20);
-        game->state.beibao_count[20] = 1;
-        game->state.ronglianzhi = 10000;
+        game->state.inventory.beibao[20] = testing_states::Equipment("戒指", "神话戒指", "神话", 20);
+        game->state.inventory.beibao_count[20] = 1;
+        game->state.character.ronglianzhi = 10000;
         ASSERT_TRUE(SaveGame(*game).ok);
     }
     nlohmann::json j = Play(data, "RightClick pic_beibao 20\nClick Command1\nClick Cmd_ronglian\n");
@@ -138,10 +138,10 @@ TEST_F(PlayerScriptTest, CraftingAndAchievementsByClicks) {
             {"小麦", 5}, {"生姜", 3}, {"土豆", 9}, {"精铁矿", 1}, {"铅锡矿", 1}};
         int slot = 20;
         for (const auto& [name, count] : stacks) {
-            s.beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
-            s.beibao_count[static_cast<size_t>(slot++)] = count;
+            s.inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(name);
+            s.inventory.beibao_count[static_cast<size_t>(slot++)] = count;
         }
-        s.dengji = 12;
+        s.character.dengji = 12;
         ASSERT_TRUE(SaveGame(*game).ok);
     }
     std::string lines;

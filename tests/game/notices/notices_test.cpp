@@ -17,7 +17,7 @@ using testing::FightTest;
 
 int LogLinesSaying(const GameState& s, const std::string& text) {
     int n = 0;
-    for (const std::string& line : s.battle_log.lines()) n += line == "【系统】:" + text;
+    for (const std::string& line : s.screen.battle_log.lines()) n += line == "【系统】:" + text;
     return n;
 }
 
@@ -27,10 +27,10 @@ class NoticesTest : public FightTest {
 
     // Every unlocked backpack slot holds something.
     void FillBackpack() {
-        for (int i = 0; i <= s.beibao_last; ++i) {
-            if (s.beibao[static_cast<size_t>(i)].empty()) {
-                s.beibao[static_cast<size_t>(i)].leixing = "杂物";
-                s.beibao_count[static_cast<size_t>(i)] = 1;
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            if (s.inventory.beibao[static_cast<size_t>(i)].empty()) {
+                s.inventory.beibao[static_cast<size_t>(i)].leixing = "杂物";
+                s.inventory.beibao_count[static_cast<size_t>(i)] = 1;
             }
         }
     }
@@ -63,14 +63,14 @@ TEST_F(NoticesTest, AnEndedCooldownIsToldOnceWhenItsBoxIsOff) {
     };
     for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
         NewCharacter();
-        s.battle_log.clear();
-        (c.boss ? s.guaji_shezhi.boss : s.guaji_shezhi.fuben) = c.box_on;
-        (c.boss ? s.boss_lengque_miao : s.fuben_lengque_miao) = 3;
-        (c.boss ? s.boss_ready : s.fuben_ready) = false;
+        s.screen.battle_log.clear();
+        (c.boss ? s.screen.guaji_shezhi.boss : s.screen.guaji_shezhi.fuben) = c.box_on;
+        (c.boss ? s.cooldowns.boss.miao : s.cooldowns.fuben.miao) = 3;
+        (c.boss ? s.fight.boss_ready : s.fight.fuben_ready) = false;
         game.clock.start(c.boss ? TimerId::Tim_Boss : TimerId::Tim_fuben);
         game.advance(10000);
         const char* notice = c.boss ? kBossReadyNotice : kDungeonReadyNotice;
-        EXPECT_TRUE(c.boss ? s.boss_ready : s.fuben_ready);
+        EXPECT_TRUE(c.boss ? s.fight.boss_ready : s.fight.fuben_ready);
         EXPECT_EQ(LogLinesSaying(s, notice), c.box_on ? 0 : 1) << c.boss << c.box_on;
         EXPECT_EQ(TakePendingNotices(s).size(), c.box_on ? 0u : 1u) << c.boss << c.box_on;
     }

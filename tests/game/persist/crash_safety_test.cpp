@@ -116,7 +116,7 @@ TEST(CrashSafety, AFullDiskFailsTheSaveAndTheBackupAndKeepsTheOldFiles) {
         const PersistResult save = SaveGame(*game);
         // The backup reads the old (small enough to read, too big to write again) save.sv.
         const PersistResult backup = BackupSaveFile(*game);
-        _exit((save.ok ? 1 : 0) | (backup.ok ? 2 : 0) | (game->state.cundang_zhong ? 4 : 0));
+        _exit((save.ok ? 1 : 0) | (backup.ok ? 2 : 0) | (game->state.session.cundang_zhong ? 4 : 0));
     }
     int status = 0;
     ::waitpid(pid, &status, 0);

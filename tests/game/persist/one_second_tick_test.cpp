@@ -55,8 +55,8 @@ TEST_F(OneSecondTickTest, SavesAt30And90And150AndBacksUpAt60And120) {
     const auto [saves, backups] = RunAndWatch(150);
     EXPECT_EQ(saves, (std::vector<int>{30, 90, 150}));
     EXPECT_EQ(backups, (std::vector<int>{60, 120}));
-    EXPECT_EQ(game->state.autosave_ticks, 30);
-    EXPECT_TRUE(game->state.persist_error.empty()) << game->state.persist_error;
+    EXPECT_EQ(game->state.session.autosave_ticks, 30);
+    EXPECT_TRUE(game->state.session.persist_error.empty()) << game->state.session.persist_error;
 }
 
 TEST_F(OneSecondTickTest, WithoutFileWritingTheCountersStillRun) {
@@ -65,7 +65,7 @@ TEST_F(OneSecondTickTest, WithoutFileWritingTheCountersStillRun) {
     EXPECT_TRUE(saves.empty());
     EXPECT_TRUE(backups.empty());
     EXPECT_FALSE(std::filesystem::exists(game->save_dir()));
-    EXPECT_EQ(game->state.autosave_ticks, 30);
+    EXPECT_EQ(game->state.session.autosave_ticks, 30);
 }
 
 TEST_F(OneSecondTickTest, AFailedAutosaveIsReportedAndKeepsTheOldFile) {
@@ -75,24 +75,27 @@ TEST_F(OneSecondTickTest, AFailedAutosaveIsReportedAndKeepsTheOldFile) {
     std::filesystem::path blocker = SaveFilePath(*game);
     blocker += ".tmp";
     std::filesystem::create_directory(blocker);
-    game->state.jinbi = 777;
+    game->state.character.jinbi = 777;
     game->state.dirty_flags = 0;
-    game->state.autosave_ticks = 29;
+    game->state.session.autosave_ticks = 29;
     OneSecondTick(*game);
-    EXPECT_EQ(game->state.persist_error.rfind("自动存档失败：", 0), 0u) << game->state.persist_error;
+    EXPECT_EQ(game->state.session.persist_error.rfind("自动存档失败：", 0), 0u)
+        << game->state.session.persist_error;
     // The player reads it in the battle log.
     EXPECT_NE(game->state.dirty_flags & dirty::kLog, 0u);
-    EXPECT_NE(game->state.battle_log.text().find(game->state.persist_error), std::string::npos);
+    EXPECT_NE(game->state.screen.battle_log.text().find(game->state.session.persist_error),
+              std::string::npos);
     EXPECT_EQ(BytesOrEmpty(SaveFilePath(*game)), old);
-    EXPECT_EQ(game->state.autosave_ticks, 30);
-    EXPECT_FALSE(game->state.cundang_zhong);
+    EXPECT_EQ(game->state.session.autosave_ticks, 30);
+    EXPECT_FALSE(game->state.session.cundang_zhong);
 }
 
 TEST_F(OneSecondTickTest, AFailedBackupIsReported) {
-    game->state.autosave_ticks = 59;  // no save.sv yet: nothing to copy
+    game->state.session.autosave_ticks = 59;  // no save.sv yet: nothing to copy
     OneSecondTick(*game);
-    EXPECT_EQ(game->state.persist_error.rfind("备份存档失败：", 0), 0u) << game->state.persist_error;
-    EXPECT_EQ(game->state.autosave_ticks, 0);
+    EXPECT_EQ(game->state.session.persist_error.rfind("备份存档失败：", 0), 0u)
+        << game->state.session.persist_error;
+    EXPECT_EQ(game->state.session.autosave_ticks, 0);
     EXPECT_FALSE(std::filesystem::exists(BackupFilePath(*game)));
 }
 
@@ -107,18 +110,18 @@ TEST_F(OneSecondTickTest, FloorsRaiseValuesBelowOne) {
     game->settings.write_files = false;
     for (const FloorCase& c : cases) {
         GameState& s = game->state;
-        s.jinbi = s.yuanbao = s.dengji = s.jingyan_now = c.before;
-        s.shengwang = 0;
+        s.character.jinbi = s.character.yuanbao = s.character.dengji = s.character.jingyan_now = c.before;
+        s.character.shengwang = 0;
         OneSecondTick(*game);
-        EXPECT_EQ(s.jinbi, c.after) << c.before;
-        EXPECT_EQ(s.yuanbao, c.after) << c.before;
-        EXPECT_EQ(s.dengji, c.after) << c.before;
-        EXPECT_EQ(s.jingyan_now, c.after) << c.before;
-        EXPECT_EQ(s.shengwang, 0) << "reputation has no floor";
+        EXPECT_EQ(s.character.jinbi, c.after) << c.before;
+        EXPECT_EQ(s.character.yuanbao, c.after) << c.before;
+        EXPECT_EQ(s.character.dengji, c.after) << c.before;
+        EXPECT_EQ(s.character.jingyan_now, c.after) << c.before;
+        EXPECT_EQ(s.character.shengwang, 0) << "reputation has no floor";
     }
-    game->state.jinbi = 0;
+    game->state.character.jinbi = 0;
     OneSecondTick(*game);
-    EXPECT_EQ(FormatHash(game->state.jinbi), "") << "the gold labels show an empty text";
+    EXPECT_EQ(FormatHash(game->state.character.jinbi), "") << "the gold labels show an empty text";
 }
 
 TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentValues) {
@@ -130,22 +133,22 @@ TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentVal
     game->settings.write_files = false;
 
     GameState& s = game->state;
-    s.dengji = 11;
-    s.jingyan_now = 12;
-    s.zhaojia = 13;
-    s.shengming_now = 14;
-    s.neili = 15;
-    s.tizhi = 16;
-    s.minjie = 17;
-    s.ronglianzhi = 18;
-    s.waifang = 19;
-    s.shengwang = 20;
-    s.pugong = 21;
-    s.neifang = 22;
-    s.waigong = 23;
-    s.tili_now = 24;
-    s.neigong = 25;
-    s.guajiyao_count = {30, 31, 32, 33};
+    s.character.dengji = 11;
+    s.character.jingyan_now = 12;
+    s.character.zhaojia = 13;
+    s.character.shengming_now = 14;
+    s.character.neili = 15;
+    s.character.tizhi = 16;
+    s.character.minjie = 17;
+    s.character.ronglianzhi = 18;
+    s.stats.waifang = 19;
+    s.character.shengwang = 20;
+    s.stats.pugong = 21;
+    s.stats.neifang = 22;
+    s.stats.waigong = 23;
+    s.character.tili_now = 24;
+    s.stats.neigong = 25;
+    s.inventory.guajiyao_count = {30, 31, 32, 33};
     const uint64_t fight_draws = game->rng().draws();
     OneSecondTick(*game);
     SettleFillers(*game);
@@ -204,38 +207,38 @@ TEST_F(OneSecondTickTest, RefreshesBetweenTwoLooksLeaveTheLastOnesDrawsAndPassOv
 
 TEST_F(OneSecondTickTest, PotionCooldownLastsThreeTicks) {
     game->settings.write_files = false;
-    game->state.chiyao_lengque = true;
-    game->state.chiyao_ticks = 0;
+    game->state.fight.chiyao_lengque = true;
+    game->state.fight.chiyao_ticks = 0;
     for (int tick = 1; tick <= 2; ++tick) {
         OneSecondTick(*game);
-        EXPECT_TRUE(game->state.chiyao_lengque) << tick;
-        EXPECT_EQ(game->state.chiyao_ticks, tick);
+        EXPECT_TRUE(game->state.fight.chiyao_lengque) << tick;
+        EXPECT_EQ(game->state.fight.chiyao_ticks, tick);
     }
     OneSecondTick(*game);
-    EXPECT_FALSE(game->state.chiyao_lengque);
-    EXPECT_EQ(game->state.chiyao_ticks, 0);
+    EXPECT_FALSE(game->state.fight.chiyao_lengque);
+    EXPECT_EQ(game->state.fight.chiyao_ticks, 0);
     OneSecondTick(*game);
-    EXPECT_EQ(game->state.chiyao_ticks, 0) << "no cooldown, no count";
+    EXPECT_EQ(game->state.fight.chiyao_ticks, 0) << "no cooldown, no count";
 }
 
 TEST_F(OneSecondTickTest, ExitIsRefusedDuringASaveOrLoadAndSavesOtherwise) {
-    for (bool GameState::*guard : {&GameState::cundang_zhong, &GameState::dudang_zhong}) {
-        game->state.*guard = true;
+    for (bool Session::*guard : {&Session::cundang_zhong, &Session::dudang_zhong}) {
+        game->state.session.*guard = true;
         EXPECT_TRUE(SaveOrLoadInProgress(game->state));
         const PersistResult r = CloseGame(*game);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(game->state.dialog.text, "正在进行存读档操作，请稍后再试！");
-        EXPECT_TRUE(game->state.dialog.visible);
+        EXPECT_EQ(game->state.screen.dialog.text, "正在进行存读档操作，请稍后再试！");
+        EXPECT_TRUE(game->state.screen.dialog.visible);
         EXPECT_FALSE(std::filesystem::exists(SaveFilePath(*game)));
-        game->state.*guard = false;
-        game->state.dialog = DialogState{};
+        game->state.session.*guard = false;
+        game->state.screen.dialog = DialogState{};
     }
-    game->state.jinbi = 4242;
+    game->state.character.jinbi = 4242;
     ASSERT_TRUE(CloseGame(*game).ok);
-    EXPECT_FALSE(game->state.dialog.visible);
+    EXPECT_FALSE(game->state.screen.dialog.visible);
     auto next_start = GameIn(dir.path());
     ASSERT_TRUE(LoadGame(*next_start).ok);
-    EXPECT_EQ(next_start->state.jinbi, 4242) << "closing loses nothing";
+    EXPECT_EQ(next_start->state.character.jinbi, 4242) << "closing loses nothing";
 }
 
 }  // namespace

@@ -18,125 +18,82 @@
 namespace mochuan {
 namespace {
 
+using testing::Encipher;
+using testing::FileContents;
 using testing::GameIn;
+using testing::Join;
+using testing::Records;
+using testing::SameBits;
 using testing::SavedText;
 using testing::ScratchDir;
-
-std::vector<uint8_t> FileContents(const std::filesystem::path& p) {
-    const FileBytes f = ReadWholeFile(p);
-    EXPECT_TRUE(f.ok) << f.error;
-    return f.bytes;
-}
-
-void WriteBytes(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// Enciphers a plain UTF-8 save text the way the game does, so that a test can damage the text first.
-std::vector<uint8_t> Encipher(const std::string& utf8, std::string_view key = "qorvatlenk") {
-    GbkBytes gbk = EncodeGbk(utf8);
-    EXPECT_TRUE(gbk.ok) << gbk.error;
-    Rc4Apply(gbk.bytes, key);
-    return gbk.bytes;
-}
-
-// The records of a save text, split at line ends outside quotes.
-std::vector<std::string> Records(const std::string& text) {
-    std::vector<std::string> out(1);
-    bool quoted = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"') quoted = !quoted;
-        if (!quoted && text.compare(i, 2, "\r\n") == 0) {
-            out.push_back({});
-            ++i;
-            continue;
-        }
-        out.back() += text[i];
-    }
-    if (out.back().empty()) out.pop_back();
-    return out;
-}
-
-std::string Join(const std::vector<std::string>& records, size_t count) {
-    std::string out;
-    for (size_t i = 0; i < count && i < records.size(); ++i) out += records[i] + "\r\n";
-    return out;
-}
-
-bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
-}
+using testing::WriteBytes;
 
 // Every saved field, listed on its own (not through the file's row table), compared exactly.
 void ExpectSavedFieldsEqual(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.gongfa, b.gongfa);
-    ASSERT_EQ(a.beibao_last, b.beibao_last);
-    for (size_t i = 0; i <= a.beibao_last; ++i) {
-        EXPECT_EQ(a.beibao[i], b.beibao[i]) << "beibao " << i;
-        EXPECT_TRUE(SameBits(a.beibao_count[i], b.beibao_count[i])) << "beibao_count " << i;
+    EXPECT_EQ(a.character.gongfa, b.character.gongfa);
+    ASSERT_EQ(a.inventory.beibao_last, b.inventory.beibao_last);
+    for (size_t i = 0; i <= a.inventory.beibao_last; ++i) {
+        EXPECT_EQ(a.inventory.beibao[i], b.inventory.beibao[i]) << "beibao " << i;
+        EXPECT_TRUE(SameBits(a.inventory.beibao_count[i], b.inventory.beibao_count[i]))
+            << "beibao_count " << i;
     }
-    for (size_t i = 0; i < a.cangku.size(); ++i) {
-        EXPECT_EQ(a.cangku[i], b.cangku[i]) << "cangku " << i;
-        EXPECT_TRUE(SameBits(a.cangku_count[i], b.cangku_count[i])) << "cangku_count " << i;
+    for (size_t i = 0; i < a.inventory.cangku.size(); ++i) {
+        EXPECT_EQ(a.inventory.cangku[i], b.inventory.cangku[i]) << "cangku " << i;
+        EXPECT_TRUE(SameBits(a.inventory.cangku_count[i], b.inventory.cangku_count[i]))
+            << "cangku_count " << i;
     }
     for (size_t i = 0; i < kSavedEquipSlots; ++i)
-        EXPECT_EQ(a.zhuangbei[i], b.zhuangbei[i]) << "zhuangbei " << i;
-    for (size_t i = 0; i < a.guajiyao.size(); ++i) {
-        EXPECT_EQ(a.guajiyao[i], b.guajiyao[i]) << "guajiyao " << i;
-        EXPECT_TRUE(SameBits(a.guajiyao_count[i], b.guajiyao_count[i]));
+        EXPECT_EQ(a.inventory.zhuangbei[i], b.inventory.zhuangbei[i]) << "zhuangbei " << i;
+    for (size_t i = 0; i < a.inventory.guajiyao.size(); ++i) {
+        EXPECT_EQ(a.inventory.guajiyao[i], b.inventory.guajiyao[i]) << "guajiyao " << i;
+        EXPECT_TRUE(SameBits(a.inventory.guajiyao_count[i], b.inventory.guajiyao_count[i]));
     }
-    for (size_t i = 0; i < a.jineng.size(); ++i) {
-        EXPECT_TRUE(SameBits(a.jineng[i].dengji, b.jineng[i].dengji)) << "jineng " << i;
-        EXPECT_TRUE(SameBits(a.jineng[i].shulian, b.jineng[i].shulian)) << "jineng " << i;
-        EXPECT_TRUE(SameBits(a.jineng[i].shulian_max, b.jineng[i].shulian_max)) << "jineng " << i;
+    for (size_t i = 0; i < a.skills.jineng.size(); ++i) {
+        EXPECT_TRUE(SameBits(a.skills.jineng[i].dengji, b.skills.jineng[i].dengji)) << "jineng " << i;
+        EXPECT_TRUE(SameBits(a.skills.jineng[i].shulian, b.skills.jineng[i].shulian)) << "jineng " << i;
+        EXPECT_TRUE(SameBits(a.skills.jineng[i].shulian_max, b.skills.jineng[i].shulian_max))
+            << "jineng " << i;
     }
-    for (size_t m = 1; m < a.ditu_jiesuo.size(); ++m)
-        EXPECT_EQ(a.ditu_jiesuo[m], b.ditu_jiesuo[m]) << "map " << m;
-    EXPECT_EQ(a.tiandi_kaihuang, b.tiandi_kaihuang);
-    EXPECT_EQ(a.kuangshan_kaishan, b.kuangshan_kaishan);
-    EXPECT_EQ(a.siyang_kaiquan, b.siyang_kaiquan);
-    EXPECT_EQ(a.fuben_lengque_shi, b.fuben_lengque_shi);
-    EXPECT_EQ(a.fuben_lengque_fen, b.fuben_lengque_fen);
-    EXPECT_EQ(a.fuben_lengque_miao, b.fuben_lengque_miao);
-    EXPECT_EQ(a.boss_lengque_shi, b.boss_lengque_shi);
-    EXPECT_EQ(a.boss_lengque_fen, b.boss_lengque_fen);
-    EXPECT_EQ(a.boss_lengque_miao, b.boss_lengque_miao);
-    const float GameState::*singles[] = {&GameState::dengji,
-                                         &GameState::jingyan_now,
-                                         &GameState::jingyan_max,
-                                         &GameState::shengming_now,
-                                         &GameState::shengming_max,
-                                         &GameState::tili_now,
-                                         &GameState::tili_max,
-                                         &GameState::shengwang,
-                                         &GameState::jinbi,
-                                         &GameState::yuanbao,
-                                         &GameState::zhaojia,
-                                         &GameState::neili,
-                                         &GameState::tizhi,
-                                         &GameState::minjie,
-                                         &GameState::ronglianzhi,
-                                         &GameState::shengli_cishu,
-                                         &GameState::boss_cishu,
-                                         &GameState::fuben_cishu,
-                                         &GameState::qianghua_chenggong_cishu,
-                                         &GameState::qianghua_shibai_cishu,
-                                         &GameState::ronglian_cishu,
-                                         &GameState::zhizhuang_cishu,
-                                         &GameState::zhiyao_cishu,
-                                         &GameState::shengwang_leiji};
-    for (const auto field : singles)
-        EXPECT_TRUE(SameBits(a.*field, b.*field)) << a.*field << " vs " << b.*field;
+    for (size_t m = 1; m < a.world.ditu_jiesuo.size(); ++m)
+        EXPECT_EQ(a.world.ditu_jiesuo[m], b.world.ditu_jiesuo[m]) << "map " << m;
+    for (size_t k = 0; k < a.plots.size(); ++k) {
+        for (size_t i = 0; i < kPlotCount; ++i) EXPECT_EQ(a.plots[k][i].opened, b.plots[k][i].opened);
+    }
+    EXPECT_EQ(a.cooldowns.fuben.shi, b.cooldowns.fuben.shi);
+    EXPECT_EQ(a.cooldowns.fuben.fen, b.cooldowns.fuben.fen);
+    EXPECT_EQ(a.cooldowns.fuben.miao, b.cooldowns.fuben.miao);
+    EXPECT_EQ(a.cooldowns.boss.shi, b.cooldowns.boss.shi);
+    EXPECT_EQ(a.cooldowns.boss.fen, b.cooldowns.boss.fen);
+    EXPECT_EQ(a.cooldowns.boss.miao, b.cooldowns.boss.miao);
+    const float Character::*character[] = {
+        &Character::dengji,        &Character::jingyan_now,   &Character::jingyan_max,
+        &Character::shengming_now, &Character::shengming_max, &Character::tili_now,
+        &Character::tili_max,      &Character::shengwang,     &Character::jinbi,
+        &Character::yuanbao,       &Character::zhaojia,       &Character::neili,
+        &Character::tizhi,         &Character::minjie,        &Character::ronglianzhi};
+    for (const auto field : character) {
+        EXPECT_TRUE(SameBits(a.character.*field, b.character.*field))
+            << a.character.*field << " vs " << b.character.*field;
+    }
+    const float Achievements::*counts[] = {
+        &Achievements::shengli_cishu,         &Achievements::boss_cishu,
+        &Achievements::fuben_cishu,           &Achievements::qianghua_chenggong_cishu,
+        &Achievements::qianghua_shibai_cishu, &Achievements::ronglian_cishu,
+        &Achievements::zhizhuang_cishu,       &Achievements::zhiyao_cishu,
+        &Achievements::shengwang_leiji};
+    for (const auto field : counts) {
+        EXPECT_TRUE(SameBits(a.achievements.*field, b.achievements.*field))
+            << a.achievements.*field << " vs " << b.achievements.*field;
+    }
     for (size_t k = 1; k <= 10; ++k) {
-        EXPECT_EQ(a.chengjiu_jieduan[k], b.chengjiu_jieduan[k]) << "line " << k;
+        EXPECT_EQ(a.achievements.chengjiu_jieduan[k], b.achievements.chengjiu_jieduan[k]) << "line " << k;
         // Tiers the file holds: 1..10 of every line, 11..15 of all but lines 1 and 7, 11..14 of line
         // 1, 16..25 of 2.
         for (size_t t = 1; t <= 25; ++t) {
             const bool saved = t <= 10 || (t <= 15 && k != 1 && k != 7) || (k == 1 && t <= 14) || k == 2;
             if (saved) {
-                EXPECT_EQ(a.chengjiu_lingqu[k][t], b.chengjiu_lingqu[k][t]) << k << "," << t;
+                EXPECT_EQ(a.achievements.chengjiu_lingqu[k][t], b.achievements.chengjiu_lingqu[k][t])
+                    << k << "," << t;
             }
         }
     }
@@ -157,20 +114,20 @@ class SaveFileTest : public ::testing::Test {
 
 TEST_F(SaveFileTest, SaveThenLoadReproducesEverySavedField) {
     testing_states::StockedGame(game->state, 11, 3);
-    ASSERT_TRUE(game->state.beibao[30].miaoshu.find('\n') != std::string::npos);
-    ASSERT_TRUE(game->state.beibao[50].empty());
+    ASSERT_TRUE(game->state.inventory.beibao[30].miaoshu.find('\n') != std::string::npos);
+    ASSERT_TRUE(game->state.inventory.beibao[50].empty());
     const PersistResult saved = SaveGame(*game);
     ASSERT_TRUE(saved.ok) << saved.error;
-    EXPECT_FALSE(game->state.cundang_zhong);
+    EXPECT_FALSE(game->state.session.cundang_zhong);
 
     auto other = GameIn(dir.path(), 99);
     const PersistResult loaded = LoadGame(*other);
     ASSERT_TRUE(loaded.ok) << loaded.error;
     EXPECT_FALSE(loaded.file_missing);
-    EXPECT_FALSE(other->state.dudang_zhong);
+    EXPECT_FALSE(other->state.session.dudang_zhong);
     ExpectSavedFieldsEqual(game->state, other->state);
     // An emptied equipment slot keeps its True kind flag through the file; an unused backpack slot its False.
-    EXPECT_FALSE(other->state.beibao[50].is_equipment);
+    EXPECT_FALSE(other->state.inventory.beibao[50].is_equipment);
 }
 
 TEST_F(SaveFileTest, EmptiedEquipmentSlotIsWrittenAsEquipment) {
@@ -179,8 +136,8 @@ TEST_F(SaveFileTest, EmptiedEquipmentSlotIsWrittenAsEquipment) {
     ASSERT_TRUE(SaveGame(*game).ok);
     auto other = GameIn(dir.path());
     ASSERT_TRUE(LoadGame(*other).ok);
-    EXPECT_TRUE(other->state.zhuangbei[2].is_equipment);
-    EXPECT_FALSE(other->state.zhuangbei[3].is_equipment);
+    EXPECT_TRUE(other->state.inventory.zhuangbei[2].is_equipment);
+    EXPECT_FALSE(other->state.inventory.zhuangbei[3].is_equipment);
 }
 
 TEST_F(SaveFileTest, NewGameFileIs546LinesOfCodePage936) {
@@ -243,7 +200,7 @@ TEST_F(SaveFileTest, SaveCreatesTheSaveFolderAndReportsAFolderItCannotMake) {
     const PersistResult r = SaveGame(*blocked);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_FALSE(blocked->state.cundang_zhong);
+    EXPECT_FALSE(blocked->state.session.cundang_zhong);
 }
 
 struct BrokenFile {
@@ -334,7 +291,7 @@ TEST_F(SaveFileTest, BrokenFilesAreRefusedAndChangeNothing) {
 
     testing_states::StockedGame(game->state, 6, 4);
     game->clock.start(TimerId::Tim_zhandou);
-    game->state.guaiwu[1].shengming_now = 30;
+    game->state.fight.guaiwu[1].shengming_now = 30;
     const std::string before = SavedText(game->state);
 
     for (const BrokenFile& c : kBrokenFiles) {
@@ -346,159 +303,10 @@ TEST_F(SaveFileTest, BrokenFilesAreRefusedAndChangeNothing) {
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << c.what << ": one line";
         EXPECT_EQ(SavedText(game->state), before) << c.what;
         EXPECT_TRUE(game->clock.enabled(TimerId::Tim_zhandou)) << c.what;
-        EXPECT_EQ(game->state.guaiwu[1].shengming_now, 30) << c.what;
-        EXPECT_FALSE(game->state.dudang_zhong) << c.what;
+        EXPECT_EQ(game->state.fight.guaiwu[1].shengming_now, 30) << c.what;
+        EXPECT_FALSE(game->state.session.dudang_zhong) << c.what;
         EXPECT_EQ(FileContents(save_sv()), bytes) << c.what << ": the broken file stays";
     }
-}
-
-TEST_F(SaveFileTest, MissingSaveReadsNothingAndRebuilds) {
-    testing_states::StockedGame(game->state, 6, 4);
-    game->state.beibao_jiesuo.fill(false);
-    game->clock.start(TimerId::Tim_zhandou);
-    const ItemRecord plant = game->state.beibao[30];
-    const PersistResult r = LoadGame(*game);
-    EXPECT_TRUE(r.ok);
-    EXPECT_TRUE(r.file_missing);
-    EXPECT_EQ(game->state.beibao[30], plant);
-    EXPECT_EQ(game->state.jinbi, 123456789.0f);
-    EXPECT_TRUE(game->state.beibao_jiesuo[75]);
-    EXPECT_FALSE(game->state.beibao_jiesuo[76]);
-    EXPECT_FALSE(game->clock.enabled(TimerId::Tim_zhandou));
-    EXPECT_FALSE(std::filesystem::exists(save_sv())) << "a load never writes";
-}
-
-TEST_F(SaveFileTest, FileEndingAfterRow27LoadsAndKeepsTheAchievements) {
-    GameState on_disk;
-    testing_states::StockedGame(on_disk, 3, 1);
-    on_disk.shengming_now = 999.5f;
-    std::string plain;
-    ASSERT_TRUE(WriteSaveText(on_disk, plain).ok);
-    const auto records = Records(plain);
-    const size_t row27_end = records.size() - 19;  // rows 28..33 take 19 lines
-
-    testing_states::NewCharacter(game->state, 9, 2);
-    game->state.chengjiu_jieduan[3] = 7;
-    game->state.shengli_cishu = 4242;
-    game->state.chengjiu_lingqu[2][20] = true;
-    WriteBytes(save_sv(), Encipher(Join(records, row27_end)));
-    const PersistResult r = LoadGame(*game);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(game->state.shengming_now, 999.5f);
-    EXPECT_EQ(game->state.jinbi, on_disk.jinbi);
-    EXPECT_EQ(game->state.chengjiu_jieduan[3], 7);
-    EXPECT_EQ(game->state.shengli_cishu, 4242);
-    EXPECT_TRUE(game->state.chengjiu_lingqu[2][20]);
-}
-
-TEST_F(SaveFileTest, FromRow27OnABadOrMissingValueKeepsItsValue) {
-    GameState on_disk;
-    testing_states::StockedGame(on_disk, 3, 1);
-    std::string plain;
-    ASSERT_TRUE(WriteSaveText(on_disk, plain).ok);
-    auto records = Records(plain);
-    const size_t row27 = records.size() - 20;
-    const size_t row28 = row27 + 1;
-    const size_t row29 = row27 + 2;
-    records[row27] = records[row27].substr(0, records[row27].find(','));  // only shengming_now is left
-    records[row28] = "1,oops,#TRUE#,4,5";                                 // a bad value, a wrong kind, short
-    records[row29] += ",17,18";                                           // extra values are ignored
-
-    testing_states::NewCharacter(game->state, 9, 2);
-    game->state.jingyan_max = 321;
-    game->state.chengjiu_jieduan.fill(9);
-    WriteBytes(save_sv(), Encipher(Join(records, records.size())));
-    const PersistResult r = LoadGame(*game);
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(game->state.shengming_now, on_disk.shengming_now);
-    EXPECT_EQ(game->state.jingyan_max, 321);
-    // Row 27's ronglianzhi is gone, so row 25's copy stands.
-    EXPECT_EQ(game->state.ronglianzhi, on_disk.ronglianzhi);
-    EXPECT_EQ(game->state.chengjiu_jieduan[1], 1);
-    EXPECT_EQ(game->state.chengjiu_jieduan[2], 9);
-    EXPECT_EQ(game->state.chengjiu_jieduan[3], 9);
-    EXPECT_EQ(game->state.chengjiu_jieduan[4], 4);
-    EXPECT_EQ(game->state.chengjiu_jieduan[6], 9);
-    EXPECT_EQ(game->state.shengwang_leiji, on_disk.shengwang_leiji);
-}
-
-struct CooldownCase {
-    int16_t fuben[3];
-    int16_t boss[3];
-    bool tim_fuben;
-    bool tim_boss;
-};
-
-TEST_F(SaveFileTest, LoadRestartsTheCooldownCountdownsAndLeavesEveryFight) {
-    const CooldownCase cases[] = {
-        {{0, 1, 0}, {0, 0, 0}, false, false},  // a sum of 1 is not above 1
-        {{0, 0, 1}, {0, 0, 1}, false, true},   // the boss one restarts at one second
-        {{0, 0, 2}, {0, 0, 0}, true, false},  {{1, 0, 0}, {0, 15, 0}, false, true},
-        {{0, 9, 59}, {1, 0, 0}, true, true},
-    };
-    for (const CooldownCase& c : cases) {
-        GameState on_disk;
-        testing_states::NewCharacter(on_disk, 1, 1);
-        on_disk.fuben_lengque_shi = c.fuben[0];
-        on_disk.fuben_lengque_fen = c.fuben[1];
-        on_disk.fuben_lengque_miao = c.fuben[2];
-        on_disk.boss_lengque_shi = c.boss[0];
-        on_disk.boss_lengque_fen = c.boss[1];
-        on_disk.boss_lengque_miao = c.boss[2];
-        std::string plain;
-        ASSERT_TRUE(WriteSaveText(on_disk, plain).ok);
-        WriteBytes(save_sv(), Encipher(plain));
-
-        auto g = GameIn(dir.path());
-        for (const TimerId id : {TimerId::Tim_zhandou, TimerId::Tim_zhandou_fuben, TimerId::Tim_zhandou_Boss,
-                                 TimerId::Tim_zhongzhi2, TimerId::Tim_siyang0})
-            g->clock.start(id);
-        g->state.guaiwu_count = 3;
-        g->state.fuben_boshu = 12;  // a dungeon run was going on
-        g->state.shuaguai = 2;
-        g->state.guaji_zhong = true;
-        g->state.guaiwu[2].shengming_now = 50;
-        g->state.guaiwu_display[2].caption = "王书之(lv7)";
-        g->state.tiandi_zhuangtai[1] = 2;
-        g->state.kuangshan_zhuangtai[3] = 1;
-        g->state.dirty_flags = 0;
-        ASSERT_TRUE(LoadGame(*g).ok);
-        EXPECT_EQ(g->clock.enabled(TimerId::Tim_fuben), c.tim_fuben) << c.fuben[1] << ":" << c.fuben[2];
-        EXPECT_EQ(g->clock.enabled(TimerId::Tim_Boss), c.tim_boss) << c.boss[1] << ":" << c.boss[2];
-        for (const TimerId id : {TimerId::Tim_zhandou, TimerId::Tim_zhandou_fuben, TimerId::Tim_zhandou_Boss,
-                                 TimerId::Tim_zhongzhi2, TimerId::Tim_siyang0})
-            EXPECT_FALSE(g->clock.enabled(id));
-        EXPECT_TRUE(g->clock.enabled(TimerId::Timer1));
-        EXPECT_EQ(g->state.fuben_ready, !c.tim_fuben);
-        EXPECT_EQ(g->state.boss_ready, !c.tim_boss);
-        EXPECT_EQ(g->state.guaiwu_count, 1);
-        EXPECT_EQ(g->state.fuben_boshu, 0) << "the next run starts at wave 1";
-        EXPECT_EQ(g->state.shuaguai, 0);
-        EXPECT_FALSE(g->state.guaji_zhong) << "the idle button reads 开始挂机";
-        for (const MonsterRecord& m : g->state.guaiwu) EXPECT_EQ(m, MonsterRecord{});
-        EXPECT_TRUE(g->state.guaiwu_display[2].caption.empty());
-        EXPECT_EQ(g->state.tiandi_zhuangtai[1], 0);
-        EXPECT_EQ(g->state.kuangshan_zhuangtai[3], 0);
-        EXPECT_EQ(g->state.dirty_flags, dirty::kAll);
-        EXPECT_GT(g->state.pugong, 0) << "statistics recomputed";
-    }
-}
-
-TEST_F(SaveFileTest, LoadRebuildsUnlockedSlotsAndEmptiesSlotsAboveTheLastOne) {
-    testing_states::NewCharacter(game->state, 2, 3);
-    ASSERT_TRUE(SaveGame(*game).ok);
-    // A running game with more slots open and an item in slot 100, then 读档 of the smaller save.
-    game->state.beibao_last = 119;
-    game->state.beibao_jiesuo.fill(true);
-    game->state.beibao[100] = BuildItemRecord("小麦");
-    game->state.beibao_count[100] = 5;
-    ASSERT_TRUE(LoadGame(*game).ok);
-    EXPECT_EQ(game->state.beibao_last, 59);
-    EXPECT_TRUE(game->state.beibao_jiesuo[59]);
-    EXPECT_FALSE(game->state.beibao_jiesuo[60]);
-    EXPECT_FALSE(game->state.beibao_jiesuo[119]);
-    EXPECT_TRUE(game->state.beibao[100].empty());
-    EXPECT_LT(game->state.beibao_count[100], 1);
 }
 
 TEST_F(SaveFileTest, BackupCopiesAGoodSaveAndNeverReplacesItWithABadOne) {

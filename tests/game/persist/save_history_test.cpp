@@ -173,17 +173,17 @@ TEST(SaveHistoryRestore, PutsTheCurrentGameIntoTheHistoryFirst) {
     DrivenGame g(dir.path());
     Game& game = *g.game;
     ASSERT_TRUE(NewGame(game, 1).ok);
-    const float old_level = game.state.dengji;
+    const float old_level = game.state.character.dengji;
     ASSERT_TRUE(KeepHistory(game).ok);
     const std::string old_copy = ListHistoryNames(game).front();
 
     // Play on: a higher level and more gold, then restore the older copy a minute later.
-    game.state.dengji = 12.000101f;
-    game.state.jinbi = 4321;
+    game.state.character.dengji = 12.000101f;
+    game.state.character.jinbi = 4321;
     g.now += kMinute;
     const PersistResult restored = RestoreFromHistory(game, old_copy);
     ASSERT_TRUE(restored.ok) << restored.error;
-    EXPECT_EQ(game.state.dengji, old_level);
+    EXPECT_EQ(game.state.character.dengji, old_level);
 
     const std::vector<HistoryEntry> entries = ReadHistory(game);
     ASSERT_EQ(entries.size(), 2u);
@@ -207,13 +207,13 @@ TEST(SaveHistoryRestore, RefusesANameThatIsNotACopyAndChangesNothing) {
     ASSERT_TRUE(KeepHistory(game).ok);
     WriteRaw(HistoryDir(game) / "20261201-000100.sv", "not a save");
     const std::vector<std::string> before = ListHistoryNames(game);
-    game.state.jinbi = 777;
+    game.state.character.jinbi = 777;
     for (const char* name : {"../save.sv", "save.sv", "20250101-000000.sv", "../history/20261201-000000.sv",
                              "", "20261201-000100.sv"}) {
         g.now += kMinute;
         EXPECT_FALSE(RestoreFromHistory(game, name).ok) << name;
         EXPECT_EQ(ListHistoryNames(game), before) << name;
-        EXPECT_EQ(game.state.jinbi, 777) << name;
+        EXPECT_EQ(game.state.character.jinbi, 777) << name;
     }
 }
 
@@ -223,7 +223,7 @@ TEST(SaveHistoryCarry, ExportWritesTheCurrentGameAndImportTakesOnlyAWholeGame) {
     DrivenGame there(dir.path() / "there");
     ASSERT_TRUE(NewGame(*here.game, 2).ok);
     ASSERT_TRUE(NewGame(*there.game, 3).ok);
-    there.game->state.jinbi = 98765;
+    there.game->state.character.jinbi = 98765;
     const std::filesystem::path carried = dir.path() / "carried.sv";
     ASSERT_TRUE(ExportSave(*there.game, carried).ok);
     EXPECT_EQ(HistoryFileBytes(carried), HistoryFileBytes(SaveFilePath(*there.game)));
@@ -241,14 +241,14 @@ TEST(SaveHistoryCarry, ExportWritesTheCurrentGameAndImportTakesOnlyAWholeGame) {
         EXPECT_FALSE(r.ok) << refused;
         EXPECT_NE(r.error, "") << refused;
         EXPECT_EQ(FolderBytes(game.save_dir()), folder) << refused << ": a refused import writes nothing";
-        EXPECT_EQ(game.state.gongfa, 2);
+        EXPECT_EQ(game.state.character.gongfa, 2);
     }
     EXPECT_EQ(ImportSave(game, huge).error, "文件 huge.sv 太大，不是存档");
 
     const PersistResult imported = ImportSave(game, carried);
     ASSERT_TRUE(imported.ok) << imported.error;
-    EXPECT_EQ(game.state.gongfa, 3);
-    EXPECT_EQ(game.state.jinbi, 98765);
+    EXPECT_EQ(game.state.character.gongfa, 3);
+    EXPECT_EQ(game.state.character.jinbi, 98765);
     const std::vector<HistoryEntry> kept = ReadHistory(game);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].ok);
@@ -266,12 +266,12 @@ TEST(SaveHistoryCarry, EveryWayBackBringsTheWorkingSlotsBack) {
         Game& game = *g.game;
         GameState& s = game.state;
         ASSERT_TRUE(NewGame(game, 1).ok);
-        s.zhiyao[0] = BuildItemRecord("小麦");
-        s.zhiyao_count[0] = 50;
-        s.qianghua_zhuangbei = s.beibao[0];
-        s.qianghua_zhuangbei.qianghua = 7;
-        s.xingyunshi = BuildItemRecord("低级幸运石");
-        s.xingyunshi_count = 3;
+        s.workbench.zhiyao[0] = BuildItemRecord("小麦");
+        s.workbench.zhiyao_count[0] = 50;
+        s.workbench.qianghua_zhuangbei = s.inventory.beibao[0];
+        s.workbench.qianghua_zhuangbei.qianghua = 7;
+        s.workbench.xingyunshi = BuildItemRecord("低级幸运石");
+        s.workbench.xingyunshi_count = 3;
         const GameState saved = s;
 
         std::string copy;
@@ -288,11 +288,11 @@ TEST(SaveHistoryCarry, EveryWayBackBringsTheWorkingSlotsBack) {
                 ASSERT_TRUE(ExportSave(game, carried).ok);
                 break;
         }
-        s.zhiyao[0] = {};
-        s.zhiyao_count[0] = 0;
-        s.qianghua_zhuangbei = {};
-        s.xingyunshi = {};
-        s.xingyunshi_count = 0;
+        s.workbench.zhiyao[0] = {};
+        s.workbench.zhiyao_count[0] = 0;
+        s.workbench.qianghua_zhuangbei = {};
+        s.workbench.xingyunshi = {};
+        s.workbench.xingyunshi_count = 0;
         g.now += kMinute;
         switch (way) {
             case Way::kLoadByHand:
@@ -305,11 +305,11 @@ TEST(SaveHistoryCarry, EveryWayBackBringsTheWorkingSlotsBack) {
                 ASSERT_TRUE(ImportSave(game, carried).ok);
                 break;
         }
-        EXPECT_EQ(s.zhiyao[0], saved.zhiyao[0]);
-        EXPECT_EQ(s.zhiyao_count[0], 50);
-        EXPECT_EQ(s.qianghua_zhuangbei, saved.qianghua_zhuangbei);
-        EXPECT_EQ(s.xingyunshi, saved.xingyunshi);
-        EXPECT_EQ(s.xingyunshi_count, 3);
+        EXPECT_EQ(s.workbench.zhiyao[0], saved.workbench.zhiyao[0]);
+        EXPECT_EQ(s.workbench.zhiyao_count[0], 50);
+        EXPECT_EQ(s.workbench.qianghua_zhuangbei, saved.workbench.qianghua_zhuangbei);
+        EXPECT_EQ(s.workbench.xingyunshi, saved.workbench.xingyunshi);
+        EXPECT_EQ(s.workbench.xingyunshi_count, 3);
     }
 }
 

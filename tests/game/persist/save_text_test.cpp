@@ -107,7 +107,7 @@ TEST(WriteSaveText, LineCountFollowsTheLastOpenBackpackSlot) {
     // 246 lines besides the backpack, five lines a backpack slot.
     for (const auto& [last, lines] : {std::pair{59, 546}, {60, 551}, {0, 251}, {119, 846}}) {
         GameState s;
-        s.beibao_last = static_cast<uint8_t>(last);
+        s.inventory.beibao_last = static_cast<uint8_t>(last);
         const std::string text = SavedText(s);
         EXPECT_EQ(CountOf(text, "\r\n"), static_cast<size_t>(lines)) << last;
         EXPECT_EQ(CountOf(text, "\n"), static_cast<size_t>(lines)) << last;
@@ -135,22 +135,22 @@ TEST(WriteSaveText, FirstRowsOfANewCharacter) {
 TEST(WriteSaveText, RefusesAStateOutOfRange) {
     GameState s;
     std::string text;
-    s.beibao_last = 120;
+    s.inventory.beibao_last = 120;
     EXPECT_FALSE(WriteSaveText(s, text).ok);
     EXPECT_TRUE(text.empty());
-    s.beibao_last = 59;
-    s.gongfa = 5;
+    s.inventory.beibao_last = 59;
+    s.character.gongfa = 5;
     EXPECT_FALSE(WriteSaveText(s, text).ok);
 }
 
 TEST(WriteSaveText, ADoubleQuoteInATextBecomesAFullWidthOne) {
     GameState s;
-    s.beibao_last = 0;
-    s.beibao[0].mingzi = "他说\"好\"";
+    s.inventory.beibao_last = 0;
+    s.inventory.beibao[0].mingzi = "他说\"好\"";
     const std::string text = SavedText(s);
     GameState back;
     ASSERT_TRUE(ReadSaveText(text, back).ok);
-    EXPECT_EQ(back.beibao[0].mingzi, "他说＂好＂");
+    EXPECT_EQ(back.inventory.beibao[0].mingzi, "他说＂好＂");
 }
 
 TEST(ReadSaveText, RoundTripOfAStockedGame) {
@@ -161,8 +161,8 @@ TEST(ReadSaveText, RoundTripOfAStockedGame) {
     const PersistResult r = ReadSaveText(text, back);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(SavedText(back), text);
-    EXPECT_EQ(back.beibao[75], s.beibao[75]);
-    EXPECT_EQ(back.beibao[30].miaoshu, s.beibao[30].miaoshu);
+    EXPECT_EQ(back.inventory.beibao[75], s.inventory.beibao[75]);
+    EXPECT_EQ(back.inventory.beibao[30].miaoshu, s.inventory.beibao[30].miaoshu);
 }
 
 TEST(ReadSaveText, AcceptsLoneLineFeedsAndBlanksAroundValues) {

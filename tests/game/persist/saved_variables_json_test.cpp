@@ -89,65 +89,83 @@ struct Variable {
     std::function<bool(const GameState&, const void*, json::json_pointer&)> locate;
 };
 
-template <class M>
-Variable Var(const char* name, M GameState::*member, std::vector<size_t> from = {}) {
+// `get` reads the variable of a game.
+template <class Get>
+Variable Var(const char* name, Get get, std::vector<size_t> from = {}) {
     return {name, [=](const GameState& s, const void* at, json::json_pointer& path) {
                 path = json::json_pointer("/" + std::string(name));
-                return Locate(s.*member, at, path, from);
+                return Locate(get(s), at, path, from);
             }};
+}
+
+// A field of one part of the saved game.
+template <class P, class M>
+Variable Var(const char* name, P SavedGame::*part, M P::*member, std::vector<size_t> from = {}) {
+    return Var(
+        name, [=](const GameState& s) -> const M& { return s.*part.*member; }, std::move(from));
 }
 
 // The saved variables by name. Maps and achievement lines count from 1, and the JSON shows them from 1.
 std::vector<Variable> SavedVariables() {
     return {
-        Var("gongfa", &GameState::gongfa),
-        Var("dengji", &GameState::dengji),
-        Var("jingyan_now", &GameState::jingyan_now),
-        Var("jingyan_max", &GameState::jingyan_max),
-        Var("shengming_now", &GameState::shengming_now),
-        Var("shengming_max", &GameState::shengming_max),
-        Var("tili_now", &GameState::tili_now),
-        Var("tili_max", &GameState::tili_max),
-        Var("shengwang", &GameState::shengwang),
-        Var("jinbi", &GameState::jinbi),
-        Var("yuanbao", &GameState::yuanbao),
-        Var("zhaojia", &GameState::zhaojia),
-        Var("neili", &GameState::neili),
-        Var("tizhi", &GameState::tizhi),
-        Var("minjie", &GameState::minjie),
-        Var("ronglianzhi", &GameState::ronglianzhi),
-        Var("beibao", &GameState::beibao),
-        Var("beibao_count", &GameState::beibao_count),
-        Var("beibao_jiesuo", &GameState::beibao_jiesuo),
-        Var("beibao_last", &GameState::beibao_last),
-        Var("cangku", &GameState::cangku),
-        Var("cangku_count", &GameState::cangku_count),
-        Var("zhuangbei", &GameState::zhuangbei),
-        Var("guajiyao", &GameState::guajiyao),
-        Var("guajiyao_count", &GameState::guajiyao_count),
-        Var("jineng", &GameState::jineng),
-        Var("ditu_jiesuo", &GameState::ditu_jiesuo, {1}),
-        Var("fuben_lengque_shi", &GameState::fuben_lengque_shi),
-        Var("fuben_lengque_fen", &GameState::fuben_lengque_fen),
-        Var("fuben_lengque_miao", &GameState::fuben_lengque_miao),
-        Var("boss_lengque_shi", &GameState::boss_lengque_shi),
-        Var("boss_lengque_fen", &GameState::boss_lengque_fen),
-        Var("boss_lengque_miao", &GameState::boss_lengque_miao),
-        Var("tiandi_kaihuang", &GameState::tiandi_kaihuang),
-        Var("kuangshan_kaishan", &GameState::kuangshan_kaishan),
-        Var("siyang_kaiquan", &GameState::siyang_kaiquan),
-        Var("chengjiu_jieduan", &GameState::chengjiu_jieduan, {1}),
-        Var("chengjiu_lingqu", &GameState::chengjiu_lingqu, {1, 1}),
-        Var("shengli_cishu", &GameState::shengli_cishu),
-        Var("boss_cishu", &GameState::boss_cishu),
-        Var("fuben_cishu", &GameState::fuben_cishu),
-        Var("qianghua_chenggong_cishu", &GameState::qianghua_chenggong_cishu),
-        Var("qianghua_shibai_cishu", &GameState::qianghua_shibai_cishu),
-        Var("ronglian_cishu", &GameState::ronglian_cishu),
-        Var("zhizhuang_cishu", &GameState::zhizhuang_cishu),
-        Var("zhiyao_cishu", &GameState::zhiyao_cishu),
-        Var("shengwang_leiji", &GameState::shengwang_leiji),
-        Var("filler", &GameState::filler),
+        Var("gongfa", &SavedGame::character, &Character::gongfa),
+        Var("dengji", &SavedGame::character, &Character::dengji),
+        Var("jingyan_now", &SavedGame::character, &Character::jingyan_now),
+        Var("jingyan_max", &SavedGame::character, &Character::jingyan_max),
+        Var("shengming_now", &SavedGame::character, &Character::shengming_now),
+        Var("shengming_max", &SavedGame::character, &Character::shengming_max),
+        Var("tili_now", &SavedGame::character, &Character::tili_now),
+        Var("tili_max", &SavedGame::character, &Character::tili_max),
+        Var("shengwang", &SavedGame::character, &Character::shengwang),
+        Var("jinbi", &SavedGame::character, &Character::jinbi),
+        Var("yuanbao", &SavedGame::character, &Character::yuanbao),
+        Var("zhaojia", &SavedGame::character, &Character::zhaojia),
+        Var("neili", &SavedGame::character, &Character::neili),
+        Var("tizhi", &SavedGame::character, &Character::tizhi),
+        Var("minjie", &SavedGame::character, &Character::minjie),
+        Var("ronglianzhi", &SavedGame::character, &Character::ronglianzhi),
+        Var("beibao", &SavedGame::inventory, &Inventory::beibao),
+        Var("beibao_count", &SavedGame::inventory, &Inventory::beibao_count),
+        Var("beibao_jiesuo", &SavedGame::inventory, &Inventory::beibao_jiesuo),
+        Var("beibao_last", &SavedGame::inventory, &Inventory::beibao_last),
+        Var("cangku", &SavedGame::inventory, &Inventory::cangku),
+        Var("cangku_count", &SavedGame::inventory, &Inventory::cangku_count),
+        Var("zhuangbei", &SavedGame::inventory, &Inventory::zhuangbei),
+        Var("guajiyao", &SavedGame::inventory, &Inventory::guajiyao),
+        Var("guajiyao_count", &SavedGame::inventory, &Inventory::guajiyao_count),
+        Var("jineng", &SavedGame::skills, &Skills::jineng),
+        Var("ditu_jiesuo", &SavedGame::world, &World::ditu_jiesuo, {1}),
+        Var(
+            "fuben_lengque_shi", [](const GameState& s) -> const auto& { return s.cooldowns.fuben.shi; }),
+        Var(
+            "fuben_lengque_fen", [](const GameState& s) -> const auto& { return s.cooldowns.fuben.fen; }),
+        Var(
+            "fuben_lengque_miao", [](const GameState& s) -> const auto& { return s.cooldowns.fuben.miao; }),
+        Var(
+            "boss_lengque_shi", [](const GameState& s) -> const auto& { return s.cooldowns.boss.shi; }),
+        Var(
+            "boss_lengque_fen", [](const GameState& s) -> const auto& { return s.cooldowns.boss.fen; }),
+        Var(
+            "boss_lengque_miao", [](const GameState& s) -> const auto& { return s.cooldowns.boss.miao; }),
+        Var(
+            "tiandi_kaihuang", [](const GameState& s) -> const auto& { return s.plots[0]; }),
+        Var(
+            "kuangshan_kaishan", [](const GameState& s) -> const auto& { return s.plots[1]; }),
+        Var(
+            "siyang_kaiquan", [](const GameState& s) -> const auto& { return s.plots[2]; }),
+        Var("chengjiu_jieduan", &SavedGame::achievements, &Achievements::chengjiu_jieduan, {1}),
+        Var("chengjiu_lingqu", &SavedGame::achievements, &Achievements::chengjiu_lingqu, {1, 1}),
+        Var("shengli_cishu", &SavedGame::achievements, &Achievements::shengli_cishu),
+        Var("boss_cishu", &SavedGame::achievements, &Achievements::boss_cishu),
+        Var("fuben_cishu", &SavedGame::achievements, &Achievements::fuben_cishu),
+        Var("qianghua_chenggong_cishu", &SavedGame::achievements, &Achievements::qianghua_chenggong_cishu),
+        Var("qianghua_shibai_cishu", &SavedGame::achievements, &Achievements::qianghua_shibai_cishu),
+        Var("ronglian_cishu", &SavedGame::achievements, &Achievements::ronglian_cishu),
+        Var("zhizhuang_cishu", &SavedGame::achievements, &Achievements::zhizhuang_cishu),
+        Var("zhiyao_cishu", &SavedGame::achievements, &Achievements::zhiyao_cishu),
+        Var("shengwang_leiji", &SavedGame::achievements, &Achievements::shengwang_leiji),
+        Var(
+            "filler", [](const GameState& s) -> const auto& { return s.filler; }),
     };
 }
 
@@ -164,7 +182,7 @@ void Fill(std::vector<Cell>& cells, const GameState& s) {
                     *p = true;
                 } else if constexpr (std::is_same_v<V, float>) {
                     *p = static_cast<float>(k) + 0.5f;  // exact in a Single
-                } else if (static_cast<const void*>(p) != &s.beibao_last) {
+                } else if (static_cast<const void*>(p) != &s.inventory.beibao_last) {
                     *p = static_cast<V>(k % 100 + 1);
                 }
             },
@@ -188,7 +206,7 @@ json Expected(const Cell& c) {
 TEST(SavedVariables, EachSavedValueStandsInTheStateJsonUnderItsName) {
     Game game(std::make_unique<ScriptedRandom>(std::vector<double>{}), GameTimers());
     GameState& s = game.state;
-    s.beibao_last = kBackpackSlots - 1;  // every backpack slot is saved
+    s.inventory.beibao_last = kBackpackSlots - 1;  // every backpack slot is saved
     Collector rows;
     save_rows::Transfer(s, rows);
     ASSERT_GT(rows.cells.size(), 1000u);

@@ -24,15 +24,17 @@ class PlotFileTest : public ::testing::Test {
         testing_states::NewCharacter(game->state, 1, 1);
         game->settings.write_files = false;  // no autosave while the countdowns run
         GameState& s = game->state;
-        s.dengji = 99;
-        s.tili_now = 100;
-        for (int k = 0; k < kProducerCount; ++k) (s.*FieldsOf(static_cast<Producer>(k)).opened).fill(true);
+        s.character.dengji = 99;
+        s.character.tili_now = 100;
+        for (auto& producer : s.plots) {
+            for (Plot& plot : producer) plot.opened = true;
+        }
         // Farm 0 runs at 00:08:59, mine 1 waits to be harvested, ranch 3 was sped up to its last seconds.
         StartProduction(*game, Producer::Farm, 0);
         StartProduction(*game, Producer::Mine, 1);
         StartProduction(*game, Producer::Ranch, 3);
-        s.kuangshan_fen[1] = 0;
-        s.siyang_fen[3] = 3;
+        PlotAt(s, Producer::Mine, 1).countdown.fen = 0;
+        PlotAt(s, Producer::Ranch, 3).countdown.fen = 3;
         game->advance(61 * 1000);
         SpeedUpOrHarvest(*game, Producer::Ranch, 3);
     }
@@ -60,7 +62,7 @@ class PlotFileTest : public ::testing::Test {
             const auto p = static_cast<Producer>(k);
             for (int i = 0; i < kPlotCount; ++i) {
                 EXPECT_FALSE(PlotRunning(g, p, i)) << why;
-                EXPECT_EQ((g.state.*FieldsOf(p).ready)[static_cast<size_t>(i)], 0) << why;
+                EXPECT_EQ(PlotAt(g.state, p, i).zhuangtai, 0) << why;
                 EXPECT_EQ(PlotCountdownText(g.state, p, i), "00:00:00") << why;
                 EXPECT_NE(PlotHarvestCaption(g.state, p, i), "加速") << why;
             }
@@ -79,7 +81,7 @@ TEST_F(PlotFileTest, RunningPlotsAndWaitingProductsComeBackAfterARestart) {
     EXPECT_EQ(PlotCountdownText(s, Producer::Farm, 0), "00:08:59");
     EXPECT_EQ(PlotHarvestCaption(s, Producer::Farm, 0), "加速");
     EXPECT_FALSE(PlotRunning(*next, Producer::Mine, 1));
-    EXPECT_NE(s.kuangshan_zhuangtai[1], 0);
+    EXPECT_NE(PlotAt(s, Producer::Mine, 1).zhuangtai, 0);
     EXPECT_EQ(PlotHarvestCaption(s, Producer::Mine, 1), "收矿");
     EXPECT_TRUE(PlotRunning(*next, Producer::Ranch, 3));
     EXPECT_EQ(PlotCountdownText(s, Producer::Ranch, 3), "00:00:00");
@@ -88,11 +90,11 @@ TEST_F(PlotFileTest, RunningPlotsAndWaitingProductsComeBackAfterARestart) {
 
     next->advance(1000);
     EXPECT_EQ(PlotCountdownText(s, Producer::Farm, 0), "00:08:58");
-    EXPECT_NE(s.siyang_zhuangtai[3], 0);
+    EXPECT_NE(PlotAt(s, Producer::Ranch, 3).zhuangtai, 0);
     // A product brought back is harvested as any other.
     SpeedUpOrHarvest(*next, Producer::Mine, 1);
-    EXPECT_EQ(s.kuangshan_zhuangtai[1], 0);
-    EXPECT_EQ(s.dialog.text, "矿石已放入背包");
+    EXPECT_EQ(PlotAt(s, Producer::Mine, 1).zhuangtai, 0);
+    EXPECT_EQ(s.screen.dialog.text, "矿石已放入背包");
 }
 
 TEST_F(PlotFileTest, AnOlderVersionsSideFileIsReadOnce) {
@@ -101,7 +103,7 @@ TEST_F(PlotFileTest, AnOlderVersionsSideFileIsReadOnce) {
     auto next = Restarted();
     EXPECT_TRUE(PlotRunning(*next, Producer::Farm, 0));
     EXPECT_EQ(PlotCountdownText(next->state, Producer::Farm, 0), "00:08:59");
-    EXPECT_NE(next->state.kuangshan_zhuangtai[1], 0);
+    EXPECT_NE(PlotAt(next->state, Producer::Mine, 1).zhuangtai, 0);
     // The next save moves it into the side record and removes the old file.
     ASSERT_TRUE(SaveGame(*next).ok);
     EXPECT_FALSE(std::filesystem::exists(PlotFilePath(game->save_dir())));
@@ -149,7 +151,7 @@ TEST_F(PlotFileTest, AMissingDamagedOrForeignOldSideFileLeavesEveryPlotIdle) {
 TEST_F(PlotFileTest, OnlyOpenedPlotsAreRestored) {
     // A save that names farm plot 0 closed beside a side file that has it running: the line is passed over,
     // the rest is taken.
-    game->state.tiandi_kaihuang[0] = false;
+    PlotAt(game->state, Producer::Farm, 0).opened = false;
     ASSERT_TRUE(SaveGame(*game).ok);
     ASSERT_NE(OldSideText().find("tiandi 0 running"), std::string::npos);
     auto next = Restarted();

@@ -18,21 +18,19 @@ class PlotsTest : public FightTest {
     PlotsTest() {
         NewCharacter(1);
         game.settings.write_files = false;  // countdowns run for minutes: no autosave beside the tests
-        s.dengji = 99;
-        s.tili_now = s.tili_max = 100;
-        s.yuanbao = 1000;
+        s.character.dengji = 99;
+        s.character.tili_now = s.character.tili_max = 100;
+        s.character.yuanbao = 1000;
         // An empty backpack: only the harvests fill it.
-        for (int i = 0; i <= s.beibao_last; ++i) ClearBackpackSlot(s, i);
+        for (int i = 0; i <= s.inventory.beibao_last; ++i) ClearBackpackSlot(s, i);
     }
-    bool& Opened(Producer p, int i) { return (s.*FieldsOf(p).opened)[static_cast<size_t>(i)]; }
-    bool Ready(Producer p, int i) { return (s.*FieldsOf(p).ready)[static_cast<size_t>(i)] != 0; }
+    bool& Opened(Producer p, int i) { return PlotAt(s, p, i).opened; }
+    bool Ready(Producer p, int i) { return PlotAt(s, p, i).zhuangtai != 0; }
     std::string Countdown(Producer p, int i) { return PlotCountdownText(s, p, i); }
     std::string Harvest(Producer p, int i) { return PlotHarvestCaption(s, p, i); }
     void SetCountdown(Producer p, int i, int h, int m, int sec) {
-        const PlotFields& f = FieldsOf(p);
-        (s.*f.shi)[static_cast<size_t>(i)] = static_cast<int16_t>(h);
-        (s.*f.fen)[static_cast<size_t>(i)] = static_cast<int16_t>(m);
-        (s.*f.miao)[static_cast<size_t>(i)] = static_cast<int16_t>(sec);
+        PlotAt(s, p, i).countdown = {static_cast<int16_t>(h), static_cast<int16_t>(m),
+                                     static_cast<int16_t>(sec)};
     }
     // An opened plot, started.
     void Started(Producer p, int i) {
@@ -49,43 +47,44 @@ class PlotsTest : public FightTest {
     }
     // Fills the backpack but for `free` slots.
     void LeaveFree(int free) {
-        for (int j = 0; j <= s.beibao_last - free; ++j) {
-            s.beibao[static_cast<size_t>(j)] = BuildItemRecord("副本挑战卷");
-            s.beibao_count[static_cast<size_t>(j)] = 1;
+        for (int j = 0; j <= s.inventory.beibao_last - free; ++j) {
+            s.inventory.beibao[static_cast<size_t>(j)] = BuildItemRecord("副本挑战卷");
+            s.inventory.beibao_count[static_cast<size_t>(j)] = 1;
         }
     }
     float CountOf(std::string_view name) {
         float n = 0;
-        for (int j = 0; j <= s.beibao_last; ++j) {
-            if (s.beibao[static_cast<size_t>(j)].mingzi == name) n += s.beibao_count[static_cast<size_t>(j)];
+        for (int j = 0; j <= s.inventory.beibao_last; ++j) {
+            if (s.inventory.beibao[static_cast<size_t>(j)].mingzi == name)
+                n += s.inventory.beibao_count[static_cast<size_t>(j)];
         }
         return n;
     }
     int StacksOf(std::string_view leixing) {
         int n = 0;
-        for (int j = 0; j <= s.beibao_last; ++j)
-            n += s.beibao[static_cast<size_t>(j)].leixing == leixing ? 1 : 0;
+        for (int j = 0; j <= s.inventory.beibao_last; ++j)
+            n += s.inventory.beibao[static_cast<size_t>(j)].leixing == leixing ? 1 : 0;
         return n;
     }
-    std::string Message() const { return s.dialog.visible ? s.dialog.text : std::string(); }
+    std::string Message() const { return s.screen.dialog.visible ? s.screen.dialog.text : std::string(); }
 };
 
 TEST_F(PlotsTest, FarmPlotZeroOpensAtLevelFifteenForAllTheGold) {
-    s.dengji = 14;
-    s.jinbi = 100000;
+    s.character.dengji = 14;
+    s.character.jinbi = 100000;
     PressPlotAction(game, Producer::Farm, 0);
     EXPECT_EQ(Message(), "未达到15级");
     EXPECT_FALSE(Opened(Producer::Farm, 0));
-    EXPECT_EQ(s.jinbi, 100000);
+    EXPECT_EQ(s.character.jinbi, 100000);
     EXPECT_EQ(PlotActionCaption(s, Producer::Farm, 0), "开荒");
     EXPECT_EQ(PlotPicture(s, Producer::Farm, 0), "\\pic\\produce\\菜地.jpg");
 
-    s.dengji = 15;
-    s.dialog.visible = false;
+    s.character.dengji = 15;
+    s.screen.dialog.visible = false;
     PressPlotAction(game, Producer::Farm, 0);
     EXPECT_TRUE(Opened(Producer::Farm, 0));
-    EXPECT_EQ(s.jinbi, 0);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.character.jinbi, 0);
+    EXPECT_FALSE(s.screen.dialog.visible);
     EXPECT_EQ(PlotActionCaption(s, Producer::Farm, 0), "种植");
     EXPECT_EQ(PlotPicture(s, Producer::Farm, 0), "\\pic\\produce\\空地.jpg");
     EXPECT_EQ(ViewControl(s, "Lab_jinbi(1)")->caption, "");  // "#" shows 0 as nothing
@@ -104,11 +103,11 @@ TEST_F(PlotsTest, IngotPlotsTakeTheirPriceInIngots) {
         {Producer::Ranch, 3, 20000, "饲养", "\\pic\\produce\\牧场.jpg"},
     };
     for (const auto& c : cases) {
-        s.yuanbao = c.price + 7;
-        s.jinbi = 0;
+        s.character.yuanbao = c.price + 7;
+        s.character.jinbi = 0;
         OpenPlot(game, c.p, c.i);
         EXPECT_TRUE(Opened(c.p, c.i)) << c.opened_caption;
-        EXPECT_EQ(s.yuanbao, 7) << c.opened_caption;
+        EXPECT_EQ(s.character.yuanbao, 7) << c.opened_caption;
         EXPECT_EQ(PlotActionCaption(s, c.p, c.i), c.opened_caption);
         EXPECT_EQ(PlotPicture(s, c.p, c.i), c.picture);
         EXPECT_EQ(ViewControl(s, "Lab_yuanbao(0)")->caption, "7");
@@ -153,16 +152,18 @@ TEST_F(PlotsTest, RefusalsNameTheirReasonAndChangeNothing) {
     };
     for (const auto& c : cases) {
         SetAllPlotsIdle(game);
-        for (int k = 0; k < kProducerCount; ++k) (s.*FieldsOf(static_cast<Producer>(k)).opened).fill(false);
-        s.dengji = 99;
-        s.jinbi = s.yuanbao = 1000000;
-        s.tili_now = 100;
+        for (auto& producer : s.plots) {
+            for (Plot& plot : producer) plot.opened = false;
+        }
+        s.character.dengji = 99;
+        s.character.jinbi = s.character.yuanbao = 1000000;
+        s.character.tili_now = 100;
         switch (c.set) {
             case Set::Level:
-                s.dengji = c.value;
+                s.character.dengji = c.value;
                 break;
             case Set::Money:
-                (c.i == 0 ? s.jinbi : s.yuanbao) = c.value;
+                (c.i == 0 ? s.character.jinbi : s.character.yuanbao) = c.value;
                 break;
             case Set::Waiting:
                 ReadyPlot(c.p, c.i);
@@ -172,11 +173,11 @@ TEST_F(PlotsTest, RefusalsNameTheirReasonAndChangeNothing) {
                 break;
             case Set::Stamina:
                 Opened(c.p, c.i) = true;
-                s.tili_now = c.value;
+                s.character.tili_now = c.value;
                 break;
             case Set::Ingots:
                 Started(c.p, c.i);
-                s.yuanbao = c.value;
+                s.character.yuanbao = c.value;
                 break;
             case Set::Slots:
                 ReadyPlot(c.p, c.i);
@@ -184,9 +185,9 @@ TEST_F(PlotsTest, RefusalsNameTheirReasonAndChangeNothing) {
                 break;
         }
         const bool harvest_button = c.set == Set::Ingots || c.set == Set::Slots;
-        s.dialog.visible = false;
+        s.screen.dialog.visible = false;
         const std::string before = Countdown(c.p, c.i);
-        const float jinbi = s.jinbi, yuanbao = s.yuanbao, tili = s.tili_now;
+        const float jinbi = s.character.jinbi, yuanbao = s.character.yuanbao, tili = s.character.tili_now;
         const bool opened = Opened(c.p, c.i), ready = Ready(c.p, c.i), running = PlotRunning(game, c.p, c.i);
         if (harvest_button) {
             SpeedUpOrHarvest(game, c.p, c.i);
@@ -194,9 +195,9 @@ TEST_F(PlotsTest, RefusalsNameTheirReasonAndChangeNothing) {
             PressPlotAction(game, c.p, c.i);
         }
         EXPECT_EQ(Message(), c.message);
-        EXPECT_EQ(s.jinbi, jinbi) << c.message;
-        EXPECT_EQ(s.yuanbao, yuanbao) << c.message;
-        EXPECT_EQ(s.tili_now, tili) << c.message;
+        EXPECT_EQ(s.character.jinbi, jinbi) << c.message;
+        EXPECT_EQ(s.character.yuanbao, yuanbao) << c.message;
+        EXPECT_EQ(s.character.tili_now, tili) << c.message;
         EXPECT_EQ(Opened(c.p, c.i), opened) << c.message;
         EXPECT_EQ(Ready(c.p, c.i), ready) << c.message;
         EXPECT_EQ(PlotRunning(game, c.p, c.i), running) << c.message;
@@ -218,9 +219,9 @@ TEST_F(PlotsTest, StartingTakesTheStaminaAndRunsTheCountdown) {
                  {2, 4, "00:30:00", 1, "1/100", 19},
                  {3, 8, "00:40:00", 0, "/100", 0}};  // "#" shows 0 as nothing
     for (const auto& c : cases) {
-        s.tili_now = c.stamina + c.left;
+        s.character.tili_now = c.stamina + c.left;
         Started(Producer::Mine, c.i);
-        EXPECT_EQ(s.tili_now, c.left);
+        EXPECT_EQ(s.character.tili_now, c.left);
         EXPECT_EQ(Countdown(Producer::Mine, c.i), c.countdown);
         EXPECT_EQ(Harvest(Producer::Mine, c.i), "加速");
         EXPECT_EQ(ViewControl(s, "Lab_tili")->caption, c.caption);
@@ -243,13 +244,13 @@ TEST_F(PlotsTest, TenMinutesGetReadyOnTheSixHundredAndFirstTick) {
 
 TEST_F(PlotsTest, TwoSpeedUpsOfAFreshPlotLeaveZeroStillRunningUntilTheNextTick) {
     Started(Producer::Farm, 0);
-    s.yuanbao = 10;  // the second speed-up takes the last five
+    s.character.yuanbao = 10;  // the second speed-up takes the last five
     SpeedUpOrHarvest(game, Producer::Farm, 0);
     EXPECT_EQ(Countdown(Producer::Farm, 0), "00:05:00");
     SpeedUpOrHarvest(game, Producer::Farm, 0);
     EXPECT_EQ(Countdown(Producer::Farm, 0), "00:00:00");
     EXPECT_EQ(Harvest(Producer::Farm, 0), "加速");
-    EXPECT_EQ(s.yuanbao, 0);
+    EXPECT_EQ(s.character.yuanbao, 0);
     EXPECT_EQ(ViewControl(s, "Lab_yuanbao(1)")->caption, "");  // "#" shows nothing for 0
     EXPECT_FALSE(Ready(Producer::Farm, 0));
     game.advance(1000);
@@ -263,12 +264,12 @@ TEST_F(PlotsTest, ASpeedUpUnderFiveMinutesShowsTheHarvestCaptionAtOnce) {
     SpeedUpOrHarvest(game, Producer::Mine, 1);
     EXPECT_EQ(Countdown(Producer::Mine, 1), "00:00:00");
     EXPECT_EQ(Harvest(Producer::Mine, 1), "收矿");
-    EXPECT_EQ(s.yuanbao, 995);
+    EXPECT_EQ(s.character.yuanbao, 995);
     EXPECT_TRUE(PlotRunning(game, Producer::Mine, 1));
     EXPECT_FALSE(Ready(Producer::Mine, 1));
     SpeedUpOrHarvest(game, Producer::Mine, 1);  // the harvest button of a plot not yet ready does nothing
-    EXPECT_EQ(s.yuanbao, 995);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_EQ(s.character.yuanbao, 995);
+    EXPECT_FALSE(s.screen.dialog.visible);
     game.advance(1000);
     EXPECT_TRUE(Ready(Producer::Mine, 1));
 }
@@ -280,10 +281,10 @@ TEST_F(PlotsTest, APlotIsJudgedRunningByItsTimerNotByItsCaption) {
     SetCountdown(Producer::Farm, 1, 0, 3, 0);
     SpeedUpOrHarvest(game, Producer::Farm, 1);
     ASSERT_EQ(Harvest(Producer::Farm, 1), "收获");
-    const float tili = s.tili_now;
+    const float tili = s.character.tili_now;
     PressPlotAction(game, Producer::Farm, 1);
     EXPECT_EQ(Message(), "有作物在生长！");
-    EXPECT_EQ(s.tili_now, tili);
+    EXPECT_EQ(s.character.tili_now, tili);
     EXPECT_EQ(Countdown(Producer::Farm, 1), "00:00:00");
     game.advance(1000);
     EXPECT_TRUE(Ready(Producer::Farm, 1));
@@ -299,7 +300,7 @@ TEST_F(PlotsTest, ASpeedUpAtZeroMakesReadyAndHarvestsInTheSameClick) {
     SpeedUpOrHarvest(game, Producer::Ranch, 2);
     EXPECT_FALSE(PlotRunning(game, Producer::Ranch, 2));
     EXPECT_FALSE(Ready(Producer::Ranch, 2));
-    EXPECT_EQ(s.yuanbao, 995);
+    EXPECT_EQ(s.character.yuanbao, 995);
     EXPECT_EQ(CountOf("犀牛"), 4.0f + 0.0000101f);
     EXPECT_EQ(CountOf("棕熊"), 6.0f + 0.0000101f);
     EXPECT_EQ(Message(), "动物已放入背包");
@@ -348,7 +349,7 @@ TEST_F(PlotsTest, BonusItemsComeFirstWithTheirOwnDraws) {
         {Producer::Ranch, 1, {0.06}, "偷金鼠", 1},  // 0.06 × 15 < 1; no draw of its own
     };
     for (const auto& c : cases) {
-        for (int j = 0; j <= s.beibao_last; ++j) ClearBackpackSlot(s, j);
+        for (int j = 0; j <= s.inventory.beibao_last; ++j) ClearBackpackSlot(s, j);
         ReadyPlot(c.p, c.i);
         std::vector<double> draws = c.bonus;
         draws.insert(draws.end(), c.p == Producer::Farm ? 151 : 10, 0.0);
@@ -360,27 +361,27 @@ TEST_F(PlotsTest, BonusItemsComeFirstWithTheirOwnDraws) {
 }
 
 TEST_F(PlotsTest, MineStonesJoinAStackOnlyWhileItStaysBelowOneHundredThousand) {
-    s.beibao[3] = BuildItemRecord("低级强化石");
-    s.beibao_count[3] = 99997;  // + 3 would reach 100000: a new stack
-    s.beibao[5] = BuildItemRecord("低级强化石");
-    s.beibao_count[5] = 10;
+    s.inventory.beibao[3] = BuildItemRecord("低级强化石");
+    s.inventory.beibao_count[3] = 99997;  // + 3 would reach 100000: a new stack
+    s.inventory.beibao[5] = BuildItemRecord("低级强化石");
+    s.inventory.beibao_count[5] = 10;
     ReadyPlot(Producer::Mine, 0);
     std::vector<double> draws = {0.0, 0.5};  // a bonus of Int(0.5 × 3 + 2) = 3 stones
     draws.insert(draws.end(), 10, 0.0);
     Script(draws);
     SpeedUpOrHarvest(game, Producer::Mine, 0);
-    EXPECT_EQ(s.beibao_count[3], 99997);
-    EXPECT_EQ(s.beibao_count[5], 13);
+    EXPECT_EQ(s.inventory.beibao_count[3], 99997);
+    EXPECT_EQ(s.inventory.beibao_count[5], 13);
     EXPECT_EQ(static_cast<int>(CountOf("精铁矿")), 10);
 
-    s.beibao_count[5] = 99997;
+    s.inventory.beibao_count[5] = 99997;
     ReadyPlot(Producer::Mine, 0);
     Script(draws);
     SpeedUpOrHarvest(game, Producer::Mine, 0);
-    EXPECT_EQ(s.beibao_count[5], 99997);
+    EXPECT_EQ(s.inventory.beibao_count[5], 99997);
     // Slot 0 holds the ores of the first harvest: the stones open a stack in slot 1, the first empty one.
-    EXPECT_EQ(s.beibao[1].mingzi, "低级强化石");
-    EXPECT_EQ(s.beibao_count[1], 3);
+    EXPECT_EQ(s.inventory.beibao[1].mingzi, "低级强化石");
+    EXPECT_EQ(s.inventory.beibao_count[1], 3);
     EXPECT_EQ(ViewControl(s, "Lab_beibao(1)")->caption, "3");
 }
 

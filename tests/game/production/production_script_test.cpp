@@ -20,8 +20,8 @@ class ProductionScriptTest : public SimCommandsTest {
         const std::string data = NewGame(name);
         auto game = testing::GameIn(data);
         EXPECT_TRUE(ContinueGame(*game).ok);
-        game->state.dengji = 15;
-        game->state.jinbi = 100000;
+        game->state.character.dengji = 15;
+        game->state.character.jinbi = 100000;
         EXPECT_TRUE(SaveGame(*game).ok);
         return data;
     }

@@ -20,8 +20,8 @@ namespace {
 void PassMinutes(GameState& s, int64_t minutes, double per_minute) {
     for (int64_t i = 0; i < minutes; ++i) {
         ++s.progress.minute;
-        s.tally.jingyan += per_minute;
-        s.jinbi += static_cast<float>(per_minute);
+        s.session.tally.jingyan += per_minute;
+        s.character.jinbi += static_cast<float>(per_minute);
         TakeProgressSample(s);
     }
 }
@@ -44,8 +44,8 @@ TEST(ProgressLog, KeepsADayOfMinutesThenOneAnHourForThirtyDays) {
 
 TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
     GameState s;
-    s.jingyan_now = 1000;
-    s.jingyan_max = 10000;
+    s.character.jingyan_now = 1000;
+    s.character.jingyan_max = 10000;
     TakeProgressSample(s);
     EXPECT_FALSE(RatesOf(s).hours_to_next_level);  // one sample measures nothing
     PassMinutes(s, 30, 100);
@@ -57,7 +57,7 @@ TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
     EXPECT_DOUBLE_EQ(*r.hours_to_next_level, 9000.0 / (300 * 60));
 
     // Shopping counts nothing against the gold pace: only the minute of the purchase brings none.
-    s.jinbi -= 31000;
+    s.character.jinbi -= 31000;
     PassMinutes(s, 1, 300);
     EXPECT_DOUBLE_EQ(RatesOf(s).jinbi_per_hour, 9 * 300 * 6);
     EXPECT_DOUBLE_EQ(RatesOf(s).jingyan_per_hour, 300 * 60);
@@ -65,7 +65,7 @@ TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
 
 TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
     GameState s;
-    s.dengji = 3.000101f;
+    s.character.dengji = 3.000101f;
     TakeProgressSample(s);
     PassMinutes(s, 2 * 24 * 60, 7.5);
     const double jingyan = s.progress.jingyan_before + 12345.5;

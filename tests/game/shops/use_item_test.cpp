@@ -18,44 +18,44 @@ class UseItem : public HandTest {
 };
 
 TEST_F(UseItem, AJarStackPaysAllAtOnceAndStaminaStopsAtItsMaximum) {
-    s.jinbi = 0;
+    s.character.jinbi = 0;
     Put(2, "一罐金币", 7);
     Use(2);
-    EXPECT_EQ(s.jinbi, 7000);
-    EXPECT_EQ(s.dialog.text, "获得7000金币");
+    EXPECT_EQ(s.character.jinbi, 7000);
+    EXPECT_EQ(s.screen.dialog.text, "获得7000金币");
     EXPECT_TRUE(At(2).empty());
 
-    s.tili_max = 100;
-    s.tili_now = 98;
+    s.character.tili_max = 100;
+    s.character.tili_now = 98;
     Put(3, "体力药剂", 2);
     Use(3);
-    EXPECT_EQ(s.tili_now, 100);
+    EXPECT_EQ(s.character.tili_now, 100);
     EXPECT_EQ(Count(3), 1);
-    EXPECT_FALSE(s.youjian_visible);
+    EXPECT_FALSE(s.screen.youjian_visible);
 }
 
 TEST_F(UseItem, IdlePotionsFillTheirSlotMergeAndSwapGrades) {
     Put(4, "低级生命药剂", 5);
     Use(4);
-    EXPECT_EQ(s.guajiyao[0].mingzi, "低级生命药剂");
-    EXPECT_EQ(s.guajiyao_count[0], 5);
+    EXPECT_EQ(s.inventory.guajiyao[0].mingzi, "低级生命药剂");
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 5);
     EXPECT_TRUE(At(4).empty());
 
     Put(5, "低级生命药剂", 3);
     Use(5);
-    EXPECT_EQ(s.guajiyao_count[0], 8);
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 8);
     EXPECT_TRUE(At(5).empty());
 
     Put(6, "中级生命药剂", 2);
     Use(6);
-    EXPECT_EQ(s.guajiyao[0].mingzi, "中级生命药剂");
-    EXPECT_EQ(s.guajiyao_count[0], 2);
+    EXPECT_EQ(s.inventory.guajiyao[0].mingzi, "中级生命药剂");
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 2);
     EXPECT_EQ(At(6).mingzi, "低级生命药剂");
     EXPECT_EQ(Count(6), 8);
 
     Put(7, "高级经验药剂", 1);
     Use(7);
-    EXPECT_EQ(s.guajiyao[3].mingzi, "高级经验药剂");
+    EXPECT_EQ(s.inventory.guajiyao[3].mingzi, "高级经验药剂");
 }
 
 TEST_F(UseItem, AMergeFillsASlotToTheLimitAndTellsOfTheRest) {
@@ -68,42 +68,42 @@ TEST_F(UseItem, AMergeFillsASlotToTheLimitAndTellsOfTheRest) {
         {9, 0, ""}, {10, 1, "已放满99999个，余下1个留在背包"}, {30, 21, "已放满99999个，余下21个留在背包"}};
     for (const auto& c : cases) {
         ShowMessage(s, "");
-        s.guajiyao[1] = BuildItemRecord("低级攻击药剂");
-        s.guajiyao_count[1] = 99990;
+        s.inventory.guajiyao[1] = BuildItemRecord("低级攻击药剂");
+        s.inventory.guajiyao_count[1] = 99990;
         Put(8, "低级攻击药剂", c.added);
         Use(8);
-        EXPECT_EQ(s.guajiyao_count[1], 99999) << c.added;
+        EXPECT_EQ(s.inventory.guajiyao_count[1], 99999) << c.added;
         EXPECT_EQ(At(8).empty(), c.left == 0) << c.added;
         if (c.left > 0) {
             EXPECT_EQ(Count(8), c.left) << c.added;
         }
-        EXPECT_EQ(s.dialog.text, c.message) << c.added;
+        EXPECT_EQ(s.screen.dialog.text, c.message) << c.added;
     }
 
-    s.xingyunshi = BuildItemRecord("低级幸运石");
-    s.xingyunshi_count = 99998;
+    s.workbench.xingyunshi = BuildItemRecord("低级幸运石");
+    s.workbench.xingyunshi_count = 99998;
     Put(9, "低级幸运石", 5);
     Use(9);
-    EXPECT_EQ(s.xingyunshi_count, 99999);
+    EXPECT_EQ(s.workbench.xingyunshi_count, 99999);
     EXPECT_EQ(Count(9), 4);
-    EXPECT_EQ(s.dialog.text, "已放满99999个，余下4个留在背包");
+    EXPECT_EQ(s.screen.dialog.text, "已放满99999个，余下4个留在背包");
 }
 
 TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
     // A fight drank the last potion and left its record behind.
-    s.guajiyao[0] = BuildItemRecord("高级生命药剂");
-    s.guajiyao_count[0] = 0;
+    s.inventory.guajiyao[0] = BuildItemRecord("高级生命药剂");
+    s.inventory.guajiyao_count[0] = 0;
     Put(3, "低级生命药剂", 4);
     Use(3);
-    EXPECT_EQ(s.guajiyao[0].mingzi, "低级生命药剂");
-    EXPECT_EQ(s.guajiyao_count[0], 4);
+    EXPECT_EQ(s.inventory.guajiyao[0].mingzi, "低级生命药剂");
+    EXPECT_EQ(s.inventory.guajiyao_count[0], 4);
     EXPECT_TRUE(At(3).empty());  // no phantom 高级生命药剂 swapped into the backpack
 
     // One potion left is a stack all the same: another grade swaps with it.
-    s.guajiyao_count[0] = 1;
+    s.inventory.guajiyao_count[0] = 1;
     Put(4, "中级生命药剂", 2);
     Use(4);
-    EXPECT_EQ(s.guajiyao[0].mingzi, "中级生命药剂");
+    EXPECT_EQ(s.inventory.guajiyao[0].mingzi, "中级生命药剂");
     EXPECT_EQ(At(4).mingzi, "低级生命药剂");
     EXPECT_EQ(Count(4), 1);
 }
@@ -111,15 +111,15 @@ TEST_F(UseItem, APotionSlotWithACountBelowOneIsEmpty) {
 TEST_F(UseItem, EquipmentGoesIntoTheEnhancementSlotFromLevelThirtyFive) {
     PutPiece(1, Piece("武器", 34));
     Use(1);
-    EXPECT_EQ(s.dialog.text, "只有35级以上的装备才能强化！");
+    EXPECT_EQ(s.screen.dialog.text, "只有35级以上的装备才能强化！");
     EXPECT_FALSE(At(1).empty());
     PutPiece(2, Piece("武器", 35));
     Use(2);
-    EXPECT_EQ(s.qianghua_zhuangbei.dengji, 35);
+    EXPECT_EQ(s.workbench.qianghua_zhuangbei.dengji, 35);
     EXPECT_TRUE(At(2).empty());
     PutPiece(3, Piece("戒指", 50));
     Use(3);
-    EXPECT_EQ(s.dialog.text, "强化栏里已有装备！");
+    EXPECT_EQ(s.screen.dialog.text, "强化栏里已有装备！");
     EXPECT_FALSE(At(3).empty());
 }
 
@@ -132,45 +132,46 @@ TEST_F(UseItem, CraftingInputsTakeOneStackOfAKindInOrder) {
     Put(5, "精铁矿", 6);
     Use(0);
     Use(1);
-    EXPECT_EQ(s.dialog.text, "已放入同类物品！");
+    EXPECT_EQ(s.screen.dialog.text, "已放入同类物品！");
     EXPECT_EQ(Count(1), 2);
     Use(2);
     Use(3);
-    s.dialog = DialogState{};
+    s.screen.dialog = DialogState{};
     Use(4);  // the three inputs are full: nothing, silently
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_FALSE(s.screen.dialog.visible);
     EXPECT_EQ(Count(4), 1);
-    EXPECT_EQ(s.zhiyao[0].mingzi, "西瓜");
-    EXPECT_EQ(s.zhiyao_count[0], 3);
-    EXPECT_EQ(s.zhiyao[2].mingzi, "生姜");
+    EXPECT_EQ(s.workbench.zhiyao[0].mingzi, "西瓜");
+    EXPECT_EQ(s.workbench.zhiyao_count[0], 3);
+    EXPECT_EQ(s.workbench.zhiyao[2].mingzi, "生姜");
     Use(5);
-    EXPECT_EQ(s.zhizhuang[0].mingzi, "精铁矿");
-    EXPECT_EQ(s.zhizhuang_count[0], 6);
+    EXPECT_EQ(s.workbench.zhizhuang[0].mingzi, "精铁矿");
+    EXPECT_EQ(s.workbench.zhizhuang_count[0], 6);
 }
 
 TEST_F(UseItem, LuckyStonesOfOneKindOnlyAndFruitsRaiseAPrimary) {
     Put(0, "中级幸运石", 2);
     Put(1, "低级幸运石", 2);
     Use(0);
-    EXPECT_EQ(s.xingyunshi_count, 2);
+    EXPECT_EQ(s.workbench.xingyunshi_count, 2);
     Use(1);
-    EXPECT_EQ(s.dialog.text, "已有其他种类幸运石！");
+    EXPECT_EQ(s.screen.dialog.text, "已有其他种类幸运石！");
     EXPECT_EQ(Count(1), 2);
 
     // Each fruit raises its own primary by one and no other.
-    const std::pair<const char*, float GameState::*> fruits[] = {{"敏捷果实", &GameState::minjie},
-                                                                 {"体质果实", &GameState::tizhi},
-                                                                 {"内力果实", &GameState::neili},
-                                                                 {"招架果实", &GameState::zhaojia}};
+    const std::pair<const char*, float Character::*> fruits[] = {{"敏捷果实", &Character::minjie},
+                                                                 {"体质果实", &Character::tizhi},
+                                                                 {"内力果实", &Character::neili},
+                                                                 {"招架果实", &Character::zhaojia}};
     for (const auto& [fruit, raised] : fruits) {
         const GameState before = s;
         Put(2, fruit, 2);
         Use(2);
         for (const auto& [other, primary] : fruits)
-            EXPECT_EQ(s.*primary, before.*primary + (primary == raised ? 1 : 0)) << fruit << " " << other;
+            EXPECT_EQ(s.character.*primary, before.character.*primary + (primary == raised ? 1 : 0))
+                << fruit << " " << other;
         EXPECT_EQ(Count(2), 1) << fruit;
-        if (raised == &GameState::zhaojia) {
-            EXPECT_GT(s.pugong, before.pugong);  // derived statistics follow
+        if (raised == &Character::zhaojia) {
+            EXPECT_GT(s.stats.pugong, before.stats.pugong);  // derived statistics follow
         }
     }
 }
@@ -178,22 +179,22 @@ TEST_F(UseItem, LuckyStonesOfOneKindOnlyAndFruitsRaiseAPrimary) {
 TEST_F(UseItem, SkillBooksTeachTheirOwnPathOnly) {
     Put(0, "突如其来", 6);
     for (int k = 0; k < 5; ++k) Use(0);
-    EXPECT_EQ(s.jineng[0].dengji, 1);
-    EXPECT_FLOAT_EQ(s.jineng[0].shulian, 0.00000101f);
-    EXPECT_EQ(s.jineng[0].shulian_max, 20);
+    EXPECT_EQ(s.skills.jineng[0].dengji, 1);
+    EXPECT_FLOAT_EQ(s.skills.jineng[0].shulian, 0.00000101f);
+    EXPECT_EQ(s.skills.jineng[0].shulian_max, 20);
     EXPECT_EQ(Count(0), 1);
     Use(0);  // the last book empties its slot
     EXPECT_TRUE(At(0).empty());
 
     Put(1, "力劈华山", 1);  // a 外功 book for a 普功 character
     Use(1);
-    EXPECT_EQ(s.dialog.text, "功法类型不符，不能学习！");
+    EXPECT_EQ(s.screen.dialog.text, "功法类型不符，不能学习！");
     EXPECT_EQ(Count(1), 1);
 
-    s.jineng[2].dengji = 10.000001f;
+    s.skills.jineng[2].dengji = 10.000001f;
     Put(2, "流云回风", 1);
     Use(2);
-    EXPECT_EQ(s.dialog.text, "技能等级已达上限，无法学习！");
+    EXPECT_EQ(s.screen.dialog.text, "技能等级已达上限，无法学习！");
     EXPECT_EQ(Count(2), 1);
 }
 
@@ -204,7 +205,7 @@ TEST_F(UseItem, OtherItemsAreNotUsed) {
     Use(1);
     EXPECT_EQ(Count(0), 3);
     EXPECT_EQ(Count(1), 1);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_FALSE(s.screen.dialog.visible);
 }
 
 }  // namespace

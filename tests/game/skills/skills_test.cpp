@@ -19,8 +19,8 @@ class SkillTest : public FightTest {
 
     // A stack of `count` books of skill `skill` in the empty backpack slot 1.
     void SkillBooks(int skill, float count) {
-        s.beibao[1] = BuildItemRecord(kSkillNames[static_cast<size_t>(skill)]);
-        s.beibao_count[1] = count;
+        s.inventory.beibao[1] = BuildItemRecord(kSkillNames[static_cast<size_t>(skill)]);
+        s.inventory.beibao_count[1] = count;
     }
     void SkillPlay(std::string_view name, ControlEvent e, int index) {
         const auto problem = SendControl(game, name, e, index);
@@ -31,7 +31,7 @@ class SkillTest : public FightTest {
         return v && v->caption ? *v->caption : "(none)";
     }
     // Learns skill `i` up to whole level `level` by hand.
-    void SkillAt(int i, float level) { s.jineng[static_cast<size_t>(i)].dengji = level; }
+    void SkillAt(int i, float level) { s.skills.jineng[static_cast<size_t>(i)].dengji = level; }
 };
 
 TEST_F(SkillTest, ANewCharacterShowsLevelZeroWithFiveBooksToGoAndNoEffect) {
@@ -51,32 +51,32 @@ TEST_F(SkillTest, ANewCharacterShowsLevelZeroWithFiveBooksToGoAndNoEffect) {
 TEST_F(SkillTest, BooksRaiseTheLevelAndTheLastBookEmptiesItsSlot) {
     SkillBooks(0, 6.0000101f);
     ReadSkillBook(s, 0, 1);
-    EXPECT_EQ(s.beibao_count[1], 5.0000101f);
+    EXPECT_EQ(s.inventory.beibao_count[1], 5.0000101f);
     EXPECT_EQ(SkillCaption("Lab_beibao(1)"), "5");
     for (int n = 0; n < 4; ++n) ReadSkillBook(s, 0, 1);
-    EXPECT_EQ(s.jineng[0].dengji, 1);
-    EXPECT_EQ(s.jineng[0].shulian, 0.00000101f);
+    EXPECT_EQ(s.skills.jineng[0].dengji, 1);
+    EXPECT_EQ(s.skills.jineng[0].shulian, 0.00000101f);
     EXPECT_EQ(BuildSkillCard(s, 0).shulian, "0/20");
     EXPECT_EQ(SkillCaption("Lab_jineng(0)"), "1");
-    EXPECT_FLOAT_EQ(s.beibao_count[1], 1.0000101f);
+    EXPECT_FLOAT_EQ(s.inventory.beibao_count[1], 1.0000101f);
 
     ReadSkillBook(s, 0, 1);  // the last book of the stack
-    EXPECT_TRUE(s.beibao[1].empty());
-    EXPECT_EQ(s.jineng[0].shulian, 1.00000101f);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_TRUE(s.inventory.beibao[1].empty());
+    EXPECT_EQ(s.skills.jineng[0].shulian, 1.00000101f);
+    EXPECT_FALSE(s.screen.dialog.visible);
 }
 
 TEST_F(SkillTest, FiveHundredFortyFiveBooksMakeLevelTenAndTheNextBookStays) {
     SkillBooks(1, 547);
     for (int n = 0; n < 545; ++n) ReadSkillBook(s, 1, 1);
-    EXPECT_EQ(s.jineng[1].dengji, 10.000001f);
-    EXPECT_EQ(s.jineng[1].shulian_max, 110.00001f);
-    EXPECT_FALSE(s.dialog.visible);
-    EXPECT_EQ(s.beibao_count[1], 2);
+    EXPECT_EQ(s.skills.jineng[1].dengji, 10.000001f);
+    EXPECT_EQ(s.skills.jineng[1].shulian_max, 110.00001f);
+    EXPECT_FALSE(s.screen.dialog.visible);
+    EXPECT_EQ(s.inventory.beibao_count[1], 2);
 
     ReadSkillBook(s, 1, 1);
-    EXPECT_EQ(s.dialog.text, "技能等级已达上限，无法学习！");
-    EXPECT_EQ(s.beibao_count[1], 2);
+    EXPECT_EQ(s.screen.dialog.text, "技能等级已达上限，无法学习！");
+    EXPECT_EQ(s.inventory.beibao_count[1], 2);
     ShowSkillTooltip(s, 1);
     const SkillCardView card = BuildSkillCard(s, 1);
     EXPECT_EQ(card.dengji, "10");
@@ -88,9 +88,9 @@ TEST_F(SkillTest, FiveHundredFortyFiveBooksMakeLevelTenAndTheNextBookStays) {
 TEST_F(SkillTest, ABookOfAnotherPathIsRefusedAndStays) {
     SkillBooks(4, 3.0000101f);  // 力劈华山 belongs to 外功
     ReadSkillBook(s, 4, 1);
-    EXPECT_EQ(s.dialog.text, "功法类型不符，不能学习！");
-    EXPECT_EQ(s.beibao_count[1], 3.0000101f);
-    EXPECT_EQ(s.jineng[4].shulian, 0);
+    EXPECT_EQ(s.screen.dialog.text, "功法类型不符，不能学习！");
+    EXPECT_EQ(s.inventory.beibao_count[1], 3.0000101f);
+    EXPECT_EQ(s.skills.jineng[4].shulian, 0);
 }
 
 TEST_F(SkillTest, EffectTextsOfEachKind) {
@@ -106,15 +106,17 @@ TEST_F(SkillTest, EffectTextsOfEachKind) {
     for (const auto& [skill, level, text] : cases) SkillAt(skill, level);
     RefreshSkillTexts(s);
     for (const auto& [skill, level, text] : cases)
-        EXPECT_EQ(s.jineng[static_cast<size_t>(skill)].xiaoguo, text);
-    EXPECT_EQ(s.jineng[15].xiayiji, "等级 5，永久增加主角 10%的暴伤。");
+        EXPECT_EQ(s.skills.jineng[static_cast<size_t>(skill)].xiaoguo, text);
+    EXPECT_EQ(s.skills.jineng[15].xiayiji, "等级 5，永久增加主角 10%的暴伤。");
 }
 
 TEST_F(SkillTest, ACombatSlotIsChosenByWhatTheSlotsHold) {
     SkillAt(0, 1);
     SkillAt(1, 2);
     SkillAt(2, 3);
-    const auto names = [&] { return std::pair(s.zhandoujineng[0].mingzi, s.zhandoujineng[1].mingzi); };
+    const auto names = [&] {
+        return std::pair(s.fight.zhandoujineng[0].mingzi, s.fight.zhandoujineng[1].mingzi);
+    };
     using P = std::pair<std::string, std::string>;
     SkillPlay("Pic_jineng", ControlEvent::Click, 0);  // both empty: the first
     EXPECT_EQ(names(), P("突如其来", ""));
@@ -130,10 +132,10 @@ TEST_F(SkillTest, ACombatSlotIsChosenByWhatTheSlotsHold) {
     // A skill that rises while in a slot fights at its old level until its icon is clicked again, which
     // refreshes only its own slot.
     SkillAt(1, 5);
-    EXPECT_EQ(s.zhandoujineng[1].dengji, 2);
+    EXPECT_EQ(s.fight.zhandoujineng[1].dengji, 2);
     SkillPlay("Pic_jineng", ControlEvent::Click, 1);
     EXPECT_EQ(names(), P("流云回风", "御弑有飞"));
-    EXPECT_EQ(s.zhandoujineng[1], s.jineng[1]);
+    EXPECT_EQ(s.fight.zhandoujineng[1], s.skills.jineng[1]);
     EXPECT_EQ(SkillCaption("Lab_zhandoujineng(1)"), "5");
 
     // The second empty beside a full first: a new skill goes second; the one in the first stays first.
@@ -155,10 +157,10 @@ TEST_F(SkillTest, UnlearntAndPassiveSkillsAreRefused) {
         SkillAt(skill, level);
         CloseDialog(s);
         SkillPlay("Pic_jineng", ControlEvent::Click, skill);
-        EXPECT_EQ(s.dialog.text, message) << skill;
-        EXPECT_TRUE(s.dialog.visible);
-        EXPECT_TRUE(s.zhandoujineng[0].mingzi.empty());
-        EXPECT_TRUE(s.zhandoujineng[1].mingzi.empty());
+        EXPECT_EQ(s.screen.dialog.text, message) << skill;
+        EXPECT_TRUE(s.screen.dialog.visible);
+        EXPECT_TRUE(s.fight.zhandoujineng[0].mingzi.empty());
+        EXPECT_TRUE(s.fight.zhandoujineng[1].mingzi.empty());
     }
 }
 
@@ -166,11 +168,11 @@ TEST_F(SkillTest, ARightClickEmptiesACombatSlotAndALeftClickDoesNothing) {
     SkillAt(0, 1);
     SkillPlay("Pic_jineng", ControlEvent::Click, 0);
     SkillPlay("Pic_zhandoujineng", ControlEvent::Click, 0);
-    EXPECT_EQ(s.zhandoujineng[0].mingzi, "突如其来");
+    EXPECT_EQ(s.fight.zhandoujineng[0].mingzi, "突如其来");
     SkillPlay("Pic_zhandoujineng", ControlEvent::RightClick, 0);
-    EXPECT_EQ(s.zhandoujineng[0], SkillRecord{});
+    EXPECT_EQ(s.fight.zhandoujineng[0], SkillRecord{});
     SkillPlay("Pic_zhandoujineng", ControlEvent::RightClick, 1);  // already empty
-    EXPECT_EQ(s.zhandoujineng[1], SkillRecord{});
+    EXPECT_EQ(s.fight.zhandoujineng[1], SkillRecord{});
     const auto label = ViewControl(s, "Lab_zhandoujineng(0)");
     EXPECT_EQ(label->caption, "");
     EXPECT_EQ(label->visible, false);
@@ -179,8 +181,8 @@ TEST_F(SkillTest, ARightClickEmptiesACombatSlotAndALeftClickDoesNothing) {
 
 TEST_F(SkillTest, HoveringFillsTheCardAndAClickOnAnIconHidesIt) {
     SkillAt(2, 3);
-    s.jineng[2].shulian = 7;
-    s.jineng[2].shulian_max = 40;
+    s.skills.jineng[2].shulian = 7;
+    s.skills.jineng[2].shulian_max = 40;
     EXPECT_FALSE(ViewControl(s, "Lab_jinengmingcheng")) << "no card before the mouse comes";
     SkillPlay("Pic_jineng", ControlEvent::MouseMove, 2);
     EXPECT_EQ(SkillCaption("Lab_jinengmingcheng"), "流云回风");
@@ -189,7 +191,7 @@ TEST_F(SkillTest, HoveringFillsTheCardAndAClickOnAnIconHidesIt) {
     EXPECT_EQ(SkillCaption("Lab_jinengxiaoguo"), "等级 3，对对方全体造成 96%的伤害。触发概率 34%。");
     EXPECT_EQ(SkillCaption("Lab_xiayiji"), "等级 4，对对方全体造成 99%的伤害。触发概率 36%。");
     SkillPlay("Pic_jineng", ControlEvent::Click, 5);  // refused, and the card hides all the same
-    EXPECT_EQ(s.jineng_card, -1);
+    EXPECT_EQ(s.screen.jineng_card, -1);
     EXPECT_FALSE(ViewControl(s, "Lab_jinengmingcheng"));
 }
 
@@ -197,23 +199,23 @@ TEST(SkillRestart, BringsBackLevelsAndProficiencyButNotTheCombatSlots) {
     ScratchDir dir;
     const auto first = GameIn(dir.path());
     ASSERT_TRUE(NewGame(*first, 1).ok);
-    SkillRecord& skill = first->state.jineng[1];
+    SkillRecord& skill = first->state.skills.jineng[1];
     skill.dengji = 2;
     skill.shulian = 7;
     skill.shulian_max = 30;
     EquipCombatSkill(first->state, 1);
-    ASSERT_EQ(first->state.zhandoujineng[0].mingzi, "御弑有飞");
+    ASSERT_EQ(first->state.fight.zhandoujineng[0].mingzi, "御弑有飞");
     ASSERT_TRUE(SaveGame(*first).ok);
 
     const auto second = GameIn(dir.path());
     ASSERT_TRUE(ContinueGame(*second).ok);
-    const SkillRecord& back = second->state.jineng[1];
+    const SkillRecord& back = second->state.skills.jineng[1];
     EXPECT_EQ(back.mingzi, "御弑有飞");
     EXPECT_EQ(back.dengji, 2);
     EXPECT_EQ(back.shulian, 7);
     EXPECT_EQ(back.shulian_max, 30);
-    EXPECT_EQ(second->state.zhandoujineng[0], SkillRecord{});
-    EXPECT_EQ(second->state.zhandoujineng[1], SkillRecord{});
+    EXPECT_EQ(second->state.fight.zhandoujineng[0], SkillRecord{});
+    EXPECT_EQ(second->state.fight.zhandoujineng[1], SkillRecord{});
 }
 
 }  // namespace

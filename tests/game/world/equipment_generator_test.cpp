@@ -13,7 +13,7 @@ namespace {
 
 GameState AtLevel(float level) {
     GameState s;
-    s.guaiwu[0].dengji = level;
+    s.fight.guaiwu[0].dengji = level;
     return s;
 }
 

@@ -14,50 +14,51 @@ class MapsTest : public FightTest {
 TEST_F(MapsTest, NewGameOffersOnly尚武村) {
     for (int k = 0; k < kMapCount; ++k) EXPECT_EQ(MapButtonVisible(s, k), k == 0) << k;
     SelectMap(game, 1);
-    EXPECT_TRUE(s.ditu_mingcheng.empty());
-    EXPECT_TRUE(s.dialog.visible);
-    EXPECT_EQ(s.dialog.text, "请先打败尚武村BOSS！");
-    EXPECT_EQ(s.dialog.ok_caption(), std::string("确定"));
+    EXPECT_TRUE(s.fight.ditu_mingcheng.empty());
+    EXPECT_TRUE(s.screen.dialog.visible);
+    EXPECT_EQ(s.screen.dialog.text, "请先打败尚武村BOSS！");
+    EXPECT_EQ(s.screen.dialog.ok_caption(), std::string("确定"));
     SelectMap(game, 0);
-    EXPECT_EQ(s.ditu_mingcheng, "尚武村");
+    EXPECT_EQ(s.fight.ditu_mingcheng, "尚武村");
     EXPECT_EQ(CurrentMap(s)->shown_level, 1);
     EXPECT_TRUE(MapButtonChosen(s, 0));
     EXPECT_FALSE(MapButtonChosen(s, 1));
 }
 
 TEST_F(MapsTest, UnlockedMapsCanBeChosen) {
-    s.ditu_jiesuo[8] = true;
+    s.world.ditu_jiesuo[8] = true;
     EXPECT_TRUE(MapButtonVisible(s, 8));
     SelectMap(game, 8);
-    EXPECT_EQ(s.ditu_mingcheng, "一品堂");
+    EXPECT_EQ(s.fight.ditu_mingcheng, "一品堂");
     EXPECT_EQ(CurrentMap(s)->shown_level, 80);
     EXPECT_EQ(DropListCaption(s).substr(0, std::string("物品掉落：\n西夏装备").size()),
               "物品掉落：\n西夏装备");
     const uint32_t dirty_before = s.dirty_flags = 0;
     SelectMap(game, 8);  // a second press changes nothing
     EXPECT_EQ(s.dirty_flags, dirty_before);
-    EXPECT_FALSE(s.dialog.visible);
+    EXPECT_FALSE(s.screen.dialog.visible);
 }
 
 TEST_F(MapsTest, UnlockMessagesNameThePreviousMap) {
     for (int k = 1; k < kMapCount; ++k) {
         SelectMap(game, k);
-        EXPECT_EQ(s.dialog.text, "请先打败" + std::string(kMaps[static_cast<size_t>(k - 1)].name) + "BOSS！");
+        EXPECT_EQ(s.screen.dialog.text,
+                  "请先打败" + std::string(kMaps[static_cast<size_t>(k - 1)].name) + "BOSS！");
     }
-    EXPECT_TRUE(s.ditu_mingcheng.empty());
+    EXPECT_TRUE(s.fight.ditu_mingcheng.empty());
 }
 
 TEST_F(MapsTest, PressesAreIgnoredDuringDungeonAndBossFights) {
     SelectMap(game, 0);
-    s.ditu_jiesuo[1] = true;
+    s.world.ditu_jiesuo[1] = true;
     for (TimerId fight : {TimerId::Tim_zhandou_fuben, TimerId::Tim_zhandou_Boss}) {
         game.clock.start(fight);
         SelectMap(game, 1);
-        EXPECT_EQ(s.ditu_mingcheng, "尚武村");
+        EXPECT_EQ(s.fight.ditu_mingcheng, "尚武村");
         game.clock.stop(fight);
     }
     SelectMap(game, 1);
-    EXPECT_EQ(s.ditu_mingcheng, "神龙教");
+    EXPECT_EQ(s.fight.ditu_mingcheng, "神龙教");
 }
 
 TEST_F(MapsTest, TableFollowsTheChain) {

@@ -27,10 +27,10 @@ TEST(Statistics, TheModelMonsterOfLevelOneAndItsDrawsInRecordOrder) {
 
 TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched) {
     GameState s;
-    s.gongfa = 1;
-    s.dengji = 7;
-    s.zhuangbei[0].leixing = "武器";
-    s.zhuangbei[0].mingzi = "心爱的剑";
+    s.character.gongfa = 1;
+    s.character.dengji = 7;
+    s.inventory.zhuangbei[0].leixing = "武器";
+    s.inventory.zhuangbei[0].mingzi = "心爱的剑";
     const GameState before = s;
     SeededRandom rng(5);
     const StatisticsBoxes first = CharacterStatistics(s, rng, 50, 50);
@@ -40,9 +40,9 @@ TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched
         EXPECT_GE(second[k], first[k] * 0.95) << k;  // close to the first, not double it
         EXPECT_LE(second[k], first[k] * 1.05 + 1) << k;
     }
-    EXPECT_EQ(s.dengji, before.dengji);
-    EXPECT_EQ(s.zhuangbei[0].mingzi, "心爱的剑");
-    EXPECT_EQ(s.zhaojia, before.zhaojia);
+    EXPECT_EQ(s.character.dengji, before.character.dengji);
+    EXPECT_EQ(s.inventory.zhuangbei[0].mingzi, "心爱的剑");
+    EXPECT_EQ(s.character.zhaojia, before.character.zhaojia);
 }
 
 // The window 统计 played through its controls: its own draws, the boxes as accumulators, and a player's
@@ -90,11 +90,11 @@ TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGame
         EXPECT_EQ(box(level_box), used) << level_box << " " << typed;
     }
 
-    EXPECT_EQ(s.dengji, before.dengji);
-    EXPECT_EQ(s.zhaojia, before.zhaojia);
-    EXPECT_EQ(s.yuanbao, before.yuanbao);
-    for (size_t w = 0; w < s.zhuangbei.size(); ++w)
-        EXPECT_EQ(s.zhuangbei[w].mingzi, before.zhuangbei[w].mingzi);
+    EXPECT_EQ(s.character.dengji, before.character.dengji);
+    EXPECT_EQ(s.character.zhaojia, before.character.zhaojia);
+    EXPECT_EQ(s.character.yuanbao, before.character.yuanbao);
+    for (size_t w = 0; w < s.inventory.zhuangbei.size(); ++w)
+        EXPECT_EQ(s.inventory.zhuangbei[w].mingzi, before.inventory.zhuangbei[w].mingzi);
     EXPECT_EQ(game.rng().draws(), 0u);
 }
 
