@@ -100,6 +100,15 @@ struct OfflineOptions {
     int cap_hours = 12;    // the most hours one start plays
 };
 
+/// The least win chance of the automatic challenges, opt-in: 自动Boss and 自动副本 pass over a fight whose
+/// estimated chance is below it. Kept beside the save with the offline options, never in save.sv.
+struct WinChanceFloor {
+    bool enabled = false;  // Chk_shenglv "胜率低于"
+    int percent = 60;      // Txt_shenglv, 1..99, then "%时不自动挑战"
+    // Not kept: the chance last told in the battle log as too low, boss then dungeon; -1 for none.
+    std::array<int, 2> told{-1, -1};
+};
+
 /// The offline play that a start may play: what the side record of the save loaded at the start says of the
 /// moment of that save. Not saved; set by the start, spent by offline play.
 struct OfflineDue {
@@ -212,6 +221,7 @@ struct GameState {
     StatisticsPanel tongji{};
     FightTally tally{};
     OfflineOptions offline{};
+    WinChanceFloor shenglv_xiaxian{};
     OfflineDue offline_due{};
     ProgressLog progress{};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "idle/challenge_guard.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
 #include "inventory/potions.h"
@@ -181,11 +182,12 @@ void IdlePotionAndChallengeTick(Game& game) {
     DrinkHpPotion(s);
 
     // A special fight already going on skips both rules silently, its own mode's included: the entry would
-    // only refuse with a message every two seconds.
+    // only refuse with a message every two seconds. The win chance is asked last, only of a fight that would
+    // start.
     const IdleSettings& g = s.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.dengji) * 10000;
     if (g.boss && static_cast<double>(s.jinbi) >= boss_fee && s.boss_ready && FindTicket(s, kBossTicket) &&
-        !SpecialFightRunning(game)) {
+        !SpecialFightRunning(game) && !HeldBackByWinChance(game, Challenge::Boss)) {
         if (ChallengeBoss(game)) {
             s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - boss_fee);
             s.touch(dirty::kStats);
@@ -193,7 +195,8 @@ void IdlePotionAndChallengeTick(Game& game) {
     }
     const double dungeon_fee = static_cast<double>(s.dengji) * 5000;
     if (g.fuben && static_cast<double>(s.jinbi) >= dungeon_fee && s.fuben_ready &&
-        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game)) {
+        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game) &&
+        !HeldBackByWinChance(game, Challenge::Dungeon)) {
         if (EnterDungeon(game)) {
             s.jinbi = static_cast<float>(static_cast<double>(s.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);
