@@ -50,6 +50,8 @@ void WinChanceCaptions::follow(uint32_t areas) {
 void WinChanceCaptions::start(const Keys& keys) {
     GameSettings settings = game_.settings;
     settings.write_files = false;
+    // The copy shares nothing with the window's thread, not even the clock a test may have set.
+    settings.wall_clock = [now = settings.wall_clock()] { return now; };
     std::shared_ptr<Game> copy = MakeGame(std::make_unique<SeededRandom>(keys.boss), settings);
     copy->state = game_.state;
     copy->clock = game_.clock;
