@@ -10,16 +10,6 @@
 #include "world/maps.h"
 
 namespace mochuan::sim {
-uint64_t Mix(uint64_t h, uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-uint64_t Mix(uint64_t h, std::string_view text) {
-    for (const char c : text) h = Mix(h, static_cast<uint8_t>(c));
-    return Mix(h, text.size());
-}
-
 double CampaignPolicy::CharacterScore(const GameState& s) {
     return static_cast<double>(s.stats.pugong) + s.stats.waigong + s.stats.neigong + s.stats.pufang +
            s.stats.waifang + s.stats.neifang +
@@ -115,25 +105,6 @@ WinChance CampaignPolicy::NextBossChance(Game& game) {
     ChallengePotionBoxes(game, true);
     return EstimateWinChance(game, Challenge::Boss, FrontierMap(game.state), options_.fights,
                              Mix(seed_, static_cast<uint64_t>(game.clock.now())));
-}
-
-uint64_t FightKey(const GameState& s) {
-    uint64_t h = Mix(0, static_cast<uint64_t>(s.character.dengji));
-    for (float v : {s.character.zhaojia, s.character.neili, s.character.tizhi, s.character.minjie})
-        h = Mix(h, static_cast<uint64_t>(v));
-    for (const ItemRecord& worn : s.inventory.zhuangbei) {
-        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
-        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
-    }
-    for (const SkillRecord& skill : s.skills.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
-    for (const SkillRecord& skill : s.fight.zhandoujineng)
-        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
-    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-        h = Mix(Mix(h, s.inventory.guajiyao[a].mingzi), s.inventory.guajiyao_count[a] >= 1 ? 1 : 0);
-    }
-    const IdleSettings& g = s.screen.guaji_shezhi;
-    return Mix(
-        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
 }
 
 int FrontierMap(const GameState& s) {

@@ -98,18 +98,10 @@ class CampaignPolicy {
     friend struct PolicyRules;
 };
 
-/// The fingerprint of what decides a fight: level, primaries, worn pieces and their stars, skills, potions
-/// in the idle slots and the boxes that drink them.
-uint64_t FightKey(const GameState& s);
-
 /// A game hour in seconds: how long an estimate holds.
 inline constexpr int64_t kHour = 3600;
 
 /// The highest open map: the one whose boss opens the next.
 int FrontierMap(const GameState& s);
-
-/// `h` mixed with `v`, for the seeds of the copies and the keys of what was estimated.
-uint64_t Mix(uint64_t h, uint64_t v);
-uint64_t Mix(uint64_t h, std::string_view text);
 
 }  // namespace mochuan::sim

@@ -14,6 +14,34 @@
 #include "qt_text.h"
 
 namespace mochuan {
+namespace {
+
+// A box of two characters for a number, its text as the game shows it.
+QLineEdit* NumberBox(QWidget* parent, const char* name, const char* text) {
+    auto* box = new QLineEdit(U(text), parent);
+    box->setObjectName(name);
+    box->setMaxLength(2);
+    return box;
+}
+
+// A check box that is not one of the standing orders' boxes, with what it does as its tip.
+QCheckBox* OwnBox(QWidget* parent, const char* name, const char* caption, const char* tip) {
+    auto* box = new QCheckBox(U(caption), parent);
+    box->setObjectName(name);
+    box->setToolTip(U(tip));
+    return box;
+}
+
+// Controls side by side from the left, as one line of words to read.
+QHBoxLayout* LeftRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    for (QWidget* w : widgets) row->addWidget(w);
+    row->addStretch();
+    return row;
+}
+
+}  // namespace
+
 IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName("Frm_guajishezhi");
     setWindowTitle(U("挂机设置"));
@@ -40,15 +68,8 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
         boxes_[static_cast<size_t>(b)] = c;
     }
 
-    auto* hp = new QHBoxLayout;
-    threshold_ = new QLineEdit(U("80"), this);
-    threshold_->setObjectName("Txt_shengming");
-    threshold_->setMaxLength(2);
-    hp->addWidget(boxes_[Shengming]);
-    hp->addWidget(threshold_);
-    hp->addWidget(new QLabel(U("%时用生命药剂"), this));
-    hp->addStretch();
-    layout->addLayout(hp);
+    threshold_ = NumberBox(this, "Txt_shengming", "80");
+    layout->addLayout(LeftRow({boxes_[Shengming], threshold_, new QLabel(U("%时用生命药剂"), this)}));
     auto* potions = new QGridLayout;
     potions->addWidget(boxes_[Gongjiyao], 0, 0);
     potions->addWidget(boxes_[Fangyuyao], 0, 1);
@@ -56,6 +77,11 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     potions->addWidget(boxes_[Fuben], 2, 0);
     potions->addWidget(boxes_[Boss], 2, 1);
     layout->addLayout(potions);
+    // Opt-in: the automatic challenges pass over fights the character would likely lose.
+    QCheckBox* floor = OwnBox(this, "Chk_shenglv", "胜率低于",
+                              "勾选后，估算胜率低于此值时自动Boss与自动副本暂不挑战，不花挑战卷和金币");
+    layout->addLayout(
+        LeftRow({floor, NumberBox(this, "Txt_shenglv", "60"), new QLabel(U("%时不自动挑战"), this)}));
 
     auto* sell = new QGroupBox(U("自动出售"), this);
     auto* sell_grid = new QGridLayout(sell);
@@ -75,19 +101,9 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     layout->addWidget(sell);
     layout->addWidget(smelt);
     // Opt-in: the next start plays the time the game was closed.
-    auto* offline = new QCheckBox(U("离线挂机"), this);
-    offline->setObjectName("Chk_lixian");
-    offline->setToolTip(U("下次启动时补上关闭期间的挂机"));
-    auto* cap = new QLineEdit(U("12"), this);
-    cap->setObjectName("Txt_lixian");
-    cap->setMaxLength(2);
-    auto* offline_row = new QHBoxLayout;
-    offline_row->addWidget(offline);
-    offline_row->addWidget(new QLabel(U("最多补"), this));
-    offline_row->addWidget(cap);
-    offline_row->addWidget(new QLabel(U("小时"), this));
-    offline_row->addStretch();
-    layout->addLayout(offline_row);
+    QCheckBox* offline = OwnBox(this, "Chk_lixian", "离线挂机", "下次启动时补上关闭期间的挂机");
+    layout->addLayout(LeftRow({offline, new QLabel(U("最多补"), this), NumberBox(this, "Txt_lixian", "12"),
+                               new QLabel(U("小时"), this)}));
 
     save_ = new QPushButton(U("保存设置"), this);
     save_->setObjectName("Cmd_guajibaocun");

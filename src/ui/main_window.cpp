@@ -51,6 +51,7 @@
 #include "statistics_window.h"
 #include "system_menu.h"
 #include "warehouse_page.h"
+#include "win_chance_captions.h"
 #include "world/maps.h"
 #include "world/statistics.h"
 
@@ -81,6 +82,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     menu_ = std::make_unique<SystemMenu>(this, game_, *binding_, [this] { afterCommand(); });
     setCentralWidget(buildCentre());
 
+    win_chances_ = new WinChanceCaptions(game_, map_->dungeonChance(), map_->bossChance(), this);
     dialog_ = new MessageDialog(this);
     cards_ = std::make_unique<ItemCards>(game_, art_, this);
     idle_settings_ = new IdleSettingsWindow(this);
@@ -302,6 +304,7 @@ void MainWindow::refresh() {
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if (areas & kItemAreas) cards_->followItems();
     binding_->show(s, areas);
+    win_chances_->follow(areas);
     if (dialog_->isVisible()) dialog_->fitText();
 }
 

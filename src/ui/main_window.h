@@ -41,6 +41,7 @@ class BossKey;
 class ControlBinding;
 class RestoreDialog;
 class DesktopNotifier;
+class WinChanceCaptions;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -149,6 +150,7 @@ class MainWindow : public QMainWindow {
     StatisticsWindow* statistics_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     std::unique_ptr<DesktopNotifier> notifier_;
+    WinChanceCaptions* win_chances_ = nullptr;
 };
 
 }  // namespace mochuan

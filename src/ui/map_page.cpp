@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "flow/win_chance.h"
 #include "qt_text.h"
 #include "world/maps.h"
 
@@ -31,9 +32,18 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     dungeon_->setObjectName("Cmd_jinrufuben");
     boss_ = new QPushButton(QString::fromUtf8("挑战BOSS"), this);
     boss_->setObjectName("Cmd_tiaozhanBoss");
-    auto* entries = new QHBoxLayout;
-    entries->addWidget(dungeon_);
-    entries->addWidget(boss_);
+    dungeon_chance_ = ChanceLabel(
+        "shenglv_fuben", U("以当前等级、装备、技能与挂机药剂模拟 %1 次副本，按 20 波中胜出的波数估算")
+                             .arg(kDungeonEstimateRuns));
+    boss_chance_ = ChanceLabel(
+        "shenglv_boss", U("以当前等级、装备、技能与挂机药剂模拟 %1 场Boss战估算").arg(kBossEstimateFights));
+    auto* entries = new QGridLayout;
+    entries->setHorizontalSpacing(6);
+    entries->setVerticalSpacing(1);
+    entries->addWidget(dungeon_, 0, 0);
+    entries->addWidget(boss_, 0, 1);
+    entries->addWidget(dungeon_chance_, 1, 0);
+    entries->addWidget(boss_chance_, 1, 1);
     auto* left = new QVBoxLayout;
     left->addLayout(grid);
     left->addSpacing(8);
@@ -60,6 +70,26 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     form->setRowStretch(2, 1);
     form->setColumnStretch(1, 1);
     outer->addWidget(info, 1);
+}
+
+QLabel* MapPage::ChanceLabel(const char* name, const QString& how) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setToolTip(how);
+    ShowChance(label, std::nullopt);
+    return label;
+}
+
+void MapPage::ShowChance(QLabel* label, std::optional<int> percent) {
+    // Green where a fight is all but won, amber where it may go either way, red where it is likely lost.
+    const char* colour = !percent         ? "#8a7a5c"
+                         : *percent >= 80 ? "#2e7d32"
+                         : *percent >= 50 ? "#b26a00"
+                                          : "#b3261e";
+    label->setText(percent ? U("胜率 ") + QString::number(*percent) + "%" : U("胜率 —"));
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 12px; font-weight: %2; }")
+                             .arg(colour, percent ? "bold" : "normal"));
 }
 
 }  // namespace mochuan

@@ -1,9 +1,11 @@
 // The page 地图's dungeon and boss buttons: pressed with a ticket, they start the fight and show their
-// cooldown as hh:mm:ss, counting down with the game.
+// cooldown as hh:mm:ss, counting down with the game; under them, the win chance a worker estimates.
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include "helpers/equipment.h"
 #include "idle/entry_actions.h"
 #include "main_window.h"
 #include "map_page.h"
@@ -18,6 +20,7 @@ class MapPageTest : public QObject {
     Q_OBJECT
   private slots:
     void bossButtonShowsItsCountdown();
+    void winChanceShowsOnceTheWorkerHasEstimatedIt();
 };
 
 void MapPageTest::bossButtonShowsItsCountdown() {
@@ -41,6 +44,23 @@ void MapPageTest::bossButtonShowsItsCountdown() {
     // A second press while the cooldown runs only says so.
     QTest::mouseClick(page->bossButton(), Qt::LeftButton);
     QCOMPARE(QString::fromStdString(g.game.state.screen.dialog.text), U("冷却时间未到！"));
+}
+
+void MapPageTest::winChanceShowsOnceTheWorkerHasEstimatedIt() {
+    PageGame g;
+    MapPage* page = g.window->mapPage();
+    QCOMPARE(page->bossChance()->text(), U("胜率 —"));  // no map chosen yet
+
+    // The first boss strikes a new character down in a blow or two.
+    QTest::mouseClick(page->mapButton(0), Qt::LeftButton);
+    QTRY_COMPARE(page->bossChance()->text(), U("胜率 0%"));
+
+    // Other pieces: the chance is worked out anew, and the window shows the new one.
+    testing_states::WearMightyPieces(g.game.state);
+    g.game.state.touch(dirty::kEquipment | dirty::kStats);
+    g.window->refresh();
+    QTRY_COMPARE(page->bossChance()->text(), U("胜率 100%"));
+    QCOMPARE(page->dungeonChance()->text(), U("胜率 100%"));
 }
 
 QTEST_MAIN(MapPageTest)

@@ -1,10 +1,12 @@
 // Takes the screenshots a person would look at: the creation window, the main window during a fight
-// (pages 人物 and 背包1), an open item card, the item menu, the page 仓库, the pages 技能 and 商店 and the
-// skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, the windows 统计 and
-// 恢复存档, and the chart. Run under Xvfb (scripts/screenshots.sh).
+// (pages 人物 and 背包1), an open item card, the idle settings, the item menu, the page 仓库, the pages 技能
+// and 商店 and the skill card, the page 强化 after an attempt, the pages 生产, 制作, 成就1 and 地图, the
+// windows 统计 and 恢复存档, and the chart. Run under Xvfb (scripts/screenshots.sh).
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -116,8 +118,10 @@ int main(int argc, char** argv) {
     ok &= Save(w->equipmentCard()->grab(), out + "/3b-item-card-alone.png");
 
     QTest::mouseClick(w->characterPage()->settingsButton(), Qt::LeftButton);
+    QTest::mouseClick(w->idleSettings()->findChild<QCheckBox*>("Chk_shenglv"), Qt::LeftButton);
     ok &= Save(Shot(w, w->frameGeometry().united(w->idleSettings()->frameGeometry())),
                out + "/4-idle-settings.png");
+    ok &= Save(w->idleSettings()->grab(), out + "/4b-idle-settings-alone.png");
 
     // The item menu of a stack in the last column opens to the left of the mouse; an HP potion drunk just
     // before leaves its cooldown line under its slot.
@@ -259,6 +263,9 @@ int main(int argc, char** argv) {
     QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
     QTest::mouseClick(w->mapPage()->dungeonButton(), Qt::LeftButton);
     w->advanceGame(3000);
+    // The win chances under the two buttons come from a worker: wait for them.
+    for (int k = 0; k < 200 && w->mapPage()->bossChance()->text() == QString::fromUtf8("胜率 —"); ++k)
+        QTest::qWait(10);
     ok &= Save(Shot(w), out + "/17-map-dungeon.png");
 
     // The designers' window 统计 after both calculators ran.

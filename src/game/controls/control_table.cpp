@@ -8,6 +8,7 @@
 #include "core/dialog.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
+#include "idle/challenge_guard.h"
 #include "idle/idle_loop.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/item_card.h"
@@ -20,6 +21,19 @@ namespace {
 
 constexpr std::array<std::string_view, kControlEventCount> kVerbs = {"Click",     "RightClick", "DoubleClick",
                                                                      "MouseMove", "Type",       "Close"};
+
+// A box of the idle-settings window kept beside the save, and the number box that goes with it.
+template <void (*Toggle)(GameState&), void (*Type)(GameState&, std::string_view)>
+void AddPreference(std::vector<ControlRow>& t, std::string_view box, std::string_view box_help,
+                   std::string_view number, std::string_view number_help) {
+    t.push_back(Row(box, box_help)
+                    .In(ControlWindow::IdleSettings)
+                    .On(E::Click, [](Game& g, int, const ControlInput&) { Toggle(g.state); }));
+    t.push_back(
+        Row(number, number_help)
+            .In(ControlWindow::IdleSettings)
+            .On(E::TextChanged, [](Game& g, int, const ControlInput& in) { Type(g.state, in.text); }));
+}
 
 std::vector<ControlRow> BuildTable() {
     std::vector<ControlRow> t;
@@ -65,13 +79,12 @@ std::vector<ControlRow> BuildTable() {
                             SetIdleCheck(g, id, !IdleCheckOn(g.state, id));
                         }));
     }
-    t.push_back(Row("Chk_lixian", "离线挂机: at the next start, play the time the game was closed")
-                    .In(ControlWindow::IdleSettings)
-                    .On(E::Click, [](Game& g, int, const ControlInput&) { ToggleOfflinePlay(g.state); }));
-    t.push_back(Row("Txt_lixian", "最多补 __ 小时: the most hours one start plays offline (1..99)")
-                    .In(ControlWindow::IdleSettings)
-                    .On(E::TextChanged,
-                        [](Game& g, int, const ControlInput& in) { TypeOfflineCap(g.state, in.text); }));
+    AddPreference<ToggleOfflinePlay, TypeOfflineCap>(
+        t, "Chk_lixian", "离线挂机: at the next start, play the time the game was closed", "Txt_lixian",
+        "最多补 __ 小时: the most hours one start plays offline (1..99)");
+    AddPreference<ToggleWinChanceFloor, TypeWinChanceFloor>(
+        t, "Chk_shenglv", "胜率低于: 自动Boss / 自动副本 pass over likely defeats", "Txt_shenglv",
+        "__ %时不自动挑战: the least win chance (1..99)");
     t.push_back(Row("Txt_shengming", "the HP threshold of 当生命< __ %时用生命药剂")
                     .In(ControlWindow::IdleSettings)
                     .On(E::TextChanged,

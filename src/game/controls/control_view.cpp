@@ -75,6 +75,8 @@ void IdleSettingsWindow(const GameState& s, ViewOut& out) {
     for (const IdleCheckInfo& box : kIdleChecks) out.Add(box.control).value = IdleCheckOn(s, box.id);
     out.Add("Chk_lixian").value = s.offline.enabled;
     out.Caption("Txt_lixian", std::to_string(s.offline.cap_hours));
+    out.Add("Chk_shenglv").value = s.shenglv_xiaxian.enabled;
+    out.Caption("Txt_shenglv", std::to_string(s.shenglv_xiaxian.percent));
     out.Caption("Txt_shengming", s.screen.guaji_shezhi.shengming_text);
     out.Add("Frm_guajishezhi").visible = s.screen.guaji_shezhi.visible;
 }

@@ -1,5 +1,6 @@
-// The whole game in parts: the saved game (character, inventory, skills, maps, cooldowns, plots, achievements,
-// workbench) and beside it the parts of one run that are never saved (derived stats, fight, screen, session).
+// The whole game in parts: the saved game (character, inventory, skills, maps, cooldowns, plots,
+// achievements, workbench) and beside it the parts of one run that are never saved (derived stats, fight,
+// screen, session).
 #pragma once
 
 #include <array>
@@ -99,6 +100,15 @@ struct FightTally {
 struct OfflineOptions {
     bool enabled = false;  // Chk_lixian "离线挂机"
     int cap_hours = 12;    // the most hours one start plays
+};
+
+/// The least win chance of the automatic challenges, opt-in: 自动Boss and 自动副本 pass over a fight whose
+/// estimated chance is below it. Kept beside the save with the offline options, never in save.sv.
+struct WinChanceFloor {
+    bool enabled = false;  // Chk_shenglv "胜率低于"
+    int percent = 60;      // Txt_shenglv, 1..99, then "%时不自动挑战"
+    // Not kept: the chance last told in the battle log as too low, boss then dungeon; -1 for none.
+    std::array<int, 2> told{-1, -1};
 };
 
 /// The offline play that a start may play: what the side record of the save loaded at the start says of the
@@ -258,6 +268,7 @@ struct SavedGame {
     Achievements achievements{};
     Workbench workbench{};
     OfflineOptions offline{};
+    WinChanceFloor shenglv_xiaxian{};
     ProgressLog progress{};
     std::array<float, kFillerCount> filler{};  // the save file's filler values
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/game_state.h"
@@ -35,6 +36,13 @@ struct GameSettings {
 
 class Game;
 
+/// The two fights a ticket buys.
+enum class Challenge : uint8_t { Boss, Dungeon };
+
+/// How likely the character is to win `kind` on the current map now, 0..1; nothing when that cannot be said
+/// (no map chosen).
+using WinChanceHook = std::function<std::optional<double>(const Game&, Challenge)>;
+
 /// The work of one timer's tick.
 using TimerHandler = void (*)(Game&);
 
@@ -60,6 +68,10 @@ class Game {
     GameState state;
     Clock clock;
     GameSettings settings;
+    /// What the automatic challenges ask before a fight while the player keeps them from likely defeats.
+    /// `MakeGame` installs the game's own, which plays fights on copies with draws of their own; empty, no
+    /// fight is held back.
+    WinChanceHook win_chance;
 
     /// The rules' source of chance.
     Random& rng() { return *rng_; }

@@ -109,6 +109,7 @@ PersistResult NewGame(Game& game, uint8_t gongfa) {
 
 PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path, std::optional<SideRecord>* record) {
     const OfflineOptions offline = game.state.offline;
+    const WinChanceFloor floor = game.state.shenglv_xiaxian;
     const PersistResult read = ReadSaveFile(game, path);
     if (!read) return read;
     RebuildAfterLoad(game);
@@ -118,7 +119,9 @@ PersistResult LoadGameFrom(Game& game, const std::filesystem::path& path, std::o
     if (side) {
         ApplySideRecord(game, *side);
     } else {
-        game.state.offline = offline;  // a save without its record leaves the player's choice as it was
+        // A save without its record leaves the player's choices as they were.
+        game.state.offline = offline;
+        game.state.shenglv_xiaxian = floor;
         AdoptProgress(game.state, std::nullopt);
     }
     StartUp(game);

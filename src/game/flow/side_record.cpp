@@ -221,6 +221,7 @@ void ApplySideRecord(Game& game, const SideRecord& r) {
     s.touch(dirty::kWorkbench);
     ApplyPlotEntries(game, r.plots);
     s.offline = r.offline.options;
+    s.shenglv_xiaxian = r.offline.shenglv_xiaxian;
     s.touch(dirty::kIdleSettings);
     AdoptProgress(s, r.progress);
 }

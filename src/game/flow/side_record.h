@@ -52,7 +52,7 @@ std::string SideRecordText(const SideRecord& record);
 std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& why);
 
 /// Brings a record back onto a game just loaded from its save (working slots empty, every plot idle):
-/// working slots, plots, offline options and progress samples.
+/// working slots, plots, offline options, the least win chance and progress samples.
 void ApplySideRecord(Game& game, const SideRecord& record);
 
 /// The record as JSON, as its file holds it.

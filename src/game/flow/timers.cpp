@@ -4,6 +4,7 @@
 #include "combat/special_fights.h"
 #include "crafting/enhancement.h"
 #include "flow/second_tick.h"
+#include "flow/win_chance.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "idle/idle_loot.h"
@@ -61,6 +62,7 @@ const TimerTable& GameTimers() {
 std::unique_ptr<Game> MakeGame(std::unique_ptr<Random> rng, GameSettings settings) {
     auto game = std::make_unique<Game>(std::move(rng), GameTimers(), std::move(settings));
     game->set_settle(SettleFillers);
+    InstallWinChanceHook(*game);
     return game;
 }
 

@@ -1,5 +1,6 @@
 #include "flow/win_chance.h"
 
+#include <bit>
 #include <memory>
 
 #include "core/item_catalogue.h"
@@ -24,6 +25,7 @@ std::unique_ptr<Game> FightingCopy(const Game& game, uint64_t seed) {
     copy->state = game.state;
     copy->clock = game.clock;
     copy->state.screen.battle_log.set_kept(false);
+    copy->win_chance = nullptr;  // a copy never estimates on copies of its own
     return copy;
 }
 
@@ -78,6 +80,71 @@ WinChance EstimateWinChance(const Game& game, Challenge kind, int map, int fight
     const int most = kind == Challenge::Boss ? out.fights : out.fights * kDungeonWaves;
     out.chance = most > 0 ? static_cast<double>(out.won) / most : 0.0;
     return out;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+uint64_t Mix(uint64_t h, std::string_view text) {
+    for (const char c : text) h = Mix(h, static_cast<uint8_t>(c));
+    return Mix(h, text.size());
+}
+
+uint64_t FightKey(const GameState& s) {
+    uint64_t h = Mix(0, static_cast<uint64_t>(s.character.dengji));
+    for (float v : {s.character.zhaojia, s.character.neili, s.character.tizhi, s.character.minjie})
+        h = Mix(h, static_cast<uint64_t>(v));
+    for (const ItemRecord& worn : s.inventory.zhuangbei) {
+        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
+        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
+    }
+    for (const SkillRecord& skill : s.skills.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
+    for (const SkillRecord& skill : s.fight.zhandoujineng)
+        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
+    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+        h = Mix(Mix(h, s.inventory.guajiyao[a].mingzi), s.inventory.guajiyao_count[a] >= 1 ? 1 : 0);
+    }
+    const IdleSettings& g = s.screen.guaji_shezhi;
+    return Mix(
+        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+}
+
+uint64_t WinChanceKey(const GameState& s, Challenge kind) {
+    // Two pieces of one name and quality may roll other figures: the statistics they give tell them apart.
+    uint64_t h = FightKey(s);
+    for (float v : {s.stats.pugong, s.stats.waigong, s.stats.neigong, s.stats.mingzhong, s.stats.baoji,
+                    s.stats.baoshang, s.stats.pufang, s.stats.waifang, s.stats.neifang, s.stats.shanbi,
+                    s.stats.kangbao, s.stats.jianshang, s.character.shengming_max})
+        h = Mix(h, std::bit_cast<uint32_t>(v));
+    h = Mix(h, s.screen.guaji_shezhi.shengming_text);
+    return Mix(Mix(h, static_cast<uint64_t>(kind)), s.fight.ditu_mingcheng);
+}
+
+WinChance CurrentWinChance(const Game& game, Challenge kind) {
+    const std::optional<int> map = MapIndex(game.state.fight.ditu_mingcheng);
+    if (!map) return {};
+    const bool boss = kind == Challenge::Boss;
+    return EstimateWinChance(game, kind, *map, boss ? kBossEstimateFights : kDungeonEstimateRuns,
+                             WinChanceKey(game.state, kind));
+}
+
+std::optional<double> WinChanceMemo::Ask(const Game& game, Challenge kind) {
+    if (!MapIndex(game.state.fight.ditu_mingcheng)) return std::nullopt;
+    Kept& k = kept_[kind == Challenge::Boss ? 0 : 1];
+    const uint64_t key = WinChanceKey(game.state, kind);
+    if (!k.known || k.key != key) {
+        k = Kept{true, key, CurrentWinChance(game, kind).chance};
+        ++estimates_;
+    }
+    return k.chance;
+}
+
+void InstallWinChanceHook(Game& game) {
+    game.win_chance = [memo = std::make_shared<WinChanceMemo>()](const Game& g, Challenge kind) {
+        return memo->Ask(g, kind);
+    };
 }
 
 }  // namespace mochuan

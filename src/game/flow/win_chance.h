@@ -2,14 +2,14 @@
 // the game: the estimate a player wants before spending a ticket, and what the campaign policy decides by.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/game.h"
 
 namespace mochuan {
-
-/// The two fights a ticket buys.
-enum class Challenge : uint8_t { Boss, Dungeon };
 
 /// What the fights on copies gave.
 struct WinChance {
@@ -25,5 +25,49 @@ struct WinChance {
 /// the answer is the one of a challenge made now with the worn pieces, skills, potions and idle settings.
 /// The game itself is left untouched; a map not open yet gives chance 0 without a fight.
 WinChance EstimateWinChance(const Game& game, Challenge kind, int map, int fights, uint64_t seed);
+
+/// Fights on copies for the estimate the window shows and the automatic challenges ask: boss fights, or
+/// dungeon runs of 20 waves each.
+inline constexpr int kBossEstimateFights = 16;
+inline constexpr int kDungeonEstimateRuns = 4;
+
+/// `h` mixed with `v`, for the seeds of the copies and the keys of what was estimated.
+uint64_t Mix(uint64_t h, uint64_t v);
+uint64_t Mix(uint64_t h, std::string_view text);
+
+/// The fingerprint of what decides a fight: level, primaries, worn pieces and their stars, skills, potions
+/// in the idle slots and the boxes that drink them.
+uint64_t FightKey(const GameState& s);
+
+/// The fingerprint of what a challenge of `kind` on the current map depends on: `FightKey`, the statistics
+/// the worn pieces give, the HP threshold, the challenge and the map.
+uint64_t WinChanceKey(const GameState& s, Challenge kind);
+
+/// The estimate of a challenge of `kind` on the current map, as the window shows it and the automatic
+/// challenges ask it: `kBossEstimateFights` fights or `kDungeonEstimateRuns` runs with draws seeded by
+/// `WinChanceKey`, so that the same character gets the same answer. No fight without a map.
+WinChance CurrentWinChance(const Game& game, Challenge kind);
+
+/// The answers of `CurrentWinChance`, kept while `WinChanceKey` stays the same: an all-day idle estimates
+/// again only when the character, its potions or the map changed.
+class WinChanceMemo {
+  public:
+    /// The chance of `kind` now; nothing without a map.
+    std::optional<double> Ask(const Game& game, Challenge kind);
+    /// Estimates made so far.
+    [[nodiscard]] int estimates() const { return estimates_; }
+
+  private:
+    struct Kept {
+        bool known = false;
+        uint64_t key = 0;
+        double chance = 0;
+    };
+    std::array<Kept, 2> kept_{};
+    int estimates_ = 0;
+};
+
+/// Gives `game` its own `win_chance`: a `WinChanceMemo` of its own.
+void InstallWinChanceHook(Game& game);
 
 }  // namespace mochuan

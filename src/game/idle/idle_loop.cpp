@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/game.h"
+#include "idle/challenge_guard.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
 #include "inventory/potions.h"
@@ -184,11 +185,13 @@ void IdlePotionAndChallengeTick(Game& game) {
     DrinkHpPotion(s);
 
     // A special fight already going on skips both rules silently, its own mode's included: the entry would
-    // only refuse with a message every two seconds.
+    // only refuse with a message every two seconds. The win chance is asked last, only of a fight that would
+    // start.
     const IdleSettings& g = s.screen.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.character.dengji) * 10000;
     if (g.boss && static_cast<double>(s.character.jinbi) >= boss_fee && s.fight.boss_ready &&
-        FindTicket(s, kBossTicket) && !SpecialFightRunning(game)) {
+        FindTicket(s, kBossTicket) && !SpecialFightRunning(game) &&
+        !HeldBackByWinChance(game, Challenge::Boss)) {
         if (ChallengeBoss(game)) {
             s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - boss_fee);
             s.touch(dirty::kStats);
@@ -196,7 +199,8 @@ void IdlePotionAndChallengeTick(Game& game) {
     }
     const double dungeon_fee = static_cast<double>(s.character.dengji) * 5000;
     if (g.fuben && static_cast<double>(s.character.jinbi) >= dungeon_fee && s.fight.fuben_ready &&
-        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game)) {
+        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game) &&
+        !HeldBackByWinChance(game, Challenge::Dungeon)) {
         if (EnterDungeon(game)) {
             s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - dungeon_fee);
             s.touch(dirty::kStats);

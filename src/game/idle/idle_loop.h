@@ -89,7 +89,8 @@ void CloseIdleSettings(Game& game);
 void ApplyIdleSettings(Game& game);
 
 /// `Tim_guaji1`: one HP potion when HP is below the threshold, then the automatic boss challenge and
-/// dungeon run when tickets and gold allow. The fee is paid only when the challenge or run starts.
+/// dungeon run when tickets and gold allow and the least win chance, when ticked, does not hold them back
+/// (idle/challenge_guard.h). The fee is paid only when the challenge or run starts.
 void IdlePotionAndChallengeTick(Game& game);
 
 }  // namespace mochuan

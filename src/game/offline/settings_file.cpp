@@ -28,6 +28,7 @@ SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t sav
     r.wave_size = s.fight.shuaguai + 1;
     r.guaji_shezhi = s.screen.guaji_shezhi;
     r.guaji_shezhi.visible = false;
+    r.shenglv_xiaxian = s.shenglv_xiaxian;
     return r;
 }
 
@@ -43,6 +44,7 @@ json OfflineJson(const SettingsRecord& r) {
         {"wave_size", r.wave_size},
         {"checks", checks},
         {"shengming_text", r.guaji_shezhi.shengming_text},
+        {"shenglv_xiaxian", {{"on", r.shenglv_xiaxian.enabled}, {"percent", r.shenglv_xiaxian.percent}}},
     };
 }
 
@@ -59,12 +61,17 @@ std::optional<SettingsRecord> OfflineFromJson(const json& j) {
         for (const IdleCheckInfo& box : kIdleChecks)
             SetIdleCheck(r.guaji_shezhi, box.id, checks.at(std::string(box.control)).get<bool>());
         r.guaji_shezhi.shengming_text = j.at("shengming_text").get<std::string>();
+        if (const auto floor = j.find("shenglv_xiaxian"); floor != j.end()) {
+            r.shenglv_xiaxian.enabled = floor->at("on").get<bool>();
+            r.shenglv_xiaxian.percent = WholeNumber<int>(floor->at("percent"));
+        }
     } catch (const std::exception&) {
         return std::nullopt;
     }
     // A hand-edited file may ask for anything; only what the game itself could have written is taken.
     const bool sane = r.options.cap_hours >= 0 && r.options.cap_hours <= 24 * 365 && r.wave_size >= 1 &&
                       r.wave_size <= kMonsterSlots && r.guaji_shezhi.shengming_text.size() <= 2 &&
+                      r.shenglv_xiaxian.percent >= 1 && r.shenglv_xiaxian.percent <= 99 &&
                       (r.ditu_mingcheng.empty() || MapIndex(r.ditu_mingcheng).has_value());
     if (!sane) return std::nullopt;
     return r;

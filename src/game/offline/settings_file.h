@@ -22,12 +22,13 @@ class Game;
 /// What the settings file holds.
 struct SettingsRecord {
     OfflineOptions options{};
-    int64_t saved_at = 0;           // seconds since the epoch by the wall clock, when the save was written
-    uint64_t save_fingerprint = 0;  // the save written with it (`SaveFingerprint`)
-    bool guaji_zhong = false;       // idling was on
-    std::string ditu_mingcheng;     // the map idled on
-    int wave_size = 1;              // 刷怪数量 1..3
-    IdleSettings guaji_shezhi{};    // the idle settings' boxes and threshold
+    int64_t saved_at = 0;              // seconds since the epoch by the wall clock, when the save was written
+    uint64_t save_fingerprint = 0;     // the save written with it (`SaveFingerprint`)
+    bool guaji_zhong = false;          // idling was on
+    std::string ditu_mingcheng;        // the map idled on
+    int wave_size = 1;                 // 刷怪数量 1..3
+    IdleSettings guaji_shezhi{};       // the idle settings' boxes and threshold
+    WinChanceFloor shenglv_xiaxian{};  // the least win chance of the automatic challenges (told: unused)
 };
 
 /// `settings.json` in a save folder.
@@ -40,7 +41,8 @@ SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t sav
 nlohmann::json OfflineJson(const SettingsRecord& record);
 
 /// The record a JSON object holds (as `OfflineJson` writes it), with `saved_at` and `save_fingerprint` left
-/// 0; nothing when it is not a whole, sane record.
+/// 0; nothing when it is not a whole, sane record. A record written before the least win chance existed
+/// reads with that box clear.
 std::optional<SettingsRecord> OfflineFromJson(const nlohmann::json& j);
 
 /// The old settings file's text for a record (only tests write it now, as older games did).

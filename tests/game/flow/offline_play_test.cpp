@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "controls/control_table.h"
 #include "flow/lifecycle.h"
@@ -148,6 +149,32 @@ TEST_F(OfflinePlayTest, NothingPlaysWithoutASoundRecordOrWhenTheClockWentBack) {
         EXPECT_EQ(game->state.session.tally.victories, 0u);
         EXPECT_FALSE(game->state.fight.guaji_zhong);
     }
+}
+
+// The least win chance of the automatic challenges lives beside the save, like offline play: a restart
+// keeps it, and a record written before it existed still loads, with the box clear.
+TEST_F(OfflinePlayTest, TheLeastWinChanceIsKeptAcrossARestartAndAnOlderRecordLoadsWithoutIt) {
+    const std::string data = NewGame("win_chance_floor");
+    {
+        auto game = Start(data, kSavedAt, 1);
+        ASSERT_FALSE(ClickControl(*game, "Cmd_guajishezhi"));
+        ASSERT_FALSE(ClickControl(*game, "Chk_lixian"));
+        ASSERT_FALSE(ClickControl(*game, "Chk_shenglv"));
+        ASSERT_FALSE(SendControl(*game, "Txt_shenglv", ControlEvent::TextChanged, -1, "45"));
+        ASSERT_TRUE(CloseGame(*game));
+    }
+    auto kept = Start(data, kSavedAt, 2);
+    EXPECT_TRUE(kept->state.shenglv_xiaxian.enabled);
+    EXPECT_EQ(kept->state.shenglv_xiaxian.percent, 45);
+
+    const fs::path record = RecordFile(data);
+    nlohmann::json old = nlohmann::json::parse(ReadFile(record));
+    ASSERT_EQ(old["offline"].erase("shenglv_xiaxian"), 1u);
+    std::ofstream(record, std::ios::binary | std::ios::trunc) << old.dump() << "\n";
+    auto older = Start(data, kSavedAt, 3);
+    EXPECT_TRUE(older->state.offline.enabled) << "the record was taken";
+    EXPECT_FALSE(older->state.shenglv_xiaxian.enabled);
+    EXPECT_EQ(older->state.shenglv_xiaxian.percent, 60);
 }
 
 TEST(OfflineCapBox, TakesWholeHoursOfOneToNinetyNineAndKeepsTheCapOtherwise) {

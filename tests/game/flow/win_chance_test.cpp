@@ -2,12 +2,12 @@
 // far below the fight gives a sure answer whatever the draws, and the game estimated is left as it was.
 #include <gtest/gtest.h>
 
-#include "core/stats.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "flow/win_chance.h"
 #include "helpers/equipment.h"
 #include "idle/entry_actions.h"
+#include "world/maps.h"
 
 namespace mochuan {
 namespace {
@@ -21,20 +21,6 @@ std::unique_ptr<Game> WinChanceGame() {
     return game;
 }
 
-// A character no monster of the first map can hurt nor outlast: a weapon and a robe no piece could roll. A
-// level-up on the way keeps it so, since the stats come back from the worn pieces.
-void MakeMighty(GameState& s) {
-    ItemRecord weapon = testing_states::Equipment("武器", "神兵", "神话", 1);
-    weapon.pugong = weapon.mingzhong = weapon.baoji = 1e6f;
-    ItemRecord robe = testing_states::Equipment("衣服", "神衣", "神话", 1);
-    robe.shengming = 1e7f;
-    robe.pufang = robe.waifang = robe.neifang = robe.shanbi = robe.kangbao = robe.jianshang = 1e6f;
-    s.inventory.zhuangbei[0] = weapon;
-    s.inventory.zhuangbei[5] = robe;
-    RecomputeStats(s);
-    s.character.shengming_now = s.character.shengming_max;
-}
-
 TEST(WinChance, AMightyCharacterWinsEveryFightAndANewOneNoBossFight) {
     struct Case {
         Challenge kind;
@@ -45,7 +31,7 @@ TEST(WinChance, AMightyCharacterWinsEveryFightAndANewOneNoBossFight) {
     for (const Case& c : {Case{Challenge::Boss, true, 3}, Case{Challenge::Boss, false, 0},
                           Case{Challenge::Dungeon, true, 60}}) {
         auto game = WinChanceGame();
-        if (c.mighty) MakeMighty(game->state);
+        if (c.mighty) testing_states::WearMightyPieces(game->state);
         const WinChance w = EstimateWinChance(*game, c.kind, 0, 3, 11);
         EXPECT_EQ(w.fights, 3);
         EXPECT_EQ(w.won, c.won) << static_cast<int>(c.kind) << " mighty " << c.mighty;
@@ -56,7 +42,7 @@ TEST(WinChance, AMightyCharacterWinsEveryFightAndANewOneNoBossFight) {
 TEST(WinChance, TheGameEstimatedIsLeftAsItWasEvenWithoutTicketsOrAReadyButton) {
     auto game = WinChanceGame();
     GameState& s = game->state;
-    MakeMighty(s);
+    testing_states::WearMightyPieces(s);
     s.inventory.beibao[9] = ItemRecord{};  // no boss ticket
     s.inventory.beibao_count[9] = 0;
     s.fight.boss_ready = false;
@@ -74,11 +60,37 @@ TEST(WinChance, TheGameEstimatedIsLeftAsItWasEvenWithoutTicketsOrAReadyButton) {
 
 TEST(WinChance, ALockedMapOrNoFightsGiveNothing) {
     auto game = WinChanceGame();
-    MakeMighty(game->state);
+    testing_states::WearMightyPieces(game->state);
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 3, 4, 1).fights, 0);  // 恒山派 is not open
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 0, 0, 1).fights, 0);
     game->state.world.ditu_jiesuo[3] = true;
     EXPECT_EQ(EstimateWinChance(*game, Challenge::Boss, 3, 1, 1).fights, 1);
+}
+
+// The estimate the automatic challenges ask: the same character on the same map is estimated once, a change
+// of what the fight depends on is estimated anew, and the game's own draws are never touched.
+TEST(WinChance, TheGamesOwnEstimateIsKeptUntilTheCharacterOrTheMapChanges) {
+    auto game = WinChanceGame();
+    GameState& s = game->state;
+    WinChanceMemo memo;
+    EXPECT_FALSE(memo.Ask(*game, Challenge::Boss)) << "no map, no estimate";
+    SelectMap(*game, 0);
+    const uint64_t draws = game->rng().draws();
+
+    EXPECT_EQ(memo.Ask(*game, Challenge::Boss), 0.0);
+    game->advance(60'000);  // time passes, the character stays the same
+    EXPECT_EQ(memo.Ask(*game, Challenge::Boss), 0.0);
+    EXPECT_EQ(memo.estimates(), 1);
+
+    testing_states::WearMightyPieces(s);
+    EXPECT_EQ(memo.Ask(*game, Challenge::Boss), 1.0);
+    EXPECT_EQ(memo.Ask(*game, Challenge::Dungeon), 1.0);
+    EXPECT_EQ(memo.estimates(), 3);
+    EXPECT_EQ(game->rng().draws(), draws);
+    EXPECT_EQ(CurrentWinChance(*game, Challenge::Boss).fights, kBossEstimateFights);
+    // The game's own hook, which `MakeGame` installed, answers the same.
+    ASSERT_TRUE(game->win_chance);
+    EXPECT_EQ(game->win_chance(*game, Challenge::Boss), 1.0);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // cooldown countdowns on the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/item_catalogue.h"
 #include "game/combat/fight_fixture.h"
+#include "idle/challenge_guard.h"
 #include "idle/entry_actions.h"
 #include "idle/idle_loop.h"
 #include "inventory/backpack.h"
@@ -238,6 +241,59 @@ TEST_F(EntryTest, AutomaticBossPaysItsFeeOnlyWhenItStartsAndBlocksTheDungeon) {
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_fuben)) << "the boss started first";
     EXPECT_EQ(s.character.jinbi, 80000);
     EXPECT_FALSE(s.screen.dialog.visible);
+}
+
+// The least win chance holds an automatic challenge back only while it is ticked and the estimate is below
+// it. Unticked, the estimate is not even asked: the rule acts as it always did. No draw of the game's is
+// taken either way, and a pass is told once in the battle log, not at every tick.
+TEST_F(EntryTest, TheLeastWinChanceHoldsBackOnlyWhenTickedAndBelowIt) {
+    struct Case {
+        const char* name;
+        bool ticked;
+        std::optional<double> chance;
+        bool starts;
+    };
+    const Case cases[] = {{"unticked", false, 0.12, true},
+                          {"ticked, below", true, 0.12, false},
+                          {"ticked, 59.6% shows as 60%", true, 0.596, true},
+                          {"ticked, the estimate says nothing", true, std::nullopt, true}};
+    for (const EntryTwin& twin : kEntryTwins) {
+        const bool boss = twin.battle == TimerId::Tim_zhandou_Boss;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(twin.name) + ": " + c.name);
+            Fresh();
+            SetIdleCheck(game, boss ? IdleCheck::Boss : IdleCheck::Fuben, true);
+            s.character.jinbi = 1e7f;
+            if (c.ticked) ToggleWinChanceFloor(s);
+            int asked = 0;
+            game.win_chance = [&](const Game&, Challenge kind) {
+                ++asked;
+                EXPECT_EQ(kind, boss ? Challenge::Boss : Challenge::Dungeon);
+                return c.chance;
+            };
+            const ScriptedRandom& rng = Script({0.5, 0.5});
+            for (int tick = 0; tick < 3; ++tick) IdlePotionAndChallengeTick(game);
+
+            EXPECT_EQ(game.clock.enabled(twin.battle), c.starts);
+            EXPECT_EQ(s.character.jinbi == 1e7f, !c.starts) << "the fee is paid only by a fight that starts";
+            EXPECT_EQ(asked, !c.ticked ? 0 : c.starts ? 1 : 3);
+            EXPECT_EQ(rng.draws(), 0u);
+            const std::string told = boss ? "【系统】:自动Boss：胜率 12%，低于 60%，暂不挑战"
+                                          : "【系统】:自动副本：胜率 12%，低于 60%，暂不进入";
+            const std::vector<std::string> lines = Lines();
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), told), c.starts ? 0 : 1);
+        }
+    }
+}
+
+TEST(WinChanceFloorBox, TakesWholePercentsOfOneToNinetyNineAndKeepsTheFloorOtherwise) {
+    const std::pair<const char*, int> cases[] = {{"45", 45}, {"1", 1},    {"99", 99}, {"0", 60},
+                                                 {"", 60},   {"100", 60}, {"-5", 60}, {"5x", 60}};
+    for (const auto& [text, percent] : cases) {
+        GameState s;
+        TypeWinChanceFloor(s, text);
+        EXPECT_EQ(s.shenglv_xiaxian.percent, percent) << text;
+    }
 }
 
 }  // namespace
