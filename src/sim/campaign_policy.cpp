@@ -54,9 +54,12 @@ bool MySkill(const GameState& s, int k) {
 bool RecipeMaterial(std::string_view name) {
     static const std::set<std::string_view> materials = [] {
         std::set<std::string_view> m;
-        for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
-        for (const EquipRecipe& r : EquipRecipes()) m.insert(r.materials.begin(), r.materials.end());
-        m.erase(std::string_view());
+        for (const PotionRecipe& r : PotionRecipes()) {
+            for (ItemId plant : r.plants) m.insert(ItemName(plant));
+        }
+        for (const EquipRecipe& r : EquipRecipes()) {
+            for (ItemId material : Materials(r)) m.insert(ItemName(material));
+        }
         return m;
     }();
     return materials.contains(name);
@@ -194,8 +197,8 @@ struct PolicyRules {
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, Materials(recipe))) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && EmptySlots(s) > 3; ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
