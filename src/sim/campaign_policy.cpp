@@ -160,10 +160,10 @@ struct PolicyRules {
                 const ShopWare& ware = wares[static_cast<size_t>(icon)];
                 if (ware.shoujia * static_cast<float>(want) > spare) continue;
                 // A different grade in the slot would be swapped out: only top up the grade it holds.
-                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && s.guajiyao[a].mingzi != ware.mingzi)
+                if (!s.guajiyao[a].empty() && s.guajiyao_count[a] >= 1 && !IsItem(s.guajiyao[a], ware.item))
                     continue;
                 Buy(game, Shop::Jinbi, icon, want);
-                if (auto i = FindInBackpack(s, ware.mingzi)) MenuAction(game, *i, "Cmd_shiyong");
+                if (auto i = FindInBackpack(s, ItemName(ware.item))) MenuAction(game, *i, "Cmd_shiyong");
                 break;
             }
         }

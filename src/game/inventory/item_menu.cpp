@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/items.h"
 #include "inventory/backpack.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/potions.h"
@@ -13,7 +14,6 @@ namespace mochuan {
 namespace {
 
 constexpr float kStaminaPerPotion = 4;
-constexpr float kGoldPerJar = 1000;
 
 bool Locked(const GameState& s, int i) {
     return i > s.beibao_last || !s.beibao_jiesuo[static_cast<size_t>(i)];
@@ -57,9 +57,9 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
             s.chiyao_lengque = true;
             s.chiyao_slot = static_cast<int16_t>(i);
         }
-    } else if (item.mingzi == "体力药剂") {
+    } else if (IsItem(item, ItemId::TiliYaoji)) {
         DrinkStaminaPotion(s, i);
-    } else if (item.mingzi == "一罐金币") {
+    } else if (IsItem(item, ItemId::YiguanJinbi)) {
         s.jinbi += kGoldPerJar;
         UseOneUnit(s, i);
     }
