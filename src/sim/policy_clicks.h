@@ -26,6 +26,9 @@ void MenuAction(Game& game, int i, std::string_view button);
 
 /// The first backpack slot holding at least one `name`.
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name);
+inline std::optional<int> FindInBackpack(const GameState& s, ItemId item) {
+    return FindInBackpack(s, ItemName(item));
+}
 
 /// The empty slots among the open ones.
 int EmptySlots(const GameState& s);

@@ -1,6 +1,7 @@
 // The game's items that are not equipment, by identity: one row an item, its name written only there.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ enum class ItemId : uint8_t {
 
 inline constexpr size_t kItemCount = static_cast<size_t>(ItemId::Nufachongguan) + 1;
 inline constexpr ItemId kFirstSkillBook = ItemId::Turuqilai;
+
+/// The four fruits, in the order a draw among them picks them.
+inline constexpr std::array<ItemId, 4> kFruits = {ItemId::MinjieGuoshi, ItemId::ZhaojiaGuoshi,
+                                                  ItemId::NeiliGuoshi, ItemId::TizhiGuoshi};
 
 /// What using an item does, and what it is made into. The four idle potions are in idle-slot order.
 enum class ItemRole : uint8_t {

@@ -24,10 +24,10 @@ struct Fruit {
     ItemId fruit;
     float GameState::*primary;
 };
-constexpr std::array<Fruit, 4> kFruits = {{{ItemId::MinjieGuoshi, &GameState::minjie},
-                                           {ItemId::TizhiGuoshi, &GameState::tizhi},
-                                           {ItemId::NeiliGuoshi, &GameState::neili},
-                                           {ItemId::ZhaojiaGuoshi, &GameState::zhaojia}}};
+constexpr std::array<Fruit, 4> kFruitPrimaries = {{{ItemId::MinjieGuoshi, &GameState::minjie},
+                                                   {ItemId::TizhiGuoshi, &GameState::tizhi},
+                                                   {ItemId::NeiliGuoshi, &GameState::neili},
+                                                   {ItemId::ZhaojiaGuoshi, &GameState::zhaojia}}};
 
 // Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack, and the
 // player is told so, since nothing else shows why the stack is still there.
@@ -125,7 +125,7 @@ void OpenJars(GameState& s, int i) {
 
 // One fruit raises its primary by one.
 void EatFruit(GameState& s, ItemId fruit, int i) {
-    for (const Fruit& f : kFruits) {
+    for (const Fruit& f : kFruitPrimaries) {
         if (f.fruit != fruit) continue;
         s.*f.primary += 1;
         RecomputeStats(s);
