@@ -11,7 +11,7 @@ namespace {
 std::string Description(const ItemInfo& item) {
     switch (item.role) {
         case ItemRole::Fruit: {
-            // "敏捷果实" → "敏捷": the attribute is the name without its last two characters.
+            // The attribute is the name without its last two characters, 果实.
             std::string_view attribute = item.name;
             attribute.remove_suffix(std::string_view("果实").size());
             std::string text = "江湖传说中的奇异果实，可遇而不可求，吃掉后增加1点";
