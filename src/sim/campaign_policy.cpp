@@ -7,6 +7,7 @@
 
 #include "achievements/achievements.h"
 #include "controls/control_table.h"
+#include "core/items.h"
 #include "core/kinds.h"
 #include "core/stats.h"
 #include "crafting/crafting.h"
@@ -32,14 +33,14 @@ constexpr int kMostClicks = 200;  // of one kind in one step: a stack of books, 
 
 // The wares the policy buys, by the icon they sit on.
 constexpr std::array<std::array<int, 3>, kIdlePotionSlots> kPotionIcons = {{
-    {0, 1, 2},   // 低级, 中级, 高级生命药剂
+    {0, 1, 2},   // HP: low, middle, high
     {3, 4, 5},   // attack
     {6, 7, 8},   // defence
     {9, 10, 11}  // experience
 }};
-constexpr int kStaminaIcon = 0;  // 体力药剂 in the reputation shop
-constexpr std::array<std::pair<std::string_view, int>, 2> kStoneIcons = {
-    {{"中级强化石", 1}, {"高级强化石", 2}}};
+constexpr int kStaminaIcon = 0;  // stamina potions in the reputation shop
+constexpr std::array<std::pair<ItemId, int>, 2> kStoneIcons = {
+    {{ItemId::ZhongjiQianghuashi, 1}, {ItemId::GaojiQianghuashi, 2}}};
 constexpr int kBossTicketIcon = 4;  // in the ingot shop
 
 bool SpecialFight(const Game& game) {
@@ -51,20 +52,24 @@ bool MySkill(const GameState& s, int k) {
 }
 
 // The plants, ores and animals that some recipe takes.
-bool RecipeMaterial(std::string_view name) {
-    static const std::set<std::string_view> materials = [] {
-        std::set<std::string_view> m;
+bool RecipeMaterial(ItemId id) {
+    static const std::set<ItemId> materials = [] {
+        std::set<ItemId> m;
         for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
-        for (const EquipRecipe& r : EquipRecipes()) m.insert(r.materials.begin(), r.materials.end());
-        m.erase(std::string_view());
+        for (const EquipRecipe& r : EquipRecipes()) m.insert(Materials(r).begin(), Materials(r).end());
         return m;
     }();
-    return materials.contains(name);
+    return materials.contains(id);
 }
 
-bool KeptStackable(std::string_view name) {
-    return name == kDungeonTicket || name == kBossTicket || name.ends_with("强化石") ||
-           name.ends_with("幸运石") || name == "体力药剂" || RecipeMaterial(name);
+// Tickets, enhancement and lucky stones, stamina potions and crafting materials stay in the backpack.
+bool KeptStackable(const ItemRecord& item) {
+    using enum ItemId;
+    constexpr std::array kKept = {FubenTiaozhanjuan,  BossTiaozhanjuan, DijiQianghuashi,
+                                  ZhongjiQianghuashi, GaojiQianghuashi, TiliYaoji};
+    const auto id = ItemIdOf(item);
+    return id && (std::find(kKept.begin(), kKept.end(), *id) != kKept.end() ||
+                  Item(*id).role == ItemRole::LuckyStone || RecipeMaterial(*id));
 }
 
 }  // namespace
@@ -108,7 +113,8 @@ struct PolicyRules {
             const auto skill = SkillIndex(name);
             const bool book =
                 skill && MySkill(s, *skill) && s.skills.jineng[static_cast<size_t>(*skill)].dengji < 10;
-            const bool eaten = name.ends_with("果实") || name == "一罐金币";
+            const ItemRole role = RoleOf(s.inventory.beibao[static_cast<size_t>(i)]);
+            const bool eaten = role == ItemRole::Fruit || role == ItemRole::GoldJar;
             if (!book && !eaten) continue;
             for (int n = 0; n < kMostClicks && Name(s, i) == name; ++n) {
                 if (skill && s.skills.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
@@ -160,10 +166,10 @@ struct PolicyRules {
                 if (ware.shoujia * static_cast<float>(want) > spare) continue;
                 // A different grade in the slot would be swapped out: only top up the grade it holds.
                 if (!s.inventory.guajiyao[a].empty() && s.inventory.guajiyao_count[a] >= 1 &&
-                    s.inventory.guajiyao[a].mingzi != ware.mingzi)
+                    !IsItem(s.inventory.guajiyao[a], ware.item))
                     continue;
                 Buy(game, Shop::Jinbi, icon, want);
-                if (auto i = FindInBackpack(s, ware.mingzi)) MenuAction(game, *i, "Cmd_shiyong");
+                if (auto i = FindInBackpack(s, ware.item)) MenuAction(game, *i, "Cmd_shiyong");
                 break;
             }
         }
@@ -198,8 +204,8 @@ struct PolicyRules {
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.materials)) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe.materials) && EmptySlots(s) > 3; ++n) {
+            if (EmptySlots(s) < 4 || !PutInputs(game, Materials(recipe))) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && EmptySlots(s) > 3; ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
@@ -218,7 +224,7 @@ struct PolicyRules {
                 MenuAction(game, i, q && *q >= Quality::Wanmei ? "Command1" : "Cmd_maichu");
             } else if (SkillIndex(item.mingzi)) {
                 MenuAction(game, i, "Command1");  // books of another path, or of a skill at its top
-            } else if (!KeptStackable(item.mingzi)) {
+            } else if (!KeptStackable(item)) {
                 MenuAction(game, i, "Cmd_maichu");
             }
         }
@@ -253,7 +259,8 @@ struct PolicyRules {
         }
         if (!s.workbench.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
         if (s.workbench.xingyunshi.empty()) {
-            for (std::string_view lucky : {"高级幸运石", "中级幸运石", "低级幸运石"}) {
+            for (ItemId lucky :
+                 {ItemId::GaojiXingyunshi, ItemId::ZhongjiXingyunshi, ItemId::DijiXingyunshi}) {
                 if (auto i = FindInBackpack(s, lucky)) {
                     MenuAction(game, *i, "Cmd_shiyong");
                     break;
@@ -263,12 +270,12 @@ struct PolicyRules {
         for (int w = 0; w < kSavedEquipSlots; ++w) {
             const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
-            if (!FindInBackpack(s, StoneForStars(worn.qianghua))) continue;
+            if (!FindInBackpack(s, *StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s);
             (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
             for (int n = 0; n < 30 && s.workbench.qianghua_zhuangbei.qianghua < 9; ++n) {
-                if (!FindInBackpack(s, StoneForStars(s.workbench.qianghua_zhuangbei.qianghua))) break;
+                if (!FindInBackpack(s, *StoneForStars(s.workbench.qianghua_zhuangbei.qianghua))) break;
                 (void)ClickControl(game, "Command2", 1);
             }
             const int back = *FindEmptySlot(s);
@@ -289,7 +296,7 @@ struct PolicyRules {
         if (s.character.tili_now < 3 && s.character.shengwang >= 400) {
             Buy(game, Shop::Shengwang, kStaminaIcon, 10);
             for (int n = 0; n < 10; ++n) {
-                if (auto i = FindInBackpack(s, "体力药剂")) MenuAction(game, *i, "Cmd_shiyong");
+                if (auto i = FindInBackpack(s, ItemId::TiliYaoji)) MenuAction(game, *i, "Cmd_shiyong");
             }
         }
         for (int k = 0; k < kProducerCount; ++k) {

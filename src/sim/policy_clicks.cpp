@@ -46,6 +46,19 @@ std::optional<int> FirstStack(const GameState& s, std::string_view name) {
     return std::nullopt;
 }
 
+bool PutInputs(Game& game, std::span<const ItemId> items) {
+    // Every slot is found before any moves.
+    std::array<int, 3> slots{};
+    size_t found = 0;
+    for (ItemId id : items) {
+        const std::optional<int> at = FirstStack(game.state, ItemName(id));
+        if (!at) return false;
+        slots[found++] = *at;
+    }
+    for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
+    return true;
+}
+
 void ChallengePotionBoxes(Game& game, bool challenge) {
     const std::pair<IdleCheck, bool> wanted[] = {
         {IdleCheck::Gongjiyao, challenge},

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "controls/control_table.h"
+#include "core/items.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "shops/shops.h"
@@ -24,6 +26,9 @@ void MenuAction(Game& game, int i, std::string_view button);
 
 /// The first backpack slot holding at least one `name`.
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name);
+inline std::optional<int> FindInBackpack(const GameState& s, ItemId item) {
+    return FindInBackpack(s, ItemName(item));
+}
 
 /// The empty slots among the open ones.
 int EmptySlots(const GameState& s);
@@ -37,21 +42,8 @@ void SetBox(Game& game, IdleCheck box, bool on);
 /// The first backpack slot that holds a stack of `name`.
 std::optional<int> FirstStack(const GameState& s, std::string_view name);
 
-/// Puts the stacks of `names` (an empty name: none) into the crafting inputs; false when one is missing.
-template <size_t N>
-bool PutInputs(Game& game, const std::array<std::string_view, N>& names) {
-    // Every slot is found before any moves.
-    std::array<int, N> slots{};
-    size_t found = 0;
-    for (std::string_view name : names) {
-        if (name.empty()) continue;
-        const std::optional<int> at = FirstStack(game.state, name);
-        if (!at) return false;
-        slots[found++] = *at;
-    }
-    for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
-    return true;
-}
+/// Puts the stacks of up to three `items` into the crafting inputs; false when one is missing.
+bool PutInputs(Game& game, std::span<const ItemId> items);
 
 /// Attack and defence potions are drunk in challenges only, since every blow takes one: the boxes follow
 /// `challenge`, and the experience box follows its slot.

@@ -55,17 +55,17 @@ constexpr std::array<Line, 10> kLines = {{
 // clang-format on
 
 // The skill books of the dungeon line by path (1..4): tiers 1–5, 6–10, 11–15.
-constexpr std::array<std::array<const char*, 3>, 4> kBookRewards = {{
-    {"流云回风", "突如其来", "御弑有飞"},
-    {"自在我心", "力劈华山", "铜头铁盾"},
-    {"气绝天下", "金刀快斩", "勇冠四海"},
-    {"有的放矢", "水火不容", "别出心裁"},
+constexpr std::array<std::array<ItemId, 3>, 4> kBookRewards = {{
+    {ItemId::Liuyunhuifeng, ItemId::Turuqilai, ItemId::Yushiyoufei},
+    {ItemId::Zizaiwoxin, ItemId::Lipihuashan, ItemId::Tongtoutiedun},
+    {ItemId::Qijuetianxia, ItemId::Jindaokuaizhan, ItemId::Yongguansihai},
+    {ItemId::Youdefangshi, ItemId::Shuihuoburong, ItemId::Biechuxincai},
 }};
 
 constexpr const char* kAllClaimed = "已领取所有奖励";
 
 struct ItemReward {
-    const char* name;
+    ItemId item;
     int count;
 };
 
@@ -89,7 +89,8 @@ ItemReward ItemsOf(const GameState& s, size_t k, int t) {
     const int third = t <= 5 ? 0 : t <= 10 ? 1 : 2;  // tiers 1–5, 6–10, 11–15
     switch (k) {
         case 2: {
-            constexpr std::array<const char*, 3> stones = {"低级强化石", "中级强化石", "高级强化石"};
+            constexpr std::array<ItemId, 3> stones = {ItemId::DijiQianghuashi, ItemId::ZhongjiQianghuashi,
+                                                      ItemId::GaojiQianghuashi};
             constexpr std::array<int, 3> per_tier = {40, 20, 10};
             return {stones[static_cast<size_t>(third)], per_tier[static_cast<size_t>(third)] * t};
         }
@@ -100,16 +101,17 @@ ItemReward ItemsOf(const GameState& s, size_t k, int t) {
             return {kBookRewards[path][static_cast<size_t>(third)], count};
         }
         case 4:
-            return {"BOSS挑战卷", 20 + 5 * third};
+            return {ItemId::BossTiaozhanjuan, 20 + 5 * third};
         case 5: {
-            constexpr std::array<const char*, 3> stones = {"低级幸运石", "中级幸运石", "高级幸运石"};
+            constexpr std::array<ItemId, 3> stones = {ItemId::DijiXingyunshi, ItemId::ZhongjiXingyunshi,
+                                                      ItemId::GaojiXingyunshi};
             constexpr std::array<int, 3> counts = {100, 80, 30};
             return {stones[static_cast<size_t>(third)], counts[static_cast<size_t>(third)]};
         }
         case 6:
-            return {"敏捷果实", 10};
+            return {ItemId::MinjieGuoshi, 10};
         default:
-            return {"副本挑战卷", 10 * t};
+            return {ItemId::FubenTiaozhanjuan, 10 * t};
     }
 }
 
@@ -131,10 +133,10 @@ bool Pay(GameState& s, size_t k, int t) {
         return false;
     }
     // A reward never joins a stack already in the backpack.
-    s.inventory.beibao[static_cast<size_t>(*slot)] = BuildItemRecord(reward.name);
+    s.inventory.beibao[static_cast<size_t>(*slot)] = BuildItemRecord(reward.item);
     s.inventory.beibao_count[static_cast<size_t>(*slot)] = static_cast<float>(reward.count);
     s.touch(dirty::kBackpack);
-    ShowMessage(s, "恭喜你获得" + std::string(reward.name) + "*" + std::to_string(reward.count));
+    ShowMessage(s, "恭喜你获得" + std::string(ItemName(reward.item)) + "*" + std::to_string(reward.count));
     return true;
 }
 

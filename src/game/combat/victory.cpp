@@ -64,7 +64,7 @@ bool RollStackableDrop(Game& game, const StackDrop& drop) {
     GameState& s = game.state;
     const size_t band = static_cast<size_t>(DropBand(s) - 1);
     if (!(game.rng().next() * 1000 < drop.chances[band])) return false;
-    if (!PlaceUnit(s, BuildItemRecord(drop.names[band]))) {
+    if (!PlaceUnit(s, BuildItemRecord(drop.items[band]))) {
         LogBackpackFull(s);
         return false;
     }

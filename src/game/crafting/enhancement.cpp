@@ -29,18 +29,19 @@ namespace {
 // Star bands of three: the stone and the base rate in percent. The band's first star is a floor that a
 // failure does not go below.
 struct StarBand {
-    std::string_view stone;
+    ItemId stone;
     double rate;
 };
-constexpr std::array<StarBand, 3> kBands = {{{"低级强化石", 35}, {"中级强化石", 12}, {"高级强化石", 3}}};
+constexpr std::array<StarBand, 3> kBands = {
+    {{ItemId::DijiQianghuashi, 35}, {ItemId::ZhongjiQianghuashi, 12}, {ItemId::GaojiQianghuashi, 3}}};
 constexpr int kStarsPerBand = 3;
 
 struct LuckyStone {
-    std::string_view mingzi;
+    ItemId stone;
     double bonus;  // percentage points added to the base rate
 };
 constexpr std::array<LuckyStone, 3> kLuckyStones = {
-    {{"低级幸运石", 3}, {"中级幸运石", 6}, {"高级幸运石", 9}}};
+    {{ItemId::DijiXingyunshi, 3}, {ItemId::ZhongjiXingyunshi, 6}, {ItemId::GaojiXingyunshi, 9}}};
 
 // The main stats of a kind and their growth per star.
 struct Growth {
@@ -70,14 +71,14 @@ int WholeStars(float stars) {
 
 double LuckyBonus(const GameState& s) {
     for (const LuckyStone& l : kLuckyStones) {
-        if (l.mingzi == s.workbench.xingyunshi.mingzi) return l.bonus;
+        if (IsItem(s.workbench.xingyunshi, l.stone)) return l.bonus;
     }
     return 0;
 }
 
-std::optional<int> FindStone(const GameState& s, std::string_view stone) {
+std::optional<int> FindStone(const GameState& s, ItemId stone) {
     for (int i = 0; i <= s.inventory.beibao_last; ++i) {
-        if (s.inventory.beibao[static_cast<size_t>(i)].mingzi == stone) return i;
+        if (IsItem(s.inventory.beibao[static_cast<size_t>(i)], stone)) return i;
     }
     return std::nullopt;
 }
@@ -110,9 +111,9 @@ void StartBlink(Game& game, const char* result) {
 
 }  // namespace
 
-std::string_view StoneForStars(float stars) {
+std::optional<ItemId> StoneForStars(float stars) {
     const int whole = WholeStars(stars);
-    if (whole >= static_cast<int>(kMaxStars)) return {};
+    if (whole >= static_cast<int>(kMaxStars)) return std::nullopt;
     return kBands[static_cast<size_t>(std::max(whole, 0) / kStarsPerBand)].stone;
 }
 
@@ -126,16 +127,16 @@ void EnhanceEquipment(Game& game) {
         ShowMessage(s, "已达到强化上限！");
         return;
     }
-    TryEnhance(game, StoneForStars(s.workbench.qianghua_zhuangbei.qianghua));
+    TryEnhance(game, *StoneForStars(s.workbench.qianghua_zhuangbei.qianghua));
 }
 
-void TryEnhance(Game& game, std::string_view stone) {
+void TryEnhance(Game& game, ItemId stone) {
     GameState& s = game.state;
     ItemRecord& piece = s.workbench.qianghua_zhuangbei;
     const double bonus = LuckyBonus(s);
     const auto slot = FindStone(s, stone);
     if (!slot) {
-        ShowMessage(s, "背包中缺少" + std::string(stone));
+        ShowMessage(s, "背包中缺少" + std::string(ItemName(stone)));
         return;
     }
     double base = 0;

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 #include "core/game_state.h"
+#include "core/items.h"
 
 namespace mochuan {
 
@@ -23,9 +24,9 @@ inline constexpr const char* kEnhanceFailure = "强化失败";
 /// The help text of the enhancement page, `Label1(46)`.
 extern const char* const kEnhancementHelp;
 
-/// The enhancement stone an attempt at `stars` needs ("低级强化石" for 0..2, "中级强化石" for 3..5,
-/// "高级强化石" for 6..8); empty at 9 stars.
-std::string_view StoneForStars(float stars);
+/// The enhancement stone an attempt at `stars` needs (low for 0..2, middle for 3..5, high for 6..8); none
+/// at 9 stars.
+std::optional<ItemId> StoneForStars(float stars);
 
 /// 装备强化 (`Command2(1)`): refuses an empty slot ("请放入装备！") and a piece at 9 stars
 /// ("已达到强化上限！") before any stone is looked for, else one attempt with the stone of the star band.
@@ -34,7 +35,7 @@ void EnhanceEquipment(Game& game);
 /// One attempt with `stone`: the first backpack stack of that name ("背包中缺少" + name, using nothing, when
 /// there is none), one draw r, success when base rate + lucky-stone bonus > r·100. The stone and a lucky
 /// stone are used whatever the outcome; the result label starts to blink.
-void TryEnhance(Game& game, std::string_view stone);
+void TryEnhance(Game& game, ItemId stone);
 
 /// One tick of `Tim_qianghua`: the result label shows after the first and third tick and hides after the
 /// second; the fourth hides it, resets the count and stops the timer.

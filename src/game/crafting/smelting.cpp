@@ -5,6 +5,7 @@
 
 #include "core/dialog.h"
 #include "core/item_catalogue.h"
+#include "core/items.h"
 #include "core/kinds.h"
 #include "core/record_fields.h"
 #include "engine/game.h"
@@ -48,37 +49,29 @@ constexpr std::array<CraftedRoll, kBonusCount> kCraftedRolls = {{
 }};
 // clang-format on
 
-constexpr std::array<const char*, 4> kFruits = {"敏捷果实", "招架果实", "内力果实", "体质果实"};
 constexpr std::array<const char*, 8> kKinds = {"武器", "项链", "手镯", "戒指",
                                                "头盔", "衣服", "护腿", "鞋子"};
-// The skill books of each kind of skill, one of each path: attack, defence, area, passive.
-constexpr std::array<std::array<const char*, 4>, 4> kBooks = {{
-    {"突如其来", "力劈华山", "金刀快斩", "水火不容"},
-    {"御弑有飞", "铜头铁盾", "勇冠四海", "别出心裁"},
-    {"流云回风", "自在我心", "气绝天下", "有的放矢"},
-    {"乾转挪移", "御敌千钧", "亘古无双", "怒发冲冠"},
-}};
-
 // What one row of the exchange gives.
 enum class Prize : uint8_t { Fruit, Stone, Book, Equipment };
 struct ExchangeRow {
     double from, to;  // bounds of b, both inclusive
     Prize prize;
-    const char* name = nullptr;  // a stone
-    int kind = 0;                // the skill kind of a book, the quality code of equipment
+    ItemId stone = ItemId::DijiXingyunshi;
+    int kind = 0;  // the skill kind of a book (attack, defence, area, passive), the quality code of equipment
 };
+using enum ItemId;
 // clang-format off
 constexpr std::array<ExchangeRow, 17> kExchange = {{
     {0, 10, Prize::Fruit},
-    {11, 5000, Prize::Stone, "低级幸运石"},       {90001, 92000, Prize::Stone, "低级幸运石"},
-    {5001, 8000, Prize::Stone, "中级幸运石"},     {93001, 94000, Prize::Stone, "中级幸运石"},
-    {8001, 9000, Prize::Stone, "高级幸运石"},
-    {9001, 17000, Prize::Stone, "低级强化石"},    {17001, 29000, Prize::Stone, "中级强化石"},
-    {29001, 36000, Prize::Stone, "高级强化石"},
-    {36001, 36500, Prize::Book, nullptr, 0},      {36501, 36900, Prize::Book, nullptr, 1},
-    {36901, 37200, Prize::Book, nullptr, 2},      {37201, 37400, Prize::Book, nullptr, 3},
-    {58001, 73000, Prize::Equipment, nullptr, 4}, {73001, 80000, Prize::Equipment, nullptr, 5},
-    {83001, 85000, Prize::Equipment, nullptr, 6}, {88001, 90000, Prize::Equipment, nullptr, 7},
+    {11, 5000, Prize::Stone, DijiXingyunshi},       {90001, 92000, Prize::Stone, DijiXingyunshi},
+    {5001, 8000, Prize::Stone, ZhongjiXingyunshi},  {93001, 94000, Prize::Stone, ZhongjiXingyunshi},
+    {8001, 9000, Prize::Stone, GaojiXingyunshi},
+    {9001, 17000, Prize::Stone, DijiQianghuashi},   {17001, 29000, Prize::Stone, ZhongjiQianghuashi},
+    {29001, 36000, Prize::Stone, GaojiQianghuashi},
+    {36001, 36500, Prize::Book, {}, 0},             {36501, 36900, Prize::Book, {}, 1},
+    {36901, 37200, Prize::Book, {}, 2},             {37201, 37400, Prize::Book, {}, 3},
+    {58001, 73000, Prize::Equipment, {}, 4},        {73001, 80000, Prize::Equipment, {}, 5},
+    {83001, 85000, Prize::Equipment, {}, 6},        {88001, 90000, Prize::Equipment, {}, 7},
 }};
 // clang-format on
 constexpr int kUsualQuality = 3;  // 精良: every b outside the rows, the gaps between whole numbers included
@@ -126,7 +119,7 @@ void SmeltFromBackpack(Game& game) {
 void ExchangeSmeltingPoints(Game& game) {
     GameState& s = game.state;
     Random& rng = game.rng();
-    const char* fruit = kFruits[Pick(rng, kFruits.size())];
+    const ItemId fruit = kFruits[Pick(rng, kFruits.size())];
     const char* kind = kKinds[Pick(rng, kKinds.size())];
     if (s.character.ronglianzhi < kExchangePoints) {
         ShowMessage(s, "熔炼值不足10000！");
@@ -154,11 +147,12 @@ void ExchangeSmeltingPoints(Game& game) {
             s.workbench.ronglian_wupin = BuildItemRecord(fruit);
             break;
         case Prize::Stone:
-            s.workbench.ronglian_wupin = BuildItemRecord(row->name);
+            s.workbench.ronglian_wupin = BuildItemRecord(row->stone);
             break;
         case Prize::Book:
+            // A book of the row's kind, of any path: skill i is of kind i % 4 and of path i / 4 + 1.
             s.workbench.ronglian_wupin =
-                BuildItemRecord(kBooks[static_cast<size_t>(row->kind)][Pick(rng, 4)]);
+                BuildItemRecord(SkillBookOf(4 * Pick(rng, 4) + static_cast<size_t>(row->kind)));
             break;
         case Prize::Equipment: {
             const auto q = static_cast<uint8_t>(row != nullptr ? row->kind : kUsualQuality);

@@ -25,13 +25,15 @@ namespace {
 
 struct StarterStack {
     int slot;
-    const char* name;
+    ItemId item;
     float count;
 };
 
+using enum ItemId;
 constexpr StarterStack kStarterStacks[] = {
-    {2, "低级幸运石", 9}, {3, "中级幸运石", 9}, {4, "高级幸运石", 9},  {5, "低级强化石", 9},
-    {6, "中级强化石", 9}, {7, "高级强化石", 9}, {8, "副本挑战卷", 10}, {9, "BOSS挑战卷", 10},
+    {2, DijiXingyunshi, 9},     {3, ZhongjiXingyunshi, 9},  {4, GaojiXingyunshi, 9},
+    {5, DijiQianghuashi, 9},    {6, ZhongjiQianghuashi, 9}, {7, GaojiQianghuashi, 9},
+    {8, FubenTiaozhanjuan, 10}, {9, BossTiaozhanjuan, 10},
 };
 
 }  // namespace
@@ -66,7 +68,7 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
     s.inventory.beibao[0] = weapon;
     s.inventory.beibao_count[0] = 1;
     for (const StarterStack& st : kStarterStacks) {
-        s.inventory.beibao[static_cast<size_t>(st.slot)] = BuildItemRecord(st.name);
+        s.inventory.beibao[static_cast<size_t>(st.slot)] = BuildItemRecord(st.item);
         s.inventory.beibao_count[static_cast<size_t>(st.slot)] = st.count;
     }
     s.touch(dirty::kAll);

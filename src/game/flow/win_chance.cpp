@@ -30,7 +30,7 @@ std::unique_ptr<Game> FightingCopy(const Game& game, uint64_t seed) {
 }
 
 // The ticket the challenge spends, where the copy has none: in the first empty slot, else in the last one.
-void GiveTicket(GameState& s, std::string_view ticket) {
+void GiveTicket(GameState& s, ItemId ticket) {
     if (FindTicket(s, ticket)) return;
     const int slot = FindEmptySlot(s).value_or(s.inventory.beibao_last);
     s.inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ticket);

@@ -15,9 +15,8 @@ struct EntryMode {
     TimerId battle;        // the mode's battle timer
     TimerId other_battle;  // the other special mode's battle timer
     TimerId countdown;
-    std::string_view ticket;
+    ItemId ticket;
     std::string_view idle_caption;
-    std::string_view no_ticket;
     std::string_view cooling;
     std::string_view other_running;
     std::string_view running;
@@ -35,7 +34,6 @@ constexpr EntryMode kDungeon = {TimerId::Tim_zhandou_fuben,
                                 TimerId::Tim_fuben,
                                 kDungeonTicket,
                                 "进入副本",
-                                "缺少“副本挑战卷”！",
                                 "时间未到！",
                                 "正在挑战Boss！",
                                 "正在进行副本战斗！",
@@ -43,18 +41,10 @@ constexpr EntryMode kDungeon = {TimerId::Tim_zhandou_fuben,
                                 &Fight::fuben_ready,
                                 &Cooldowns::fuben};
 
-constexpr EntryMode kBoss = {TimerId::Tim_zhandou_Boss,
-                             TimerId::Tim_zhandou_fuben,
-                             TimerId::Tim_Boss,
-                             kBossTicket,
-                             "挑战BOSS",
-                             "缺少“BOSS挑战卷”！",
-                             "冷却时间未到！",
-                             "正在进行副本战斗！",
-                             "正在挑战Boss！",
-                             15,
-                             &Fight::boss_ready,
-                             &Cooldowns::boss};
+constexpr EntryMode kBoss = {
+    TimerId::Tim_zhandou_Boss, TimerId::Tim_zhandou_fuben, TimerId::Tim_Boss, kBossTicket, "挑战BOSS",
+    "冷却时间未到！",          "正在进行副本战斗！",       "正在挑战Boss！",  15,          &Fight::boss_ready,
+    &Cooldowns::boss};
 
 // A clock part outside 0..59 comes only from a damaged or edited save; a negative one would count down
 // for ever.
@@ -84,7 +74,7 @@ bool Enter(Game& game, const EntryMode& mode) {
     }
     const std::optional<int> ticket = FindTicket(s, mode.ticket);
     if (!ticket) {
-        ShowMessage(s, std::string(mode.no_ticket));
+        ShowMessage(s, "缺少“" + std::string(ItemName(mode.ticket)) + "”！");
         return false;
     }
     if (!(s.fight.*mode.ready)) {
@@ -171,9 +161,9 @@ std::string BossButtonCaption(const GameState& s) {
     return ButtonCaption(s, kBoss);
 }
 
-std::optional<int> FindTicket(const GameState& s, std::string_view ticket) {
+std::optional<int> FindTicket(const GameState& s, ItemId ticket) {
     for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (s.inventory.beibao[static_cast<size_t>(j)].mingzi == ticket) return j;
+        if (IsItem(s.inventory.beibao[static_cast<size_t>(j)], ticket)) return j;
     }
     return std::nullopt;
 }

@@ -7,13 +7,14 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/items.h"
 
 namespace mochuan {
 
 class Game;
 
-inline constexpr std::string_view kDungeonTicket = "副本挑战卷";
-inline constexpr std::string_view kBossTicket = "BOSS挑战卷";
+inline constexpr ItemId kDungeonTicket = ItemId::FubenTiaozhanjuan;
+inline constexpr ItemId kBossTicket = ItemId::BossTiaozhanjuan;
 
 /// The click on "进入副本". Refuses, in this order: no map chosen, a boss fight running, no ticket in the
 /// backpack, the cooldown running, a dungeon run already going on. Otherwise spends one ticket, starts the
@@ -39,7 +40,7 @@ std::string DungeonButtonCaption(const GameState& s);
 std::string BossButtonCaption(const GameState& s);
 
 /// The first backpack slot 0..`beibao_last` holding an item named `ticket`.
-std::optional<int> FindTicket(const GameState& s, std::string_view ticket);
+std::optional<int> FindTicket(const GameState& s, ItemId ticket);
 
 /// After a load: each cooldown part is brought into 0..59 (a damaged or edited save must not count down
 /// for ever); the dungeon countdown `Tim_fuben` runs again when the dungeon clock's parts sum above 1 (one

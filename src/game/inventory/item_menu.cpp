@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/dialog.h"
+#include "core/items.h"
 #include "inventory/backpack.h"
 #include "inventory/equipment_slots.h"
 #include "inventory/potions.h"
@@ -13,7 +14,6 @@ namespace mochuan {
 namespace {
 
 constexpr float kStaminaPerPotion = 4;
-constexpr float kGoldPerJar = 1000;
 
 bool Locked(const GameState& s, int i) {
     return i > s.inventory.beibao_last || !s.inventory.beibao_jiesuo[static_cast<size_t>(i)];
@@ -58,9 +58,9 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
             s.fight.chiyao_lengque = true;
             s.fight.chiyao_slot = static_cast<int16_t>(i);
         }
-    } else if (item.mingzi == "体力药剂") {
+    } else if (IsItem(item, ItemId::TiliYaoji)) {
         DrinkStaminaPotion(s, i);
-    } else if (item.mingzi == "一罐金币") {
+    } else if (IsItem(item, ItemId::YiguanJinbi)) {
         s.character.jinbi += kGoldPerJar;
         UseOneUnit(s, i);
     }

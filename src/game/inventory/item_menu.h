@@ -25,7 +25,10 @@ void ReleaseBackpackSlot(GameState& s, int i, bool right_button);
 /// A double click on backpack slot i: wears a piece, drinks one HP or stamina potion, opens one jar of gold.
 void DoubleClickBackpackSlot(GameState& s, int i);
 
-/// Drinks one 体力药剂 from backpack slot i: 4 stamina, never above the maximum.
+/// The gold in one jar.
+inline constexpr float kGoldPerJar = 1000;
+
+/// Drinks one stamina potion from backpack slot i: 4 stamina, never above the maximum.
 void DrinkStaminaPotion(GameState& s, int i);
 
 /// Hides the item menu (取消).

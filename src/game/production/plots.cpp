@@ -6,6 +6,7 @@
 
 #include "core/dialog.h"
 #include "core/item_catalogue.h"
+#include "core/items.h"
 #include "core/number_text.h"
 #include "engine/game.h"
 #include "inventory/backpack.h"
@@ -13,6 +14,7 @@
 namespace mochuan {
 namespace {
 
+using enum ItemId;
 constexpr int16_t kTrue = -1;
 
 // What a harvest may add beside the main yield.
@@ -33,7 +35,7 @@ struct ProducerRow {
     std::string_view running_message;
     std::string_view harvested_message;
     int units;
-    std::array<std::array<std::string_view, 3>, kPlotCount> kinds;
+    std::array<std::array<ItemId, 3>, kPlotCount> kinds;
     std::array<int, kPlotCount> bonus_odds;  // the bonus comes when r × odds < 1
     Bonus bonus;
 };
@@ -49,7 +51,7 @@ constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
      "金币不足100000!",  // the farm's own narrow "!"
      "你有未收获的产品！", "有作物在生长！", "产品已放入背包",
      151,
-     {{{"小麦", "生姜", "土豆"}, {"桃子", "苹果", "西瓜"}, {"芒果", "香蕉", "葡萄"}, {"哈密瓜", "猕猴桃", "松子"}}},
+     {{{Xiaomai, Shengjiang, Tudou}, {Taozi, Pingguo, Xigua}, {Mangguo, Xiangjiao, Putao}, {Hamigua, Mihoutao, Songzi}}},
      {800, 700, 600, 500},
      Bonus::Fruit},
     {{TimerId::Tim_caikuang0, TimerId::Tim_caikuang1, TimerId::Tim_caikuang2, TimerId::Tim_caikuang3},
@@ -61,8 +63,8 @@ constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
      "金币不足100000！",
      "你有未收获的矿产！", "正在采矿！", "矿石已放入背包",
      10,
-     {{{"精铁矿", "铅锡矿", "精金矿"}, {"水银矿", "黄晶矿", "紫晶矿"}, {"翡翠矿", "蓝宝石", "琥珀矿"},
-       {"天外石", "空晶石", "孔雀石"}}},
+     {{{Jingtiekuang, Qianxikuang, Jingjinkuang}, {Shuiyinkuang, Huangjingkuang, Zijingkuang},
+       {Feicuikuang, Lanbaoshi, Hupokuang}, {Tianwaishi, Kongjingshi, Kongqueshi}}},
      {20, 15, 10, 5},
      Bonus::Stones},
     {{TimerId::Tim_siyang0, TimerId::Tim_siyang1, TimerId::Tim_siyang2, TimerId::Tim_siyang3},
@@ -74,7 +76,7 @@ constexpr std::array<ProducerRow, kProducerCount> kProducers = {{
      "金币不足100000！",
      "你有未收获的动物！", "正在饲养！", "动物已放入背包",
      10,
-     {{{"鸡", "牛", "羊"}, {"乌龟", "穿山甲", "大象"}, {"犀牛", "鹿", "棕熊"}, {"羊驼", "独角兽", "麒麟"}}},
+     {{{Ji, Niu, Yang}, {Wugui, Chuanshanjia, Daxiang}, {Xiniu, Lu, Zongxiong}, {Yangtuo, Dujiaoshou, Qilin}}},
      {20, 15, 10, 5},
      Bonus::Rat},
 }};
@@ -97,8 +99,7 @@ constexpr std::array<PlotTerms, kPlotCount> kTerms = {{
     {false, 20000, "元宝不足20000！", 8, "体力不足8！", 40},
 }};
 
-constexpr std::array<std::string_view, 4> kFruits = {"敏捷果实", "招架果实", "内力果实", "体质果实"};
-constexpr std::array<std::string_view, 3> kStones = {"低级强化石", "中级强化石", "高级强化石"};
+constexpr std::array<ItemId, 3> kStones = {DijiQianghuashi, ZhongjiQianghuashi, GaojiQianghuashi};
 
 constexpr float kSpeedUpIngots = 5;
 constexpr int kFreeSlotsForHarvest = 4;
@@ -127,9 +128,9 @@ int FreeSlots(const GameState& s) {
 }
 
 // The mine's stones go in together: onto a stack that stays below 100000 with them, else a new stack.
-void PlaceStones(GameState& s, std::string_view name, int n) {
+void PlaceStones(GameState& s, ItemId stone, int n) {
     for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (!s.inventory.beibao[At(j)].empty() && s.inventory.beibao[At(j)].mingzi == name &&
+        if (!s.inventory.beibao[At(j)].empty() && IsItem(s.inventory.beibao[At(j)], stone) &&
             s.inventory.beibao_count[At(j)] < 100000.0f - static_cast<float>(n)) {
             s.inventory.beibao_count[At(j)] += static_cast<float>(n);
             s.touch(dirty::kBackpack);
@@ -137,7 +138,7 @@ void PlaceStones(GameState& s, std::string_view name, int n) {
         }
     }
     if (const std::optional<int> e = FindEmptySlot(s)) {
-        s.inventory.beibao[At(*e)] = BuildItemRecord(name);
+        s.inventory.beibao[At(*e)] = BuildItemRecord(stone);
         s.inventory.beibao_count[At(*e)] = static_cast<float>(n);
         s.touch(dirty::kBackpack);
     }
@@ -151,7 +152,7 @@ void AddBonus(Game& game, const ProducerRow& row, int i) {
             break;
         case Bonus::Stones: {
             const int n = Draw(game, 3) + 2;
-            std::string_view stone = kStones[0];
+            ItemId stone = kStones[0];
             if (i == 1) stone = kStones[1];
             if (i == 2) stone = kStones[At(Draw(game, 2) + 1)];
             if (i == 3) stone = kStones[2];
@@ -159,7 +160,7 @@ void AddBonus(Game& game, const ProducerRow& row, int i) {
             break;
         }
         case Bonus::Rat:
-            PlaceUnit(s, BuildItemRecord("偷金鼠"));
+            PlaceUnit(s, BuildItemRecord(Toujinshu));
             break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/dialog.h"
 #include "core/item_catalogue.h"
+#include "core/items.h"
 #include "core/number_text.h"
 #include "inventory/backpack.h"
 
@@ -12,35 +13,40 @@ namespace mochuan {
 
 namespace {
 
+using enum ItemId;
+constexpr std::string_view kStaminaText = "，使用后增加人物4点体力。";
+constexpr std::string_view kMiddleStoneText = "，用于装备3-5星强化。";
+constexpr std::string_view kHighStoneText = "，用于装备6-8星强化。";
+
 // clang-format off
 constexpr ShopWare kJinbiWares[] = {
-    {"低级生命药剂", 50, "低级生命药剂，使用后增加人物10%的生命。售价50金币。"},
-    {"中级生命药剂", 120, "中级生命药剂，使用后增加人物20%的生命。售价120金币。"},
-    {"高级生命药剂", 250, "高级生命药剂，使用后增加人物30%的生命。售价250金币。"},
-    {"低级攻击药剂", 50, "低级攻击药剂,使用后增加人物10%的攻击伤害。售价50金币。"},
-    {"中级攻击药剂", 120, "中级攻击药剂,使用后增加人物20%的攻击伤害。售价120金币。"},
-    {"高级攻击药剂", 250, "高级攻击药剂，使用后增加人物30%的攻击伤害。售价250金币。"},
-    {"低级防御药剂", 50, "低级防御药剂，使用后减少人物10%受到的伤害。售价50金币。"},
-    {"中级防御药剂", 120, "中级防御药剂，使用后减少人物20%受到的伤害。售价120金币。"},
-    {"高级防御药剂", 250, "高级防御药剂，使用后减少人物30%受到的伤害。售价250金币。"},
-    {"低级经验药剂", 800, "低级经验药剂，胜利后增加人物10%的经验。售价800金币。"},
-    {"中级经验药剂", 2000, "中级经验药剂，胜利后增加人物20%的经验。售价2000金币。"},
-    {"高级经验药剂", 4000, "高级经验药剂，胜利后增加人物30%的经验。售价4000金币。"},
+    {DijiShengmingYaoji, 50, "，使用后增加人物10%的生命。"},
+    {ZhongjiShengmingYaoji, 120, "，使用后增加人物20%的生命。"},
+    {GaojiShengmingYaoji, 250, "，使用后增加人物30%的生命。"},
+    {DijiGongjiYaoji, 50, ",使用后增加人物10%的攻击伤害。"},
+    {ZhongjiGongjiYaoji, 120, ",使用后增加人物20%的攻击伤害。"},
+    {GaojiGongjiYaoji, 250, "，使用后增加人物30%的攻击伤害。"},
+    {DijiFangyuYaoji, 50, "，使用后减少人物10%受到的伤害。"},
+    {ZhongjiFangyuYaoji, 120, "，使用后减少人物20%受到的伤害。"},
+    {GaojiFangyuYaoji, 250, "，使用后减少人物30%受到的伤害。"},
+    {DijiJingyanYaoji, 800, "，胜利后增加人物10%的经验。"},
+    {ZhongjiJingyanYaoji, 2000, "，胜利后增加人物20%的经验。"},
+    {GaojiJingyanYaoji, 4000, "，胜利后增加人物30%的经验。"},
 };
 
 constexpr ShopWare kShengwangWares[] = {
-    {"体力药剂", 4, "体力药剂，使用后增加人物4点体力。售价4声望。"},
-    {"中级强化石", 100, "中级强化石，用于装备3-5星强化。售价100声望。"},
-    {"高级强化石", 200, "高级强化石，用于装备6-8星强化。售价200声望。"},
+    {TiliYaoji, 4, kStaminaText},
+    {ZhongjiQianghuashi, 100, kMiddleStoneText},
+    {GaojiQianghuashi, 200, kHighStoneText},
 };
 
 constexpr ShopWare kYuanbaoWares[] = {
-    {"体力药剂", 4, "体力药剂，使用后增加人物4点体力。售价4元宝。"},
-    {"中级强化石", 100, "中级强化石，用于装备3-5星强化。售价100元宝。"},
-    {"高级强化石", 200, "高级强化石，用于装备6-8星强化。售价200元宝。"},
-    {"副本挑战卷", 500, "副本挑战卷，挑战副本必备物品。售价500元宝。"},
-    {"BOSS挑战卷", 1000, "BOSS挑战卷，挑战BOOS必备物品。售价1000元宝。"},
-    {"一罐金币", 1, "一罐金币，里面放着1000个金币。售价1元宝。"},
+    {TiliYaoji, 4, kStaminaText},
+    {ZhongjiQianghuashi, 100, kMiddleStoneText},
+    {GaojiQianghuashi, 200, kHighStoneText},
+    {FubenTiaozhanjuan, 500, "，挑战副本必备物品。"},
+    {BossTiaozhanjuan, 1000, "，挑战BOOS必备物品。"},
+    {YiguanJinbi, 1, "，里面放着1000个金币。"},
 };
 
 constexpr std::array<ShopInfo, kShopCount> kShops = {{
@@ -65,6 +71,14 @@ int EmptySlotCount(const GameState& s) {
     return n;
 }
 
+// The text an icon's click shows, as "体力药剂，使用后增加人物4点体力。售价4声望。": the shop's page is
+// named after its currency.
+std::string ShopText(const ShopInfo& shop, const ShopWare& ware) {
+    std::string text(ItemName(ware.item));
+    text.append(ware.about).append("售价").append(WholeText(ware.shoujia)).append(shop.page).append("。");
+    return text;
+}
+
 }  // namespace
 
 const std::array<ShopInfo, kShopCount>& Shops() {
@@ -77,9 +91,9 @@ void BuildShops(GameState& s) {
         table.clear();
         for (const ShopWare& ware : shop.wares) {
             ItemRecord row;
-            row.mingzi = ware.mingzi;
+            row.mingzi = ItemName(ware.item);
             row.shoujia = ware.shoujia;
-            row.miaoshu = ware.miaoshu;
+            row.miaoshu = ShopText(shop, ware);
             table.push_back(std::move(row));
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/items.h"
 
 namespace mochuan {
 
@@ -17,11 +18,12 @@ namespace mochuan {
 enum class Shop : uint8_t { Jinbi, Shengwang, Yuanbao };
 inline constexpr int kShopCount = 3;
 
-/// One ware: its name, its price per unit in the shop's currency, and the text its icon's click shows.
+/// One ware: the item, its price per unit in the shop's currency, and what its shop text says of it
+/// between its name and its price.
 struct ShopWare {
-    std::string_view mingzi;
+    ItemId item;
     float shoujia;
-    std::string_view miaoshu;
+    std::string_view about;
 };
 
 /// What tells one shop from another.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/dialog.h"
+#include "core/items.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
 #include "core/stats.h"
@@ -17,38 +18,16 @@ namespace mochuan {
 namespace {
 
 constexpr int kLowestEnhanceLevel = 35;
-constexpr float kGoldPerJar = 1000;
-
-// The potions of each idle slot: 0 HP, 1 attack, 2 defence, 3 experience.
-constexpr std::array<std::array<std::string_view, 3>, kIdlePotionSlots> kIdlePotions = {{
-    {"低级生命药剂", "中级生命药剂", "高级生命药剂"},
-    {"低级攻击药剂", "中级攻击药剂", "高级攻击药剂"},
-    {"低级防御药剂", "中级防御药剂", "高级防御药剂"},
-    {"低级经验药剂", "中级经验药剂", "高级经验药剂"},
-}};
-
-constexpr std::array<std::string_view, 12> kPlants = {"小麦", "生姜", "土豆", "桃子",   "苹果",   "西瓜",
-                                                      "芒果", "香蕉", "葡萄", "哈密瓜", "猕猴桃", "松子"};
-constexpr std::array<std::string_view, 24> kOresAndAnimals = {
-    "精铁矿", "铅锡矿", "精金矿", "水银矿", "黄晶矿", "紫晶矿", "翡翠矿", "蓝宝石",
-    "琥珀矿", "天外石", "空晶石", "孔雀石", "鸡",     "牛",     "羊",     "乌龟",
-    "穿山甲", "大象",   "犀牛",   "鹿",     "棕熊",   "羊驼",   "独角兽", "麒麟"};
-constexpr std::array<std::string_view, 3> kLuckyStones = {"低级幸运石", "中级幸运石", "高级幸运石"};
 
 // A fruit and the primary it raises.
 struct Fruit {
-    std::string_view name;
+    ItemId fruit;
     float Character::*primary;
 };
-constexpr std::array<Fruit, 4> kFruits = {{{"敏捷果实", &Character::minjie},
-                                           {"体质果实", &Character::tizhi},
-                                           {"内力果实", &Character::neili},
-                                           {"招架果实", &Character::zhaojia}}};
-
-template <size_t N>
-bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
+constexpr std::array<Fruit, 4> kFruitPrimaries = {{{ItemId::MinjieGuoshi, &Character::minjie},
+                                                   {ItemId::TizhiGuoshi, &Character::tizhi},
+                                                   {ItemId::NeiliGuoshi, &Character::neili},
+                                                   {ItemId::ZhaojiaGuoshi, &Character::zhaojia}}};
 
 // Adds backpack slot i's stack onto `target`, up to 99999; what does not fit stays in the backpack, and the
 // player is told so, since nothing else shows why the stack is still there.
@@ -135,60 +114,69 @@ void PutIntoLuckySlot(GameState& s, int i) {
     s.touch(dirty::kWorkbench);
 }
 
+// The whole stack at once; a double click opens one jar.
+void OpenJars(GameState& s, int i) {
+    const float count = s.inventory.beibao_count[static_cast<size_t>(i)];
+    s.character.jinbi += kGoldPerJar * count;
+    ClearBackpackSlot(s, i);
+    s.touch(dirty::kStats);
+    ShowMessage(s, "获得" + WholeText(std::floor(static_cast<double>(kGoldPerJar * count))) + "金币");
+}
+
+// One fruit raises its primary by one.
+void EatFruit(GameState& s, ItemId fruit, int i) {
+    for (const Fruit& f : kFruitPrimaries) {
+        if (f.fruit != fruit) continue;
+        s.character.*f.primary += 1;
+        RecomputeStats(s);
+        UseOneUnit(s, i);
+        s.touch(dirty::kStats);
+    }
+}
+
 }  // namespace
 
 void UseSelectedItem(GameState& s) {
     const auto selected = TakeMenuSlot(s);
     if (!selected) return;
     const int i = *selected;
-    const auto b = static_cast<size_t>(i);
-    const ItemRecord& item = s.inventory.beibao[b];
-    const std::string_view name = item.mingzi;
-
+    const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
     if (item.is_equipment) {
         PutIntoEnhanceSlot(s, i);
         return;
     }
-    if (name == "体力药剂") {
-        DrinkStaminaPotion(s, i);
+    const auto id = ItemIdOf(item);
+    if (!id) return;
+    const ItemRole role = Item(*id).role;
+    if (const auto a = IdlePotionSlot(role)) {
+        PutIntoIdlePotionSlot(s, *a, i);
         return;
     }
-    if (name == "一罐金币") {
-        const float count = s.inventory.beibao_count[b];
-        s.character.jinbi += kGoldPerJar * count;
-        ClearBackpackSlot(s, i);
-        s.touch(dirty::kStats);
-        ShowMessage(s, "获得" + WholeText(std::floor(static_cast<double>(kGoldPerJar * count))) + "金币");
-        return;
+    switch (role) {
+        case ItemRole::Stamina:
+            DrinkStaminaPotion(s, i);
+            break;
+        case ItemRole::GoldJar:
+            OpenJars(s, i);
+            break;
+        case ItemRole::SkillBook:
+            ReadSkillBook(s, *BookSkill(*id), i);
+            break;
+        case ItemRole::Plant:
+            PutIntoCraftingInput(s, s.workbench.zhiyao, s.workbench.zhiyao_count, i);
+            break;
+        case ItemRole::EquipMaterial:
+            PutIntoCraftingInput(s, s.workbench.zhizhuang, s.workbench.zhizhuang_count, i);
+            break;
+        case ItemRole::Fruit:
+            EatFruit(s, *id, i);
+            break;
+        case ItemRole::LuckyStone:
+            PutIntoLuckySlot(s, i);
+            break;
+        default:  // tickets, enhancement stones, by-products: nothing to do
+            break;
     }
-    if (auto skill = SkillIndex(name)) {
-        ReadSkillBook(s, *skill, i);
-        return;
-    }
-    for (size_t a = 0; a < kIdlePotions.size(); ++a) {
-        if (OneOf(kIdlePotions[a], name)) {
-            PutIntoIdlePotionSlot(s, a, i);
-            return;
-        }
-    }
-    if (OneOf(kPlants, name)) {
-        PutIntoCraftingInput(s, s.workbench.zhiyao, s.workbench.zhiyao_count, i);
-        return;
-    }
-    if (OneOf(kOresAndAnimals, name)) {
-        PutIntoCraftingInput(s, s.workbench.zhizhuang, s.workbench.zhizhuang_count, i);
-        return;
-    }
-    for (const Fruit& fruit : kFruits) {
-        if (fruit.name == name) {
-            s.character.*fruit.primary += 1;
-            RecomputeStats(s);
-            UseOneUnit(s, i);
-            s.touch(dirty::kStats);
-            return;
-        }
-    }
-    if (OneOf(kLuckyStones, name)) PutIntoLuckySlot(s, i);
 }
 
 }  // namespace mochuan

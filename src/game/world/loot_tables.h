@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/items.h"
 #include "core/kinds.h"
 
 namespace mochuan {
@@ -92,17 +93,21 @@ inline constexpr std::array<QualityBands, kMapCount> kNormalQualityBands = {{
 
 /// One stackable drop roll: the item and its chance in per mille for level bands 1, 2, 3.
 struct StackDrop {
-    std::array<std::string_view, 3> names;
+    std::array<ItemId, 3> items;
     std::array<int16_t, 3> chances;
 };
 
+constexpr StackDrop SameItemDrop(ItemId item, int16_t c1, int16_t c2, int16_t c3) {
+    return {{item, item, item}, {c1, c2, c3}};
+}
+
 /// The five rolls of a normal victory, in order.
 inline constexpr std::array<StackDrop, 5> kNormalStackDrops = {{
-    {{"低级生命药剂", "低级生命药剂", "低级生命药剂"}, {700, 600, 500}},
-    {{"中级生命药剂", "中级生命药剂", "中级生命药剂"}, {0, 600, 500}},
-    {{"高级生命药剂", "高级生命药剂", "高级生命药剂"}, {0, 0, 500}},
-    {{"副本挑战卷", "副本挑战卷", "副本挑战卷"}, {3, 3, 3}},
-    {{"低级强化石", "低级强化石", "低级强化石"}, {5, 5, 5}},
+    SameItemDrop(ItemId::DijiShengmingYaoji, 700, 600, 500),
+    SameItemDrop(ItemId::ZhongjiShengmingYaoji, 0, 600, 500),
+    SameItemDrop(ItemId::GaojiShengmingYaoji, 0, 0, 500),
+    SameItemDrop(ItemId::FubenTiaozhanjuan, 3, 3, 3),
+    SameItemDrop(ItemId::DijiQianghuashi, 5, 5, 5),
 }};
 
 /// Quality bands of a dungeon victory's equipment, q = r·10000: 尚武村 first, then every other map.
@@ -122,26 +127,27 @@ struct DropGroup {
     std::array<StackDrop, 3> rolls;
 };
 
-constexpr StackDrop SameItemDrop(std::string_view name, int16_t c1, int16_t c2, int16_t c3) {
-    return {{name, name, name}, {c1, c2, c3}};
-}
-
 constexpr DropGroup OnceDrop(StackDrop drop) {
     return {1, 1, {drop, {}, {}}};
 }
 
 // A skill book of the dungeon's list: the book of skill `index`.
 constexpr DropGroup SkillBookDrop(size_t index, int16_t c1, int16_t c2, int16_t c3) {
-    return OnceDrop(SameItemDrop(kSkillNames[index], c1, c2, c3));
+    return OnceDrop(SameItemDrop(SkillBookOf(index), c1, c2, c3));
 }
 
 /// The stackable drops of the dungeon's last wave, in order; the sixteen skill books by skill index.
 inline constexpr std::array<DropGroup, 22> kDungeonStackDrops = {{
-    {51, 1, {{{{"低级生命药剂", "中级生命药剂", "高级生命药剂"}, {800, 700, 600}}}}},
-    {21, 1, {{{{"低级攻击药剂", "中级攻击药剂", "高级攻击药剂"}, {200, 200, 200}}}}},
-    OnceDrop(SameItemDrop("中级强化石", 50, 100, 150)),
-    OnceDrop(SameItemDrop("低级幸运石", 20, 30, 40)),
-    OnceDrop(SameItemDrop("BOSS挑战卷", 100, 100, 100)),
+    {51,
+     1,
+     {{{{ItemId::DijiShengmingYaoji, ItemId::ZhongjiShengmingYaoji, ItemId::GaojiShengmingYaoji},
+        {800, 700, 600}}}}},
+    {21,
+     1,
+     {{{{ItemId::DijiGongjiYaoji, ItemId::ZhongjiGongjiYaoji, ItemId::GaojiGongjiYaoji}, {200, 200, 200}}}}},
+    OnceDrop(SameItemDrop(ItemId::ZhongjiQianghuashi, 50, 100, 150)),
+    OnceDrop(SameItemDrop(ItemId::DijiXingyunshi, 20, 30, 40)),
+    OnceDrop(SameItemDrop(ItemId::BossTiaozhanjuan, 100, 100, 100)),
     SkillBookDrop(0, 100, 100, 100),
     SkillBookDrop(1, 50, 100, 100),
     SkillBookDrop(2, 20, 20, 100),
@@ -158,13 +164,13 @@ inline constexpr std::array<DropGroup, 22> kDungeonStackDrops = {{
     SkillBookDrop(13, 50, 100, 100),
     SkillBookDrop(14, 20, 20, 100),
     SkillBookDrop(15, 20, 20, 100),
-    OnceDrop(SameItemDrop("体力药剂", 30, 50, 80)),
+    OnceDrop(SameItemDrop(ItemId::TiliYaoji, 30, 50, 80)),
 }};
 
 // The three potions of one kind as a boss drops them: low in every band, middle from band 2, high in band 3.
-constexpr DropGroup BossPotionDrops(uint8_t times, std::string_view low, std::string_view middle,
-                                    std::string_view high, std::array<int16_t, 3> low_chances,
-                                    std::array<int16_t, 2> middle_chances, int16_t high_chance) {
+constexpr DropGroup BossPotionDrops(uint8_t times, ItemId low, ItemId middle, ItemId high,
+                                    std::array<int16_t, 3> low_chances, std::array<int16_t, 2> middle_chances,
+                                    int16_t high_chance) {
     return {times,
             3,
             {SameItemDrop(low, low_chances[0], low_chances[1], low_chances[2]),
@@ -174,18 +180,22 @@ constexpr DropGroup BossPotionDrops(uint8_t times, std::string_view low, std::st
 
 /// The stackable drops of a boss victory, in order.
 inline constexpr std::array<DropGroup, 12> kBossStackDrops = {{
-    BossPotionDrops(6, "低级生命药剂", "中级生命药剂", "高级生命药剂", {900, 800, 700}, {700, 600}, 500),
-    BossPotionDrops(6, "低级攻击药剂", "中级攻击药剂", "高级攻击药剂", {500, 500, 500}, {500, 500}, 500),
-    BossPotionDrops(6, "低级防御药剂", "中级防御药剂", "高级防御药剂", {500, 500, 500}, {500, 500}, 500),
-    BossPotionDrops(5, "低级经验药剂", "中级经验药剂", "高级经验药剂", {500, 500, 500}, {500, 500}, 500),
-    OnceDrop(SameItemDrop("体力药剂", 150, 200, 250)),
-    OnceDrop(SameItemDrop("招架果实", 0, 0, 2)),
-    OnceDrop(SameItemDrop("内力果实", 0, 0, 2)),
-    OnceDrop(SameItemDrop("体质果实", 0, 0, 2)),
-    OnceDrop(SameItemDrop("低级强化石", 150, 100, 150)),
-    OnceDrop(SameItemDrop("中级强化石", 100, 150, 150)),
-    OnceDrop(SameItemDrop("高级强化石", 0, 0, 150)),
-    OnceDrop(SameItemDrop("中级幸运石", 20, 30, 50)),
+    BossPotionDrops(6, ItemId::DijiShengmingYaoji, ItemId::ZhongjiShengmingYaoji, ItemId::GaojiShengmingYaoji,
+                    {900, 800, 700}, {700, 600}, 500),
+    BossPotionDrops(6, ItemId::DijiGongjiYaoji, ItemId::ZhongjiGongjiYaoji, ItemId::GaojiGongjiYaoji,
+                    {500, 500, 500}, {500, 500}, 500),
+    BossPotionDrops(6, ItemId::DijiFangyuYaoji, ItemId::ZhongjiFangyuYaoji, ItemId::GaojiFangyuYaoji,
+                    {500, 500, 500}, {500, 500}, 500),
+    BossPotionDrops(5, ItemId::DijiJingyanYaoji, ItemId::ZhongjiJingyanYaoji, ItemId::GaojiJingyanYaoji,
+                    {500, 500, 500}, {500, 500}, 500),
+    OnceDrop(SameItemDrop(ItemId::TiliYaoji, 150, 200, 250)),
+    OnceDrop(SameItemDrop(ItemId::ZhaojiaGuoshi, 0, 0, 2)),
+    OnceDrop(SameItemDrop(ItemId::NeiliGuoshi, 0, 0, 2)),
+    OnceDrop(SameItemDrop(ItemId::TizhiGuoshi, 0, 0, 2)),
+    OnceDrop(SameItemDrop(ItemId::DijiQianghuashi, 150, 100, 150)),
+    OnceDrop(SameItemDrop(ItemId::ZhongjiQianghuashi, 100, 150, 150)),
+    OnceDrop(SameItemDrop(ItemId::GaojiQianghuashi, 0, 0, 150)),
+    OnceDrop(SameItemDrop(ItemId::ZhongjiXingyunshi, 20, 30, 50)),
 }};
 
 }  // namespace mochuan

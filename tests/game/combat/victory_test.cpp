@@ -204,14 +204,14 @@ TEST_F(VictoryTest, StackableDropChances) {
     };
     for (const StackCase& c : cases) {
         const StackDrop& drop = kNormalStackDrops[c.row];
-        SCOPED_TRACE(std::string(drop.names[0]) + " at level " + std::to_string(c.level));
+        SCOPED_TRACE(std::string(ItemName(drop.items[0])) + " at level " + std::to_string(c.level));
         NewCharacter(1);
         s.fight.guaiwu[0].dengji = c.level;
-        const float before = CountOf(drop.names[0]);
+        const float before = CountOf(ItemName(drop.items[0]));
         ScriptedRandom& rng = Script({c.r});
         EXPECT_EQ(RollStackableDrop(game, drop), c.drops);
         EXPECT_EQ(rng.remaining(), 0u);
-        EXPECT_EQ(CountOf(drop.names[0]) - before, c.drops ? 1 : 0);
+        EXPECT_EQ(CountOf(ItemName(drop.items[0])) - before, c.drops ? 1 : 0);
     }
 }
 

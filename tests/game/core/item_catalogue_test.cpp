@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/item_catalogue.h"
+#include "core/items.h"
 #include "core/kinds.h"
 
 namespace mochuan {
@@ -37,8 +38,17 @@ TEST(BuildItemRecord, DescriptionsCarryRecipesAndNames) {
     EXPECT_EQ(
         BuildItemRecord("小麦").miaoshu,
         "制作：\n小麦+生姜+土豆=低级生命药剂\n小麦+桃子+哈密瓜=低级攻击药剂\n小麦+芒果+哈密瓜=中级攻击药剂");
+    // A plant lists its recipes by the potion they make, not in the order crafting tries them.
+    EXPECT_EQ(
+        BuildItemRecord("桃子").miaoshu,
+        "制作：\n桃子+苹果+西瓜=中级生命药剂\n小麦+桃子+哈密瓜=低级攻击药剂\n桃子+芒果+哈密瓜=高级攻击药剂");
+    // An ore lists its pairs by their materials; 蓝宝石 keeps its last character, the other ores do not.
+    EXPECT_EQ(BuildItemRecord("水银矿").miaoshu,
+              "制作50-69级装备：\n水银+黄晶+紫晶=武器\n水银+黄晶=项链\n水银+紫晶=戒指");
     EXPECT_EQ(BuildItemRecord("紫晶矿").miaoshu,
               "制作50-69级装备：\n水银+黄晶+紫晶=武器\n水银+紫晶=戒指\n黄晶+紫晶=手镯");
+    EXPECT_EQ(BuildItemRecord("琥珀矿").miaoshu,
+              "制作70-89级装备：\n翡翠+蓝宝石+琥珀=武器\n翡翠+琥珀=戒指\n蓝宝石+琥珀=手镯");
     EXPECT_EQ(BuildItemRecord("麒麟").miaoshu,
               "皮毛制作90级以上装备：\n羊驼+独角兽+麒麟=衣服\n羊驼+麒麟=护腿\n独角兽+麒麟=鞋子");
     EXPECT_EQ(BuildItemRecord("招架果实").miaoshu,
@@ -50,6 +60,22 @@ TEST(BuildItemRecord, DescriptionsCarryRecipesAndNames) {
         EXPECT_EQ(book.jiage, 1000);
         EXPECT_NE(book.miaoshu.find("“" + std::string(skill) + "”"), std::string::npos) << skill;
     }
+}
+
+// Every item is found by its name and only by it, so a record's stored name tells its item.
+TEST(BuildItemRecord, EveryItemIsFoundByItsName) {
+    for (size_t i = 0; i < kItemCount; ++i) {
+        const auto id = static_cast<ItemId>(i);
+        SCOPED_TRACE(std::string(ItemName(id)));
+        EXPECT_EQ(ItemIdOf(ItemName(id)), id);
+        const ItemRecord r = BuildItemRecord(id);
+        EXPECT_EQ(r, BuildItemRecord(ItemName(id)));
+        EXPECT_EQ(ItemIdOf(r), id);
+        EXPECT_FALSE(ItemPicture(id).empty());
+    }
+    EXPECT_EQ(BookSkill(SkillBookOf(11)), 11);
+    EXPECT_EQ(ItemName(SkillBookOf(11)), kSkillNames[11]);
+    EXPECT_EQ(ItemIdOf("屠龙刀"), std::nullopt);
 }
 
 TEST(BuildItemRecord, UnknownNameGivesOnlyTheName) {

@@ -22,7 +22,7 @@ struct EntryTwin {
     void (*count_down)(Game&);
     std::string (*caption)(const GameState&);
     TimerId battle, other_battle, countdown;
-    std::string_view ticket;
+    ItemId ticket;
     const char* idle_caption;
     const char* full_cooldown;
     const char *other_running, *no_ticket, *cooling, *running;
@@ -55,7 +55,7 @@ class EntryTest : public FightTest {
         SelectMap(game, 0);
     }
     // Takes every ticket of this kind out of the backpack.
-    void DropTickets(std::string_view ticket) {
+    void DropTickets(ItemId ticket) {
         while (auto slot = FindTicket(s, ticket)) ClearBackpackSlot(s, *slot);
     }
 };
