@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "controls/control_view.h"
+#include "core/part_fields.h"
 #include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
@@ -103,28 +104,8 @@ json StateToJson(const Game& game) {
     auto f = SingleForJson;
     const size_t open = static_cast<size_t>(s.inventory.beibao_last) + 1;
     json j;
-    j["gongfa"] = s.character.gongfa;
-    j["dengji"] = f(s.character.dengji);
-    j["jingyan_now"] = f(s.character.jingyan_now);
-    j["jingyan_max"] = f(s.character.jingyan_max);
-    j["shengming_now"] = f(s.character.shengming_now);
-    j["shengming_max"] = f(s.character.shengming_max);
-    j["tili_now"] = f(s.character.tili_now);
-    j["tili_max"] = f(s.character.tili_max);
-    j["shengwang"] = f(s.character.shengwang);
-    j["jinbi"] = f(s.character.jinbi);
-    j["yuanbao"] = f(s.character.yuanbao);
-    j["zhaojia"] = f(s.character.zhaojia);
-    j["neili"] = f(s.character.neili);
-    j["tizhi"] = f(s.character.tizhi);
-    j["minjie"] = f(s.character.minjie);
-    j["ronglianzhi"] = f(s.character.ronglianzhi);
-    j["stats"] = json{{"pugong", f(s.stats.pugong)},   {"waigong", f(s.stats.waigong)},
-                      {"neigong", f(s.stats.neigong)}, {"mingzhong", f(s.stats.mingzhong)},
-                      {"baoji", f(s.stats.baoji)},     {"baoshang", f(s.stats.baoshang)},
-                      {"pufang", f(s.stats.pufang)},   {"waifang", f(s.stats.waifang)},
-                      {"neifang", f(s.stats.neifang)}, {"shanbi", f(s.stats.shanbi)},
-                      {"kangbao", f(s.stats.kangbao)}, {"jianshang", f(s.stats.jianshang)}};
+    j.update(RecordJson(s.character, kCharacterFields));
+    j["stats"] = RecordJson(s.stats, kDerivedStatFields);
 
     j["beibao_last"] = s.inventory.beibao_last;
     j["beibao"] = Records(s.inventory.beibao, open);
@@ -207,15 +188,7 @@ json StateToJson(const Game& game) {
     for (size_t k = 1; k < s.achievements.chengjiu_lingqu.size(); ++k)
         lingqu.push_back(Plain(s.achievements.chengjiu_lingqu[k], 1));
     j["chengjiu_lingqu"] = lingqu;
-    j["shengli_cishu"] = f(s.achievements.shengli_cishu);
-    j["boss_cishu"] = f(s.achievements.boss_cishu);
-    j["fuben_cishu"] = f(s.achievements.fuben_cishu);
-    j["qianghua_chenggong_cishu"] = f(s.achievements.qianghua_chenggong_cishu);
-    j["qianghua_shibai_cishu"] = f(s.achievements.qianghua_shibai_cishu);
-    j["ronglian_cishu"] = f(s.achievements.ronglian_cishu);
-    j["zhizhuang_cishu"] = f(s.achievements.zhizhuang_cishu);
-    j["zhiyao_cishu"] = f(s.achievements.zhiyao_cishu);
-    j["shengwang_leiji"] = f(s.achievements.shengwang_leiji);
+    j.update(RecordJson(s.achievements, kAchievementCountFields));
 
     j["game_started"] = s.session.game_started;
     j["filler"] = Singles(s.filler);

@@ -4,16 +4,11 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/part_fields.h"
 #include "core/record_fields.h"
 
 namespace mochuan {
 namespace {
-
-// The twelve derived statistics, in the order of the formula table and of `StatBonus`.
-float DerivedStats::*const kStateFields[kStatCount] = {
-    &DerivedStats::pugong,  &DerivedStats::waigong,  &DerivedStats::neigong, &DerivedStats::mingzhong,
-    &DerivedStats::baoji,   &DerivedStats::baoshang, &DerivedStats::pufang,  &DerivedStats::waifang,
-    &DerivedStats::neifang, &DerivedStats::shanbi,   &DerivedStats::kangbao, &DerivedStats::jianshang};
 
 // base + z·招架 + n·内力 + t·体质 + m·敏捷; zero terms add nothing, so the order of the sums is the game's.
 struct Formula {
@@ -106,7 +101,7 @@ void RecomputeStats(GameState& s) {
         if (f.t != 0) v += f.t * t;
         if (f.m != 0) v += f.m * m;
         v += static_cast<double>(equip[k]);
-        s.stats.*kStateFields[k] = static_cast<float>(v);
+        s.stats.*kDerivedStatFields[k].single() = static_cast<float>(v);
     }
     s.touch(dirty::kStats);
 }
