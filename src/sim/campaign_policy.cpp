@@ -194,7 +194,7 @@ struct PolicyRules {
             for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
         };
         for (const PotionRecipe& recipe : PotionRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
+            if (CountEmptySlots(s.inventory) < 4 || !PutInputs(game, recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.workbench.zhiyao_count) most = std::min(most, c);
             (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
@@ -204,8 +204,9 @@ struct PolicyRules {
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, Materials(recipe))) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && EmptySlots(s) > 3; ++n) {
+            if (CountEmptySlots(s.inventory) < 4 || !PutInputs(game, Materials(recipe))) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && CountEmptySlots(s.inventory) > 3;
+                 ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
@@ -229,7 +230,7 @@ struct PolicyRules {
             }
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
-        if (s.character.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
+        if (s.character.ronglianzhi >= kExchangePoints && CountEmptySlots(s.inventory) > 0) {
             (void)ClickControl(game, "Cmd_ronglian");
             (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
@@ -257,7 +258,7 @@ struct PolicyRules {
             if (!FindInBackpack(s, stone) && s.character.shengwang >= price * 20)
                 Buy(game, Shop::Shengwang, icon, 10);
         }
-        if (!s.workbench.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
+        if (!s.workbench.qianghua_zhuangbei.empty() || CountEmptySlots(s.inventory) < 2) return;
         if (s.workbench.xingyunshi.empty()) {
             for (ItemId lucky :
                  {ItemId::GaojiXingyunshi, ItemId::ZhongjiXingyunshi, ItemId::DijiXingyunshi}) {
@@ -271,14 +272,14 @@ struct PolicyRules {
             const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
             if (!FindInBackpack(s, *StoneForStars(worn.qianghua))) continue;
-            const int free = *FindEmptySlot(s);
+            const int free = *FindEmptySlot(s.inventory);
             (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
             for (int n = 0; n < 30 && s.workbench.qianghua_zhuangbei.qianghua < 9; ++n) {
                 if (!FindInBackpack(s, *StoneForStars(s.workbench.qianghua_zhuangbei.qianghua))) break;
                 (void)ClickControl(game, "Command2", 1);
             }
-            const int back = *FindEmptySlot(s);
+            const int back = *FindEmptySlot(s.inventory);
             (void)SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
             MenuAction(game, back, "Cmd_zhuangbei");
             return;  // one piece a step: the others wait for the next
@@ -314,7 +315,8 @@ struct PolicyRules {
                 continue;
             }
             if (first.zhuangtai != 0) {
-                if (EmptySlots(s) >= 4) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (CountEmptySlots(s.inventory) >= 4)
+                    (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.character.tili_now >= 1) {
                 (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }
@@ -346,10 +348,10 @@ struct PolicyRules {
         m.boss_map = -1;
         const int frontier = FrontierMap(s);
         if (!s.fight.boss_ready || frontier >= kMapCount - 1) return;
-        if (!FindTicket(s, kBossTicket)) {
+        if (!FindItem(s.inventory, kBossTicket)) {
             if (s.character.yuanbao < 1000) return;
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);
-            if (!FindTicket(s, kBossTicket)) return;
+            if (!FindItem(s.inventory, kBossTicket)) return;
         }
         ChallengePotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
         const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
@@ -368,7 +370,7 @@ struct PolicyRules {
 
     static void EnterADungeon(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
-        if (SpecialFight(game) || !s.fight.fuben_ready || !FindTicket(s, kDungeonTicket)) return;
+        if (SpecialFight(game) || !s.fight.fuben_ready || !FindItem(s.inventory, kDungeonTicket)) return;
         ChallengePotionBoxes(game, true);
         const int frontier = FrontierMap(s);
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {

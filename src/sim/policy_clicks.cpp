@@ -20,13 +20,6 @@ std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
     return std::nullopt;
 }
 
-int EmptySlots(const GameState& s) {
-    int n = 0;
-    for (int i = 0; i <= s.inventory.beibao_last; ++i)
-        n += s.inventory.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
-    return n;
-}
-
 void Buy(Game& game, Shop shop, int icon, int count) {
     const ShopInfo& info = ShopOf(shop);
     (void)SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));

@@ -30,9 +30,6 @@ inline std::optional<int> FindInBackpack(const GameState& s, ItemId item) {
     return FindInBackpack(s, ItemName(item));
 }
 
-/// The empty slots among the open ones.
-int EmptySlots(const GameState& s);
-
 /// Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
 void Buy(Game& game, Shop shop, int icon, int count);
 

@@ -7,6 +7,7 @@
 
 #include "helpers/equipment.h"
 #include "idle/entry_actions.h"
+#include "inventory/backpack.h"
 #include "main_window.h"
 #include "map_page.h"
 #include "window_fixture.h"
@@ -31,7 +32,7 @@ void MapPageTest::bossButtonShowsItsCountdown() {
     QCOMPARE(page->dungeonButton(), g.window->findChild<QPushButton*>(U("Cmd_jinrufuben")));
     QCOMPARE(page->bossButton()->text(), U("挑战BOSS"));
     QCOMPARE(page->dungeonButton()->text(), U("进入副本"));
-    QVERIFY(FindTicket(g.game.state, kBossTicket).has_value());
+    QVERIFY(FindItem(g.game.state.inventory, kBossTicket).has_value());
 
     QTest::mouseClick(page->mapButton(0), Qt::LeftButton);
     QTest::mouseClick(page->bossButton(), Qt::LeftButton);

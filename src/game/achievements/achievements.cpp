@@ -127,7 +127,7 @@ bool Pay(GameState& s, size_t k, int t) {
         return true;
     }
     const ItemReward reward = ItemsOf(s, k, t);
-    const auto slot = FindEmptySlot(s);
+    const auto slot = FindEmptySlot(s.inventory);
     if (!slot) {
         ShowMessage(s, "背包已满！");
         return false;

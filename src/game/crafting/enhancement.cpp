@@ -76,13 +76,6 @@ double LuckyBonus(const GameState& s) {
     return 0;
 }
 
-std::optional<int> FindStone(const GameState& s, ItemId stone) {
-    for (int i = 0; i <= s.inventory.beibao_last; ++i) {
-        if (IsItem(s.inventory.beibao[static_cast<size_t>(i)], stone)) return i;
-    }
-    return std::nullopt;
-}
-
 // Multiplies (grow) or divides the main stats of the piece's kind once; computed in double, kept as Single.
 void Grow(ItemRecord& piece, bool grow) {
     for (const Growth& g : kGrowth) {
@@ -134,7 +127,7 @@ void TryEnhance(Game& game, ItemId stone) {
     GameState& s = game.state;
     ItemRecord& piece = s.workbench.qianghua_zhuangbei;
     const double bonus = LuckyBonus(s);
-    const auto slot = FindStone(s, stone);
+    const auto slot = FindItem(s.inventory, stone);
     if (!slot) {
         ShowMessage(s, "背包中缺少" + std::string(ItemName(stone)));
         return;

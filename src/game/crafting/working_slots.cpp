@@ -80,7 +80,7 @@ void TakeBackEnhanceItem(GameState& s) {
 
 void TakeBackLuckyStones(GameState& s) {
     if (s.workbench.xingyunshi.empty()) return;
-    const auto j = FindEmptySlot(s);
+    const auto j = FindEmptySlot(s.inventory);
     if (!j) {
         ShowMessage(s, kBackpackFull);
         return;

@@ -31,8 +31,8 @@ std::unique_ptr<Game> FightingCopy(const Game& game, uint64_t seed) {
 
 // The ticket the challenge spends, where the copy has none: in the first empty slot, else in the last one.
 void GiveTicket(GameState& s, ItemId ticket) {
-    if (FindTicket(s, ticket)) return;
-    const int slot = FindEmptySlot(s).value_or(s.inventory.beibao_last);
+    if (FindItem(s.inventory, ticket)) return;
+    const int slot = FindEmptySlot(s.inventory).value_or(s.inventory.beibao_last);
     s.inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ticket);
     s.inventory.beibao_count[static_cast<size_t>(slot)] = 1;
 }

@@ -72,7 +72,7 @@ bool Enter(Game& game, const EntryMode& mode) {
         ShowMessage(s, std::string(mode.other_running));
         return false;
     }
-    const std::optional<int> ticket = FindTicket(s, mode.ticket);
+    const std::optional<int> ticket = FindItem(s.inventory, mode.ticket);
     if (!ticket) {
         ShowMessage(s, "缺少“" + std::string(ItemName(mode.ticket)) + "”！");
         return false;
@@ -159,13 +159,6 @@ std::string DungeonButtonCaption(const GameState& s) {
 
 std::string BossButtonCaption(const GameState& s) {
     return ButtonCaption(s, kBoss);
-}
-
-std::optional<int> FindTicket(const GameState& s, ItemId ticket) {
-    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (IsItem(s.inventory.beibao[static_cast<size_t>(j)], ticket)) return j;
-    }
-    return std::nullopt;
 }
 
 void RestartCooldownCountdowns(Game& game) {

@@ -39,9 +39,6 @@ std::string DungeonButtonCaption(const GameState& s);
 /// The caption of `Cmd_tiaozhanBoss`: "挑战BOSS" when ready, else the time left as hh:mm:ss.
 std::string BossButtonCaption(const GameState& s);
 
-/// The first backpack slot 0..`beibao_last` holding an item named `ticket`.
-std::optional<int> FindTicket(const GameState& s, ItemId ticket);
-
 /// After a load: each cooldown part is brought into 0..59 (a damaged or edited save must not count down
 /// for ever); the dungeon countdown `Tim_fuben` runs again when the dungeon clock's parts sum above 1 (one
 /// second in all does not restart it), the boss countdown `Tim_Boss` when the boss clock's sum above 0; a

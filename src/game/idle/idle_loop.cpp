@@ -190,7 +190,7 @@ void IdlePotionAndChallengeTick(Game& game) {
     const IdleSettings& g = s.screen.guaji_shezhi;
     const double boss_fee = static_cast<double>(s.character.dengji) * 10000;
     if (g.boss && static_cast<double>(s.character.jinbi) >= boss_fee && s.fight.boss_ready &&
-        FindTicket(s, kBossTicket) && !SpecialFightRunning(game) &&
+        FindItem(s.inventory, kBossTicket) && !SpecialFightRunning(game) &&
         !HeldBackByWinChance(game, Challenge::Boss)) {
         if (ChallengeBoss(game)) {
             s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - boss_fee);
@@ -199,7 +199,7 @@ void IdlePotionAndChallengeTick(Game& game) {
     }
     const double dungeon_fee = static_cast<double>(s.character.dengji) * 5000;
     if (g.fuben && static_cast<double>(s.character.jinbi) >= dungeon_fee && s.fight.fuben_ready &&
-        FindTicket(s, kDungeonTicket) && !SpecialFightRunning(game) &&
+        FindItem(s.inventory, kDungeonTicket) && !SpecialFightRunning(game) &&
         !HeldBackByWinChance(game, Challenge::Dungeon)) {
         if (EnterDungeon(game)) {
             s.character.jinbi = static_cast<float>(static_cast<double>(s.character.jinbi) - dungeon_fee);

@@ -45,26 +45,39 @@ void ClearSwapItem(GameState& s) {
     s.screen.swap_item = ItemRecord{};
 }
 
-std::optional<int> FindStack(const GameState& s, std::string_view mingzi) {
-    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (!s.inventory.beibao[At(j)].empty() && s.inventory.beibao[At(j)].mingzi == mingzi &&
-            s.inventory.beibao_count[At(j)] < kStackLimit)
+std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi) {
+    for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
+        if (!inv.beibao[At(j)].empty() && inv.beibao[At(j)].mingzi == mingzi &&
+            inv.beibao_count[At(j)] < kStackLimit)
             return j;
     }
     return std::nullopt;
 }
 
-std::optional<int> FindEmptySlot(const GameState& s) {
-    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (s.inventory.beibao[At(j)].empty()) return j;
+std::optional<int> FindItem(const Inventory& inv, ItemId item) {
+    for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
+        if (IsItem(inv.beibao[At(j)], item)) return j;
     }
     return std::nullopt;
 }
 
+std::optional<int> FindEmptySlot(const Inventory& inv) {
+    for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
+        if (inv.beibao[At(j)].empty()) return j;
+    }
+    return std::nullopt;
+}
+
+int CountEmptySlots(const Inventory& inv) {
+    int n = 0;
+    for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) n += inv.beibao[At(j)].empty() ? 1 : 0;
+    return n;
+}
+
 bool PlaceUnit(GameState& s, const ItemRecord& record) {
-    if (auto j = FindStack(s, record.mingzi)) {
+    if (auto j = FindStack(s.inventory, record.mingzi)) {
         s.inventory.beibao_count[At(*j)] += 1.0f;
-    } else if (auto e = FindEmptySlot(s)) {
+    } else if (auto e = FindEmptySlot(s.inventory)) {
         s.inventory.beibao[At(*e)] = record;
         s.inventory.beibao_count[At(*e)] += 1.0f;  // from the cleared value: 1.0000101
     } else {
@@ -75,7 +88,7 @@ bool PlaceUnit(GameState& s, const ItemRecord& record) {
 }
 
 bool PlaceEquipment(GameState& s, const ItemRecord& record) {
-    auto e = FindEmptySlot(s);
+    auto e = FindEmptySlot(s.inventory);
     if (!e) return false;
     s.inventory.beibao[At(*e)] = record;
     s.inventory.beibao_count[At(*e)] = 1.0f;

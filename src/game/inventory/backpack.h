@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_state.h"
+#include "core/items.h"
 
 namespace mochuan {
 
@@ -25,9 +26,13 @@ void ClearIdlePotionSlot(GameState& s, int k);
 void ClearSwapItem(GameState& s);
 
 /// The lowest open slot holding `mingzi` with room left (count below 99999).
-std::optional<int> FindStack(const GameState& s, std::string_view mingzi);
+std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi);
+/// The lowest open slot holding `item`.
+std::optional<int> FindItem(const Inventory& inv, ItemId item);
 /// The lowest open empty slot.
-std::optional<int> FindEmptySlot(const GameState& s);
+std::optional<int> FindEmptySlot(const Inventory& inv);
+/// How many open slots are empty.
+int CountEmptySlots(const Inventory& inv);
 /// Adds one unit of a stackable item; false when the backpack is full and the unit is lost.
 bool PlaceUnit(GameState& s, const ItemRecord& record);
 /// Puts a piece of equipment into the first empty slot; false when the backpack is full.

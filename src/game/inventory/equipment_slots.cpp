@@ -52,7 +52,7 @@ void TakeOffEquipment(GameState& s, int slot) {
     if (slot < 0 || slot >= kEquipSlots) return;
     const auto w = static_cast<size_t>(slot);
     if (s.inventory.zhuangbei[w].empty()) return;
-    const auto i = FindEmptySlot(s);
+    const auto i = FindEmptySlot(s.inventory);
     if (!i) {
         ShowMessage(s, "背包已满，请清理背包");
         return;

@@ -120,13 +120,6 @@ int Draw(Game& game, int k) {
     return static_cast<int>(std::floor(game.rng().next() * k));
 }
 
-int FreeSlots(const GameState& s) {
-    int free = 0;
-    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j)
-        free += s.inventory.beibao[At(j)].empty() ? 1 : 0;
-    return free;
-}
-
 // The mine's stones go in together: onto a stack that stays below 100000 with them, else a new stack.
 void PlaceStones(GameState& s, ItemId stone, int n) {
     for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
@@ -137,7 +130,7 @@ void PlaceStones(GameState& s, ItemId stone, int n) {
             return;
         }
     }
-    if (const std::optional<int> e = FindEmptySlot(s)) {
+    if (const std::optional<int> e = FindEmptySlot(s.inventory)) {
         s.inventory.beibao[At(*e)] = BuildItemRecord(stone);
         s.inventory.beibao_count[At(*e)] = static_cast<float>(n);
         s.touch(dirty::kBackpack);
@@ -167,7 +160,7 @@ void AddBonus(Game& game, const ProducerRow& row, int i) {
 
 void Harvest(Game& game, const ProducerRow& row, int i, Plot& plot) {
     GameState& s = game.state;
-    if (FreeSlots(s) < kFreeSlotsForHarvest) {
+    if (CountEmptySlots(s.inventory) < kFreeSlotsForHarvest) {
         ShowMessage(s, "请保证背包有4个空格！");
         return;
     }

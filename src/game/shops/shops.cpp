@@ -64,13 +64,6 @@ constexpr std::array<ShopInfo, kShopCount> kShops = {{
 // A purchase opens new slots and never joins an existing stack; past the stack limit it takes more slots.
 constexpr double kSlotLimit = kStackLimit;
 
-int EmptySlotCount(const GameState& s) {
-    int n = 0;
-    for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j)
-        n += s.inventory.beibao[static_cast<size_t>(j)].empty();
-    return n;
-}
-
 // The text an icon's click shows, as "体力药剂，使用后增加人物4点体力。售价4声望。": the shop's page is
 // named after its currency.
 std::string ShopText(const ShopInfo& shop, const ShopWare& ware) {
@@ -121,13 +114,13 @@ void ShopIconClicked(GameState& s, Shop shop, int k, bool right_button) {
         return;
     }
     // All or nothing: every stack of the purchase needs its own empty slot before anything is spent.
-    if (std::ceil(q / kSlotLimit) > EmptySlotCount(s)) {
+    if (std::ceil(q / kSlotLimit) > CountEmptySlots(s.inventory)) {
         ShowMessage(s, "背包已满！");
         return;
     }
     currency = static_cast<float>(static_cast<double>(currency) - cost);
     for (double left = q; left > 0; left -= kSlotLimit) {
-        const int slot = *FindEmptySlot(s);
+        const int slot = *FindEmptySlot(s.inventory);
         s.inventory.beibao[static_cast<size_t>(slot)] = BuildItemRecord(ware.mingzi);
         s.inventory.beibao_count[static_cast<size_t>(slot)] =
             static_cast<float>(std::min(left, kSlotLimit) + 0.00000101);

@@ -103,8 +103,10 @@ TEST_F(SpecialFightTest, TwentyWaveDungeonWithADefeatAtWaveSeven) {
     EXPECT_NEAR(s.achievements.shengwang_leiji, 19 * 11, 1e-3);
     EXPECT_EQ(s.session.tally.stackables, kDungeonListDraws)
         << "band 1 drops every item of the list at draw 0";
-    EXPECT_EQ(std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s, "低级生命药剂"))]), 51);
-    EXPECT_TRUE(FindStack(s, "怒发冲冠"));
+    EXPECT_EQ(
+        std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s.inventory, "低级生命药剂"))]),
+        51);
+    EXPECT_TRUE(FindStack(s.inventory, "怒发冲冠"));
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_fuben));
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
     EXPECT_TRUE(s.fight.guaji_zhong);
@@ -131,8 +133,10 @@ TEST_F(SpecialFightTest, BossVictoryOpensTheNextMapAndEndsInNormalIdling) {
     // Band 1: the low potion of each group in every one of its 6, 6, 6 and 5 rounds, 体力药剂, 低级强化石,
     // 中级强化石 and 中级幸运石.
     EXPECT_EQ(s.session.tally.stackables, 27u);
-    EXPECT_EQ(std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s, "低级经验药剂"))]), 5);
-    EXPECT_FALSE(FindStack(s, "中级生命药剂"));
+    EXPECT_EQ(
+        std::floor(s.inventory.beibao_count[static_cast<size_t>(*FindStack(s.inventory, "低级经验药剂"))]),
+        5);
+    EXPECT_FALSE(FindStack(s.inventory, "中级生命药剂"));
     EXPECT_EQ(s.session.tally.equipment[static_cast<size_t>(Quality::Shenhua)], 1u);
 
     EXPECT_TRUE(s.world.ditu_jiesuo[1]);

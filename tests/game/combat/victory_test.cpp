@@ -226,7 +226,7 @@ TEST_F(VictoryTest, FullBackpackLosesTheDropWithOneLine) {
     Script({0.0});
     EXPECT_FALSE(RollStackableDrop(game, kNormalStackDrops[0]));
     EXPECT_EQ(Lines(), std::vector<std::string>{"【系统】:你的背包满了，请清理！ "});
-    EXPECT_FALSE(FindStack(s, "低级生命药剂"));
+    EXPECT_FALSE(FindStack(s.inventory, "低级生命药剂"));
     EXPECT_TRUE(s.inventory.beibao[60].empty());  // locked slots take nothing
 
     s.inventory.beibao[20] = BuildItemRecord("低级生命药剂");
@@ -375,10 +375,10 @@ TEST_F(VictoryTest, EquipmentChanceIsFiftyFivePercent) {
     std::vector<double> draws(5, 0.99);
     draws.insert(draws.end(), {0.2, 0.551});  // one piece would be made, but 55.1 is not below 55
     ScriptedRandom& rng = Script(draws);
-    const int empty_before = *FindEmptySlot(s);
+    const int empty_before = *FindEmptySlot(s.inventory);
     ResolveVictory(game);
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(*FindEmptySlot(s), empty_before);
+    EXPECT_EQ(*FindEmptySlot(s.inventory), empty_before);
 }
 
 TEST_F(VictoryTest, EquipmentLostToAFullBackpackIsLogged) {

@@ -56,7 +56,7 @@ class EntryTest : public FightTest {
     }
     // Takes every ticket of this kind out of the backpack.
     void DropTickets(ItemId ticket) {
-        while (auto slot = FindTicket(s, ticket)) ClearBackpackSlot(s, *slot);
+        while (auto slot = FindItem(s.inventory, ticket)) ClearBackpackSlot(s, *slot);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(EntryTest, EntrySpendsATicketStartsTheCooldownAndTheFight) {
         ASSERT_TRUE(twin.enter(game));
         EXPECT_TRUE(s.inventory.beibao[5].empty());
         EXPECT_EQ(s.inventory.beibao_count[5], kClearedBackpackCount);
-        EXPECT_EQ(FindTicket(s, twin.ticket), 9);
+        EXPECT_EQ(FindItem(s.inventory, twin.ticket), 9);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(EntryTest, OutOfRangeClockPartsAreClampedWhenLoadedOrUsed) {
 // ticket and the fee on it, heal and restart it mid-way.
 TEST_F(EntryTest, ARunningDungeonIsNotEnteredAgainAfterItsCooldown) {
     ASSERT_TRUE(EnterDungeon(game));
-    const float tickets = s.inventory.beibao_count[*FindTicket(s, kDungeonTicket)];
+    const float tickets = s.inventory.beibao_count[*FindItem(s.inventory, kDungeonTicket)];
     s.fight.fuben_boshu = 12;
     s.character.shengming_now = 30;
     for (int t = 0; t <= 600; ++t) DungeonCountdownTick(game);
@@ -215,7 +215,7 @@ TEST_F(EntryTest, ARunningDungeonIsNotEnteredAgainAfterItsCooldown) {
 
     EXPECT_FALSE(EnterDungeon(game));
     EXPECT_EQ(s.screen.dialog.text, "正在进行副本战斗！");
-    EXPECT_EQ(s.inventory.beibao_count[*FindTicket(s, kDungeonTicket)], tickets);
+    EXPECT_EQ(s.inventory.beibao_count[*FindItem(s.inventory, kDungeonTicket)], tickets);
     EXPECT_EQ(s.fight.fuben_boshu, 12);
     EXPECT_EQ(s.character.shengming_now, 30);
     EXPECT_EQ(DungeonButtonCaption(s), "进入副本");

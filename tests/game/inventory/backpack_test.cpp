@@ -68,8 +68,8 @@ TEST(Backpack, LockedSlotsAreNeverSearched) {
     GameState s = OpenBackpack();
     for (int i = 0; i <= 59; ++i) s.inventory.beibao[static_cast<size_t>(i)] = Sword();
     s.inventory.beibao[70] = BuildItemRecord("小麦");  // beyond beibao_last: locked
-    EXPECT_FALSE(FindEmptySlot(s));
-    EXPECT_FALSE(FindStack(s, "小麦"));
+    EXPECT_FALSE(FindEmptySlot(s.inventory));
+    EXPECT_FALSE(FindStack(s.inventory, "小麦"));
     EXPECT_FALSE(PlaceUnit(s, BuildItemRecord("小麦")));
     EXPECT_FALSE(PlaceEquipment(s, Sword()));
 }
