@@ -107,8 +107,6 @@ struct OfflineOptions {
 struct WinChanceFloor {
     bool enabled = false;  // Chk_shenglv "胜率低于"
     int percent = 60;      // Txt_shenglv, 1..99, then "%时不自动挑战"
-    // Not kept: the chance last told in the battle log as too low, boss then dungeon; -1 for none.
-    std::array<int, 2> told{-1, -1};
 };
 
 /// The offline play that a start may play: what the side record of the save loaded at the start says of the
@@ -341,6 +339,8 @@ struct Session {
     std::vector<ItemRecord> yuanbao_shangdian;
     FightTally tally{};
     OfflineDue offline_due{};
+    // The win chance last told in the battle log as below the floor, boss then dungeon; -1 for none.
+    std::array<int, 2> shenglv_told{-1, -1};
 };
 
 /// Every variable of the game: the saved parts, and beside them the parts of this run that are never saved.

@@ -16,7 +16,7 @@ int ChancePercent(double chance) {
 void ToggleWinChanceFloor(GameState& s) {
     WinChanceFloor& f = s.shenglv_xiaxian;
     f.enabled = !f.enabled;
-    f.told = {-1, -1};
+    s.session.shenglv_told = {-1, -1};
     s.touch(dirty::kIdleSettings);
 }
 
@@ -24,7 +24,7 @@ void TypeWinChanceFloor(GameState& s, std::string_view text) {
     WinChanceFloor& f = s.shenglv_xiaxian;
     if (const auto percent = WholeNumberIn(text, 1, 99); percent && text.size() <= 2) {
         f.percent = *percent;
-        f.told = {-1, -1};
+        s.session.shenglv_told = {-1, -1};
     }
     s.touch(dirty::kIdleSettings);
 }
@@ -34,7 +34,7 @@ bool HeldBackByWinChance(Game& game, Challenge kind) {
     WinChanceFloor& f = s.shenglv_xiaxian;
     if (!f.enabled || !game.win_chance) return false;
     const std::optional<double> chance = game.win_chance(game, kind);
-    int& told = f.told[kind == Challenge::Boss ? 0 : 1];
+    int& told = s.session.shenglv_told[kind == Challenge::Boss ? 0 : 1];
     const int percent = chance ? ChancePercent(*chance) : 100;
     if (percent >= f.percent) {
         told = -1;
