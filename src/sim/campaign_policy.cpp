@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -173,8 +174,10 @@ struct PolicyRules {
                 break;
             }
         }
-        // Potions that dropped go onto the slot that holds their kind.
+        // Potions that dropped go onto the slot that holds their kind. A slot without a name matches none: a
+        // filled potion slot holds a named potion.
         for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            if (Name(s, i).empty()) continue;
             for (size_t a = 0; a < kIdlePotionSlots; ++a) {
                 if (!s.inventory.guajiyao[a].empty() && s.inventory.guajiyao_count[a] >= 1 &&
                     Name(s, i) == s.inventory.guajiyao[a].mingzi)
@@ -267,10 +270,17 @@ struct PolicyRules {
                 }
             }
         }
+        // Nothing moves until a piece is chosen: whether a stone is at hand is looked up once a kind.
+        std::map<ItemId, bool> at_hand;
+        auto stone_at_hand = [&](ItemId stone) {
+            const auto [it, added] = at_hand.try_emplace(stone, false);
+            if (added) it->second = FindInBackpack(s, stone).has_value();
+            return it->second;
+        };
         for (int w = 0; w < kSavedEquipSlots; ++w) {
             const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
-            if (!FindInBackpack(s, *StoneForStars(worn.qianghua))) continue;
+            if (!stone_at_hand(*StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s);
             (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
