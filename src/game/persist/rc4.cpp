@@ -48,7 +48,9 @@ void Rc4ApplyFromStart(std::span<uint8_t> data, std::span<const uint8_t> key) {
         kept.stream.resize(data.size(), 0);
         kept.cipher->Apply(std::span(kept.stream).subspan(had));
     }
-    for (size_t k = 0; k < data.size(); ++k) data[k] ^= kept.stream[k];
+    uint8_t* __restrict out = data.data();
+    const uint8_t* __restrict stream = kept.stream.data();
+    for (size_t k = 0; k < data.size(); ++k) out[k] ^= stream[k];
 }
 
 }  // namespace mochuan
