@@ -196,8 +196,15 @@ struct PolicyRules {
         auto give_back = [&game](std::string_view inputs) {
             for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
         };
+        // Most recipes find their materials missing, and nothing moves until one finds them all.
+        BackpackGlance glance(s);
+        auto inputs_put = [&](std::span<const ItemId> items) {
+            if (glance.EmptySlots() < 4 || !glance.HasStacks(items)) return false;
+            glance.Moved();
+            return PutInputs(game, items);
+        };
         for (const PotionRecipe& recipe : PotionRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, recipe.plants)) continue;
+            if (!inputs_put(recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.workbench.zhiyao_count) most = std::min(most, c);
             (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
@@ -207,8 +214,8 @@ struct PolicyRules {
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
-            if (EmptySlots(s) < 4 || !PutInputs(game, Materials(recipe))) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && EmptySlots(s) > 3; ++n) {
+            if (!inputs_put(Materials(recipe))) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && HasEmptySlots(s, 4); ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
@@ -232,7 +239,7 @@ struct PolicyRules {
             }
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
-        if (s.character.ronglianzhi >= kExchangePoints && EmptySlots(s) > 0) {
+        if (s.character.ronglianzhi >= kExchangePoints && HasEmptySlots(s, 1)) {
             (void)ClickControl(game, "Cmd_ronglian");
             (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
@@ -260,7 +267,7 @@ struct PolicyRules {
             if (!FindInBackpack(s, stone) && s.character.shengwang >= price * 20)
                 Buy(game, Shop::Shengwang, icon, 10);
         }
-        if (!s.workbench.qianghua_zhuangbei.empty() || EmptySlots(s) < 2) return;
+        if (!s.workbench.qianghua_zhuangbei.empty() || !HasEmptySlots(s, 2)) return;
         if (s.workbench.xingyunshi.empty()) {
             for (ItemId lucky :
                  {ItemId::GaojiXingyunshi, ItemId::ZhongjiXingyunshi, ItemId::DijiXingyunshi}) {
@@ -324,7 +331,7 @@ struct PolicyRules {
                 continue;
             }
             if (first.zhuangtai != 0) {
-                if (EmptySlots(s) >= 4) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (HasEmptySlots(s, 4)) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.character.tili_now >= 1) {
                 (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }

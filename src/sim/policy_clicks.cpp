@@ -27,6 +27,13 @@ int EmptySlots(const GameState& s) {
     return n;
 }
 
+bool HasEmptySlots(const GameState& s, int n) {
+    int found = 0;
+    for (int i = 0; i <= s.inventory.beibao_last && found < n; ++i)
+        found += s.inventory.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
+    return found >= n;
+}
+
 void Buy(Game& game, Shop shop, int icon, int count) {
     const ShopInfo& info = ShopOf(shop);
     (void)SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
@@ -57,6 +64,25 @@ bool PutInputs(Game& game, std::span<const ItemId> items) {
     }
     for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
     return true;
+}
+
+int BackpackGlance::EmptySlots() {
+    if (empty_ < 0) empty_ = sim::EmptySlots(s_);
+    return empty_;
+}
+
+bool BackpackGlance::HasStacks(std::span<const ItemId> items) {
+    for (ItemId id : items) {
+        int8_t& known = stacked_[static_cast<size_t>(id)];
+        if (known == 0) known = FirstStack(s_, ItemName(id)) ? 1 : -1;
+        if (known < 0) return false;
+    }
+    return true;
+}
+
+void BackpackGlance::Moved() {
+    empty_ = -1;
+    stacked_.fill(0);
 }
 
 void ChallengePotionBoxes(Game& game, bool challenge) {
