@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <set>
 
 #include "achievements/achievements.h"
 #include "controls/control_table.h"
@@ -52,25 +51,25 @@ bool MySkill(const GameState& s, int k) {
     return s.skills.jineng[static_cast<size_t>(k)].gongfa == s.character.gongfa;
 }
 
-// The plants, ores and animals that some recipe takes.
-bool RecipeMaterial(ItemId id) {
-    static const std::set<ItemId> materials = [] {
-        std::set<ItemId> m;
-        for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
-        for (const EquipRecipe& r : EquipRecipes()) m.insert(Materials(r).begin(), Materials(r).end());
-        return m;
-    }();
-    return materials.contains(id);
-}
-
-// Tickets, enhancement and lucky stones, stamina potions and crafting materials stay in the backpack.
+// Tickets, enhancement and lucky stones, stamina potions and the plants, ores and animals that some recipe
+// takes stay in the backpack. Every step asks of every stack: the answer is kept by item.
 bool KeptStackable(const ItemRecord& item) {
-    using enum ItemId;
-    constexpr std::array kKept = {FubenTiaozhanjuan,  BossTiaozhanjuan, DijiQianghuashi,
-                                  ZhongjiQianghuashi, GaojiQianghuashi, TiliYaoji};
+    static const std::array<bool, kItemCount> kept = [] {
+        using enum ItemId;
+        std::array<bool, kItemCount> k{};
+        for (ItemId id : {FubenTiaozhanjuan, BossTiaozhanjuan, DijiQianghuashi, ZhongjiQianghuashi,
+                          GaojiQianghuashi, TiliYaoji})
+            k[static_cast<size_t>(id)] = true;
+        for (size_t i = 0; i < kItemCount; ++i)
+            k[i] = k[i] || Item(static_cast<ItemId>(i)).role == ItemRole::LuckyStone;
+        for (const PotionRecipe& r : PotionRecipes())
+            for (ItemId id : r.plants) k[static_cast<size_t>(id)] = true;
+        for (const EquipRecipe& r : EquipRecipes())
+            for (ItemId id : Materials(r)) k[static_cast<size_t>(id)] = true;
+        return k;
+    }();
     const auto id = ItemIdOf(item);
-    return id && (std::find(kKept.begin(), kKept.end(), *id) != kKept.end() ||
-                  Item(*id).role == ItemRole::LuckyStone || RecipeMaterial(*id));
+    return id && kept[static_cast<size_t>(*id)];
 }
 
 }  // namespace
@@ -110,13 +109,13 @@ struct PolicyRules {
         GameState& s = game.state;
         for (int i = 0; i <= s.inventory.beibao_last; ++i) {
             if (s.inventory.beibao[static_cast<size_t>(i)].empty()) continue;
-            const std::string name(Name(s, i));
-            const auto skill = SkillIndex(name);
+            const auto skill = SkillIndex(Name(s, i));
             const bool book =
                 skill && MySkill(s, *skill) && s.skills.jineng[static_cast<size_t>(*skill)].dengji < 10;
             const ItemRole role = RoleOf(s.inventory.beibao[static_cast<size_t>(i)]);
             const bool eaten = role == ItemRole::Fruit || role == ItemRole::GoldJar;
             if (!book && !eaten) continue;
+            const std::string name(Name(s, i));  // the slot's item changes as it is used
             for (int n = 0; n < kMostClicks && Name(s, i) == name; ++n) {
                 if (skill && s.skills.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
                 MenuAction(game, i, "Cmd_shiyong");
