@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
-#include <set>
 
 #include "achievements/achievements.h"
 #include "controls/control_table.h"
@@ -51,25 +51,25 @@ bool MySkill(const GameState& s, int k) {
     return s.skills.jineng[static_cast<size_t>(k)].gongfa == s.character.gongfa;
 }
 
-// The plants, ores and animals that some recipe takes.
-bool RecipeMaterial(ItemId id) {
-    static const std::set<ItemId> materials = [] {
-        std::set<ItemId> m;
-        for (const PotionRecipe& r : PotionRecipes()) m.insert(r.plants.begin(), r.plants.end());
-        for (const EquipRecipe& r : EquipRecipes()) m.insert(Materials(r).begin(), Materials(r).end());
-        return m;
-    }();
-    return materials.contains(id);
-}
-
-// Tickets, enhancement and lucky stones, stamina potions and crafting materials stay in the backpack.
+// Tickets, enhancement and lucky stones, stamina potions and the plants, ores and animals that some recipe
+// takes stay in the backpack. Every step asks of every stack: the answer is kept by item.
 bool KeptStackable(const ItemRecord& item) {
-    using enum ItemId;
-    constexpr std::array kKept = {FubenTiaozhanjuan,  BossTiaozhanjuan, DijiQianghuashi,
-                                  ZhongjiQianghuashi, GaojiQianghuashi, TiliYaoji};
+    static const std::array<bool, kItemCount> kept = [] {
+        using enum ItemId;
+        std::array<bool, kItemCount> k{};
+        for (ItemId id : {FubenTiaozhanjuan, BossTiaozhanjuan, DijiQianghuashi, ZhongjiQianghuashi,
+                          GaojiQianghuashi, TiliYaoji})
+            k[static_cast<size_t>(id)] = true;
+        for (size_t i = 0; i < kItemCount; ++i)
+            k[i] = k[i] || Item(static_cast<ItemId>(i)).role == ItemRole::LuckyStone;
+        for (const PotionRecipe& r : PotionRecipes())
+            for (ItemId id : r.plants) k[static_cast<size_t>(id)] = true;
+        for (const EquipRecipe& r : EquipRecipes())
+            for (ItemId id : Materials(r)) k[static_cast<size_t>(id)] = true;
+        return k;
+    }();
     const auto id = ItemIdOf(item);
-    return id && (std::find(kKept.begin(), kKept.end(), *id) != kKept.end() ||
-                  Item(*id).role == ItemRole::LuckyStone || RecipeMaterial(*id));
+    return id && kept[static_cast<size_t>(*id)];
 }
 
 }  // namespace
@@ -109,13 +109,13 @@ struct PolicyRules {
         GameState& s = game.state;
         for (int i = 0; i <= s.inventory.beibao_last; ++i) {
             if (s.inventory.beibao[static_cast<size_t>(i)].empty()) continue;
-            const std::string name(Name(s, i));
-            const auto skill = SkillIndex(name);
+            const auto skill = SkillIndex(Name(s, i));
             const bool book =
                 skill && MySkill(s, *skill) && s.skills.jineng[static_cast<size_t>(*skill)].dengji < 10;
             const ItemRole role = RoleOf(s.inventory.beibao[static_cast<size_t>(i)]);
             const bool eaten = role == ItemRole::Fruit || role == ItemRole::GoldJar;
             if (!book && !eaten) continue;
+            const std::string name(Name(s, i));  // the slot's item changes as it is used
             for (int n = 0; n < kMostClicks && Name(s, i) == name; ++n) {
                 if (skill && s.skills.jineng[static_cast<size_t>(*skill)].dengji >= 10) break;
                 MenuAction(game, i, "Cmd_shiyong");
@@ -173,8 +173,10 @@ struct PolicyRules {
                 break;
             }
         }
-        // Potions that dropped go onto the slot that holds their kind.
+        // Potions that dropped go onto the slot that holds their kind. A slot without a name matches none: a
+        // filled potion slot holds a named potion.
         for (int i = 0; i <= s.inventory.beibao_last; ++i) {
+            if (Name(s, i).empty()) continue;
             for (size_t a = 0; a < kIdlePotionSlots; ++a) {
                 if (!s.inventory.guajiyao[a].empty() && s.inventory.guajiyao_count[a] >= 1 &&
                     Name(s, i) == s.inventory.guajiyao[a].mingzi)
@@ -193,8 +195,15 @@ struct PolicyRules {
         auto give_back = [&game](std::string_view inputs) {
             for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
         };
+        // Most recipes find their materials missing, and nothing moves until one finds them all.
+        BackpackGlance glance(s);
+        auto inputs_put = [&](std::span<const ItemId> items) {
+            if (glance.EmptySlots() < 4 || !glance.HasStacks(items)) return false;
+            glance.Moved();
+            return PutInputs(game, items);
+        };
         for (const PotionRecipe& recipe : PotionRecipes()) {
-            if (CountEmptySlots(s.inventory) < 4 || !PutInputs(game, recipe.plants)) continue;
+            if (!inputs_put(recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.workbench.zhiyao_count) most = std::min(most, c);
             (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
@@ -204,9 +213,8 @@ struct PolicyRules {
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
-            if (CountEmptySlots(s.inventory) < 4 || !PutInputs(game, Materials(recipe))) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && CountEmptySlots(s.inventory) > 3;
-                 ++n) {
+            if (!inputs_put(Materials(recipe))) continue;
+            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && HasEmptySlots(s, 4); ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
@@ -230,7 +238,7 @@ struct PolicyRules {
             }
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
-        if (s.character.ronglianzhi >= kExchangePoints && CountEmptySlots(s.inventory) > 0) {
+        if (s.character.ronglianzhi >= kExchangePoints && HasEmptySlots(s, 1)) {
             (void)ClickControl(game, "Cmd_ronglian");
             (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
         }
@@ -258,7 +266,7 @@ struct PolicyRules {
             if (!FindInBackpack(s, stone) && s.character.shengwang >= price * 20)
                 Buy(game, Shop::Shengwang, icon, 10);
         }
-        if (!s.workbench.qianghua_zhuangbei.empty() || CountEmptySlots(s.inventory) < 2) return;
+        if (!s.workbench.qianghua_zhuangbei.empty() || !HasEmptySlots(s, 2)) return;
         if (s.workbench.xingyunshi.empty()) {
             for (ItemId lucky :
                  {ItemId::GaojiXingyunshi, ItemId::ZhongjiXingyunshi, ItemId::DijiXingyunshi}) {
@@ -268,10 +276,17 @@ struct PolicyRules {
                 }
             }
         }
+        // Nothing moves until a piece is chosen: whether a stone is at hand is looked up once a kind.
+        std::map<ItemId, bool> at_hand;
+        auto stone_at_hand = [&](ItemId stone) {
+            const auto [it, added] = at_hand.try_emplace(stone, false);
+            if (added) it->second = FindInBackpack(s, stone).has_value();
+            return it->second;
+        };
         for (int w = 0; w < kSavedEquipSlots; ++w) {
             const ItemRecord& worn = s.inventory.zhuangbei[static_cast<size_t>(w)];
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
-            if (!FindInBackpack(s, *StoneForStars(worn.qianghua))) continue;
+            if (!stone_at_hand(*StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s.inventory);
             (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
@@ -315,8 +330,7 @@ struct PolicyRules {
                 continue;
             }
             if (first.zhuangtai != 0) {
-                if (CountEmptySlots(s.inventory) >= 4)
-                    (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (HasEmptySlots(s, 4)) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.character.tili_now >= 1) {
                 (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
             }

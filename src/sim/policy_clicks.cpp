@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "inventory/backpack.h"
+
 namespace mochuan::sim {
 
 std::string_view Name(const GameState& s, int i) {
@@ -18,6 +20,13 @@ std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
         if (Name(s, i) == name && s.inventory.beibao_count[static_cast<size_t>(i)] >= 1) return i;
     }
     return std::nullopt;
+}
+
+bool HasEmptySlots(const GameState& s, int n) {
+    int found = 0;
+    for (int i = 0; i <= s.inventory.beibao_last && found < n; ++i)
+        found += s.inventory.beibao[static_cast<size_t>(i)].empty() ? 1 : 0;
+    return found >= n;
 }
 
 void Buy(Game& game, Shop shop, int icon, int count) {
@@ -50,6 +59,25 @@ bool PutInputs(Game& game, std::span<const ItemId> items) {
     }
     for (size_t k = 0; k < found; ++k) MenuAction(game, slots[k], "Cmd_shiyong");
     return true;
+}
+
+int BackpackGlance::EmptySlots() {
+    if (empty_ < 0) empty_ = CountEmptySlots(s_.inventory);
+    return empty_;
+}
+
+bool BackpackGlance::HasStacks(std::span<const ItemId> items) {
+    for (ItemId id : items) {
+        int8_t& known = stacked_[static_cast<size_t>(id)];
+        if (known == 0) known = FirstStack(s_, ItemName(id)) ? 1 : -1;
+        if (known < 0) return false;
+    }
+    return true;
+}
+
+void BackpackGlance::Moved() {
+    empty_ = -1;
+    stacked_.fill(0);
 }
 
 void ChallengePotionBoxes(Game& game, bool challenge) {

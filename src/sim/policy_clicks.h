@@ -30,6 +30,9 @@ inline std::optional<int> FindInBackpack(const GameState& s, ItemId item) {
     return FindInBackpack(s, ItemName(item));
 }
 
+/// Whether at least `n` of the open slots are empty: counts no further than `n`.
+bool HasEmptySlots(const GameState& s, int n);
+
 /// Buys `count` of ware `icon` of `shop`: the quantity typed, then a right click on the icon.
 void Buy(Game& game, Shop shop, int icon, int count);
 
@@ -41,6 +44,22 @@ std::optional<int> FirstStack(const GameState& s, std::string_view name);
 
 /// Puts the stacks of up to three `items` into the crafting inputs; false when one is missing.
 bool PutInputs(Game& game, std::span<const ItemId> items);
+
+/// The backpack as one glance sees it while nothing in it moves: its empty slots, and which items it holds a
+/// stack of (as `FirstStack` finds them), each counted or sought once. Call `Moved` when something moves.
+class BackpackGlance {
+  public:
+    explicit BackpackGlance(const GameState& s) : s_(s) {}
+    int EmptySlots();
+    /// Whether every one of `items` has a stack: what `PutInputs` would find.
+    bool HasStacks(std::span<const ItemId> items);
+    void Moved();
+
+  private:
+    const GameState& s_;
+    int empty_ = -1;                            // -1: not counted yet
+    std::array<int8_t, kItemCount> stacked_{};  // 1 found, -1 not found, 0 not sought yet
+};
 
 /// Attack and defence potions are drunk in challenges only, since every blow takes one: the boxes follow
 /// `challenge`, and the experience box follows its slot.

@@ -1,6 +1,7 @@
 #include "combat/victory.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/item_catalogue.h"
 #include "core/kinds.h"
@@ -64,7 +65,7 @@ bool RollStackableDrop(Game& game, const StackDrop& drop) {
     GameState& s = game.state;
     const size_t band = static_cast<size_t>(DropBand(s) - 1);
     if (!(game.rng().next() * 1000 < drop.chances[band])) return false;
-    if (!PlaceUnit(s, BuildItemRecord(drop.items[band]))) {
+    if (!PlaceUnit(s, drop.items[band])) {
         LogBackpackFull(s);
         return false;
     }
@@ -136,13 +137,14 @@ void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityB
         if (kind > 7) kind = 7;
         const QualityBand band = QualityForRoll(bands, rng.next() * q_scale);
         ItemRecord item = GenerateEquipment(s, rng, kDropKinds[kind], band.hi, band.lo);
-        item.mingzi = std::string(set.names[kind]);
-        item.miaoshu = std::string(set.descriptions[kind]);
-        if (!PlaceEquipment(s, item)) {
+        item.mingzi = set.names[kind];
+        item.miaoshu = set.descriptions[kind];
+        const auto quality = QualityFromWord(item.pinzhi);
+        if (!PlaceEquipment(s, std::move(item))) {
             LogBackpackFull(s);
             continue;
         }
-        if (auto q = QualityFromWord(item.pinzhi)) ++s.session.tally.equipment[static_cast<size_t>(*q)];
+        if (quality) ++s.session.tally.equipment[static_cast<size_t>(*quality)];
     }
 }
 

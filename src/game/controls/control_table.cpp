@@ -189,8 +189,11 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full) {
     return {full.substr(0, open), index};
 }
 
-std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index) {
-    const ControlRow* row = FindControl(name);
+namespace {
+
+// Why `event` with `index` cannot be played on `row`, the row of `name` (null for none); nothing when it can.
+std::optional<std::string> CheckRowEvent(const ControlRow* row, std::string_view name, ControlEvent event,
+                                         int index) {
     // The text is made only for a refusal: a good click costs no allocation.
     auto quoted = [name] { return "\"" + std::string(name) + "\""; };
     if (row == nullptr) return quoted() + " is not a control";
@@ -206,10 +209,17 @@ std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> CheckControlEvent(std::string_view name, ControlEvent event, int index) {
+    return CheckRowEvent(FindControl(name), name, event, index);
+}
+
 std::optional<std::string> SendControl(Game& game, std::string_view name, ControlEvent event, int index,
                                        std::string_view text) {
-    if (auto problem = CheckControlEvent(name, event, index)) return problem;
-    const ControlRow& row = *FindControl(name);
+    const ControlRow* found = FindControl(name);
+    if (auto problem = CheckRowEvent(found, name, event, index)) return problem;
+    const ControlRow& row = *found;
     if (!ControlWindowShown(game.state, row.window)) return std::nullopt;
     if (const ControlHandler handler = row.Handler(event)) handler(game, row.arg, ControlInput{index, text});
     return std::nullopt;

@@ -38,6 +38,22 @@ bool Clock::next_due(int64_t limit, TimerId& out) const {
     return found;
 }
 
+uint32_t Clock::earliest_due(int64_t limit, int64_t& when) const {
+    int64_t best = limit;
+    uint32_t batch = 0;
+    for (uint32_t left = running_; left != 0; left &= left - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(left));
+        const int64_t due = timers_[i].due;
+        if (due < best) {
+            best = due;
+            batch = 0;
+        }
+        if (due == best) batch |= 1u << i;
+    }
+    when = best;
+    return batch;
+}
+
 void Clock::fire(TimerId id) {
     Timer& t = timers_[index(id)];
     if (t.due > now_) now_ = t.due;

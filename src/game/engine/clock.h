@@ -59,6 +59,9 @@ class Clock {
     /// The earliest enabled timer due at or before `limit`, ties broken by the order of `TimerId`;
     /// returns false when none is due. The caller moves the clock with `fire`.
     bool next_due(int64_t limit, TimerId& out) const;
+    /// Every enabled timer due first, at one moment `when` at or before `limit`, as bits by `TimerId`; 0 when
+    /// none is due. Most timers run on whole seconds, so several share a moment.
+    uint32_t earliest_due(int64_t limit, int64_t& when) const;
     /// Moves the clock to the timer's due moment and schedules its next firing.
     void fire(TimerId id);
     /// Moves the clock forward to `t` (never backward).

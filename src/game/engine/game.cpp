@@ -1,5 +1,6 @@
 #include "engine/game.h"
 
+#include <bit>
 #include <chrono>
 
 namespace mochuan {
@@ -22,10 +23,17 @@ Game::Game(std::unique_ptr<Random> rng, const TimerTable& timers, GameSettings s
 
 void Game::advance(int64_t ms) {
     const int64_t target = clock.now() + (ms > 0 ? ms : 0);
-    TimerId id{};
-    while (clock.next_due(target, id)) {
-        clock.fire(id);
-        fire(id);
+    // The timers due at one moment are found together and fire in the order of TimerId. A handler can only
+    // stop a later one or move it past that moment (a timer started now is due an interval later), and such
+    // a one is passed over: the order is the one a search after each firing gives.
+    int64_t when = 0;
+    for (uint32_t batch = 0; (batch = clock.earliest_due(target, when)) != 0;) {
+        for (; batch != 0; batch &= batch - 1) {
+            const auto id = static_cast<TimerId>(std::countr_zero(batch));
+            if (!clock.enabled(id) || clock.due(id) != when) continue;
+            clock.fire(id);
+            fire(id);
+        }
     }
     clock.set_now(target);
     if (settle_) settle_(*this);

@@ -1,5 +1,9 @@
 #include "inventory/backpack.h"
 
+#include <utility>
+
+#include "core/item_catalogue.h"
+
 namespace mochuan {
 namespace {
 
@@ -74,11 +78,15 @@ int CountEmptySlots(const Inventory& inv) {
     return n;
 }
 
-bool PlaceUnit(GameState& s, const ItemRecord& record) {
-    if (auto j = FindStack(s.inventory, record.mingzi)) {
+namespace {
+
+// One unit of the item named `mingzi` onto its stack, or into an empty slot as the record `make` gives.
+template <class Make>
+bool AddUnit(GameState& s, std::string_view mingzi, const Make& make) {
+    if (auto j = FindStack(s.inventory, mingzi)) {
         s.inventory.beibao_count[At(*j)] += 1.0f;
     } else if (auto e = FindEmptySlot(s.inventory)) {
-        s.inventory.beibao[At(*e)] = record;
+        s.inventory.beibao[At(*e)] = make();
         s.inventory.beibao_count[At(*e)] += 1.0f;  // from the cleared value: 1.0000101
     } else {
         return false;
@@ -87,10 +95,24 @@ bool PlaceUnit(GameState& s, const ItemRecord& record) {
     return true;
 }
 
+}  // namespace
+
+bool PlaceUnit(GameState& s, const ItemRecord& record) {
+    return AddUnit(s, record.mingzi, [&record]() -> const ItemRecord& { return record; });
+}
+
+bool PlaceUnit(GameState& s, ItemId item) {
+    return AddUnit(s, ItemName(item), [item] { return BuildItemRecord(item); });
+}
+
 bool PlaceEquipment(GameState& s, const ItemRecord& record) {
+    return PlaceEquipment(s, ItemRecord(record));
+}
+
+bool PlaceEquipment(GameState& s, ItemRecord&& record) {
     auto e = FindEmptySlot(s.inventory);
     if (!e) return false;
-    s.inventory.beibao[At(*e)] = record;
+    s.inventory.beibao[At(*e)] = std::move(record);
     s.inventory.beibao_count[At(*e)] = 1.0f;
     s.touch(dirty::kBackpack);
     return true;

@@ -35,8 +35,12 @@ std::optional<int> FindEmptySlot(const Inventory& inv);
 int CountEmptySlots(const Inventory& inv);
 /// Adds one unit of a stackable item; false when the backpack is full and the unit is lost.
 bool PlaceUnit(GameState& s, const ItemRecord& record);
+/// `PlaceUnit` of one `item`, whose record is built only when it starts a stack.
+bool PlaceUnit(GameState& s, ItemId item);
 /// Puts a piece of equipment into the first empty slot; false when the backpack is full.
 bool PlaceEquipment(GameState& s, const ItemRecord& record);
+/// The same, moving the record in (it is left as it was when the backpack is full).
+bool PlaceEquipment(GameState& s, ItemRecord&& record);
 
 /// One unit of the stack in backpack slot i is used up; the slot empties when fewer than one is left.
 void UseOneUnit(GameState& s, int i);

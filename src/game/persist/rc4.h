@@ -27,4 +27,8 @@ class Rc4 {
 /// Enciphers or deciphers `data` in place under `key` (its bytes as given, e.g. "qorvatlenk").
 void Rc4Apply(std::span<uint8_t> data, std::string_view key);
 
+/// `Rc4(key).Apply(data)`: the key stream from its start onto `data`. The stream depends on the key alone, so
+/// each thread keeps the last key's stream and only XORs it on: every save and load uses the same key.
+void Rc4ApplyFromStart(std::span<uint8_t> data, std::span<const uint8_t> key);
+
 }  // namespace mochuan

@@ -96,7 +96,7 @@ PersistResult EncodeSaveFile(const GameState& s, std::string_view key, std::vect
     GbkBytes gbk = EncodeGbk(text);
     if (!gbk.ok) return PersistResult::Fail("无法存档：存档文本" + gbk.error);
     const std::vector<uint8_t> key_bytes = KeyBytes(key);
-    Rc4(key_bytes).Apply(gbk.bytes);
+    Rc4ApplyFromStart(gbk.bytes, key_bytes);
     out = std::move(gbk.bytes);
     return PersistResult::Ok();
 }
@@ -111,7 +111,7 @@ PersistResult DecodeSaveFile(std::span<const uint8_t> bytes, std::string_view ke
     if (key.empty()) return PersistResult::Fail("存档密钥为空");
     std::vector<uint8_t> plain(bytes.begin(), bytes.end());
     const std::vector<uint8_t> key_bytes = KeyBytes(key);
-    Rc4(key_bytes).Apply(plain);
+    Rc4ApplyFromStart(plain, key_bytes);
     return DecodePlainSaveText(plain, s);
 }
 

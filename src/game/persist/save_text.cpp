@@ -1,5 +1,6 @@
 #include "persist/save_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -159,11 +160,16 @@ class Writer {
     }
     void Put(int16_t v, bool& first) {
         Separate(first);
-        out_ += std::to_string(v);
+        PutInteger(v);
     }
     void Put(uint8_t v, bool& first) {
         Separate(first);
-        out_ += std::to_string(static_cast<int>(v));
+        PutInteger(v);
+    }
+    void PutInteger(int v) {
+        char buf[8];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out_.append(buf, r.ptr);
     }
     void Put(bool v, bool& first) {
         Separate(first);
@@ -173,12 +179,11 @@ class Writer {
         Separate(first);
         out_ += '"';
         // The file has no escape for a double quote; the full-width one keeps the text readable instead.
-        for (const char c : v) {
-            if (c == '"') {
-                out_ += "＂";
-            } else {
-                out_ += c;
-            }
+        for (size_t at = 0; at < v.size();) {
+            const size_t quote = std::min(v.find('"', at), v.size());
+            out_.append(v, at, quote - at);
+            if (quote < v.size()) out_ += "＂";
+            at = quote + 1;
         }
         out_ += '"';
     }
@@ -369,6 +374,16 @@ std::optional<float> ParseSingle(std::string_view text) {
     text = Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
+    // Most saved values are whole numbers of a few digits, which a float holds exactly: read without the
+    // general conversion, to the same float.
+    const bool negative = text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (!digits.empty() && digits.size() <= 7 &&
+        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int32_t whole = 0;
+        for (const char c : digits) whole = whole * 10 + (c - '0');
+        return negative ? -static_cast<float>(whole) : static_cast<float>(whole);
+    }
     float value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;

@@ -141,7 +141,7 @@ void AddBonus(Game& game, const ProducerRow& row, int i) {
     GameState& s = game.state;
     switch (row.bonus) {
         case Bonus::Fruit:
-            PlaceUnit(s, BuildItemRecord(kFruits[At(Draw(game, 4))]));
+            PlaceUnit(s, kFruits[At(Draw(game, 4))]);
             break;
         case Bonus::Stones: {
             const int n = Draw(game, 3) + 2;
@@ -153,7 +153,7 @@ void AddBonus(Game& game, const ProducerRow& row, int i) {
             break;
         }
         case Bonus::Rat:
-            PlaceUnit(s, BuildItemRecord(Toujinshu));
+            PlaceUnit(s, Toujinshu);
             break;
     }
 }

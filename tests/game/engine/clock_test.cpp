@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/game.h"
 #include "engine/random.h"
 
 namespace mochuan {
@@ -50,6 +51,44 @@ TEST(Clock, StartingARunningTimerKeepsItsPhaseAndRestartingBeginsAfresh) {
     EXPECT_EQ(clock.due(TimerId::Tim_zhandou), 1700);
     EXPECT_TRUE(Tick(clock, 999).empty());
     EXPECT_EQ(Tick(clock, 1).size(), 1u);
+}
+
+// What the handlers of the game below did, in order.
+std::vector<std::pair<int64_t, TimerId>> g_fired;
+
+template <TimerId Id>
+void Record(Game& game) {
+    g_fired.emplace_back(game.clock.now(), Id);
+}
+
+TEST(Clock, HandlersThatStopOrMoveATimerDueAtTheSameMomentKeepItFromFiring) {
+    // Timer1 stops Tim_zhandou, due at the same moment after it, at 2000 and starts it again at 3000;
+    // Tim_guaji1 moves Tim_guaji2 from 3000 to 3500 by a new interval.
+    TimerTable timers{};
+    timers[static_cast<size_t>(TimerId::Timer1)].work = [](Game& g) {
+        Record<TimerId::Timer1>(g);
+        if (g.clock.now() == 2000) g.clock.stop(TimerId::Tim_zhandou);
+        if (g.clock.now() == 3000) g.clock.start(TimerId::Tim_zhandou);
+    };
+    timers[static_cast<size_t>(TimerId::Tim_zhandou)].work = Record<TimerId::Tim_zhandou>;
+    timers[static_cast<size_t>(TimerId::Tim_guaji1)] = {[](Game& g) {
+                                                            Record<TimerId::Tim_guaji1>(g);
+                                                            if (g.clock.now() == 2000)
+                                                                g.clock.set_interval(TimerId::Tim_guaji2,
+                                                                                     1500);
+                                                        },
+                                                        2000};
+    timers[static_cast<size_t>(TimerId::Tim_guaji2)] = {Record<TimerId::Tim_guaji2>, 3000};
+    Game game(std::make_unique<SeededRandom>(1), timers);
+    for (TimerId id : {TimerId::Tim_zhandou, TimerId::Tim_guaji1, TimerId::Tim_guaji2}) game.clock.start(id);
+    g_fired.clear();
+    game.advance(4000);
+    const std::vector<std::pair<int64_t, TimerId>> expected = {
+        {1000, TimerId::Timer1},     {1000, TimerId::Tim_zhandou}, {2000, TimerId::Timer1},
+        {2000, TimerId::Tim_guaji1}, {3000, TimerId::Timer1},      {3500, TimerId::Tim_guaji2},
+        {4000, TimerId::Timer1},     {4000, TimerId::Tim_zhandou}, {4000, TimerId::Tim_guaji1}};
+    EXPECT_EQ(g_fired, expected);
+    EXPECT_EQ(game.clock.now(), 4000);
 }
 
 TEST(Random, SeededIsTheMersenneTwistersSequence) {

@@ -45,23 +45,30 @@ TEST(Backpack, ClearingLeavesTheGameValues) {
 }
 
 TEST(Backpack, UnitsStackUntilTheLimitThenOpenANewSlot) {
-    GameState s = OpenBackpack();
+    // A unit given by its record, and by its id, whose record is built only for a new stack.
     const ItemRecord potion = BuildItemRecord("低级生命药剂");
-    for (int i = 0; i < 7; ++i) s.inventory.beibao[static_cast<size_t>(i)] = Sword();
-    s.inventory.beibao[3] = ItemRecord{};
-    s.inventory.beibao[7] = potion;
-    s.inventory.beibao_count[7] = 5;
-    ASSERT_TRUE(PlaceUnit(s, potion));
-    EXPECT_EQ(s.inventory.beibao_count[7], 6);
+    for (const bool by_id : {false, true}) {
+        SCOPED_TRACE(by_id ? "by id" : "by record");
+        auto place = [&](GameState& s) {
+            return by_id ? PlaceUnit(s, ItemId::DijiShengmingYaoji) : PlaceUnit(s, potion);
+        };
+        GameState s = OpenBackpack();
+        for (int i = 0; i < 7; ++i) s.inventory.beibao[static_cast<size_t>(i)] = Sword();
+        s.inventory.beibao[3] = ItemRecord{};
+        s.inventory.beibao[7] = potion;
+        s.inventory.beibao_count[7] = 5;
+        ASSERT_TRUE(place(s));
+        EXPECT_EQ(s.inventory.beibao_count[7], 6);
 
-    s.inventory.beibao_count[7] = 99999;
-    ClearBackpackSlot(s, 3);
-    ASSERT_TRUE(PlaceUnit(s, potion));
-    EXPECT_EQ(s.inventory.beibao[3], potion);
-    EXPECT_FLOAT_EQ(s.inventory.beibao_count[3], 1.0000101f);
-    EXPECT_EQ(static_cast<int>(s.inventory.beibao_count[3]), 1);  // the label shows "1"
-    EXPECT_TRUE(BackpackCountVisible(s, 3));
-    EXPECT_EQ(s.inventory.beibao_count[7], 99999);
+        s.inventory.beibao_count[7] = 99999;
+        ClearBackpackSlot(s, 3);
+        ASSERT_TRUE(place(s));
+        EXPECT_EQ(s.inventory.beibao[3], potion);
+        EXPECT_FLOAT_EQ(s.inventory.beibao_count[3], 1.0000101f);
+        EXPECT_EQ(static_cast<int>(s.inventory.beibao_count[3]), 1);  // the label shows "1"
+        EXPECT_TRUE(BackpackCountVisible(s, 3));
+        EXPECT_EQ(s.inventory.beibao_count[7], 99999);
+    }
 }
 
 TEST(Backpack, LockedSlotsAreNeverSearched) {

@@ -85,5 +85,22 @@ TEST(Rc4, EachRunStartsFromAFreshSchedule) {
     EXPECT_EQ(second, std::vector<uint8_t>(a.begin() + 32, a.end()));
 }
 
+TEST(Rc4, KeptStreamIsTheFreshCiphersStream) {
+    // Shorter and longer than the stream kept so far, and a change of key, which drops it.
+    const struct {
+        const char* key;
+        size_t length;
+    } kRuns[] = {
+        {"qorvatlenk", 10}, {"qorvatlenk", 700}, {"qorvatlenk", 300}, {"Secret", 50}, {"qorvatlenk", 900}};
+    for (const auto& run : kRuns) {
+        std::vector<uint8_t> expected(run.length), kept(run.length);
+        for (size_t k = 0; k < run.length; ++k) expected[k] = kept[k] = static_cast<uint8_t>(k * 7);
+        const std::vector<uint8_t> key = Bytes(run.key);
+        Rc4(key).Apply(expected);
+        Rc4ApplyFromStart(kept, key);
+        EXPECT_EQ(kept, expected) << run.key << " " << run.length;
+    }
+}
+
 }  // namespace
 }  // namespace mochuan

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -66,6 +67,19 @@ TEST(ParseSingle, PlainAndExponentForms) {
         const auto v = ParseSingle(c.text);
         ASSERT_TRUE(v.has_value()) << c.text;
         EXPECT_EQ(*v, c.value) << c.text;
+    }
+}
+
+TEST(ParseSingle, WholeNumbersToTheBitsOfTheGeneralConversion) {
+    // Whole numbers take a shorter way: the same floats, the sign of a negative zero and the rounding of
+    // numbers too long for a float included.
+    for (const char* text : {"0", "-0", "0012", "9999999", "-9999999", "16777217", "123456789", "-1", "42"}) {
+        const std::string_view t(text);
+        float general = 0;
+        std::from_chars(t.data(), t.data() + t.size(), general);
+        const auto v = ParseSingle(t);
+        ASSERT_TRUE(v.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<uint32_t>(*v), std::bit_cast<uint32_t>(general)) << text;
     }
 }
 
