@@ -83,16 +83,14 @@ void BattleFrame::refresh(const GameState& s, uint32_t areas) {
     if (areas & dirty::kMonsters) {
         for (size_t k = 0; k < kMonsterSlots; ++k) {
             const MonsterDisplay& m = s.screen.guaiwu_display[k];
-            // The same monster keeps its picture: setting it again would repaint it every tick.
-            const QPixmap picture = m.caption.empty() && m.picture.empty()
-                                        ? QPixmap()
-                                        : art_.monster(m.picture, m.caption, picture_[k]->size(),
-                                                       picture_[k]->devicePixelRatioF());
-            if (picture.cacheKey() == picture_[k]->pixmap().cacheKey()) continue;
-            if (picture.isNull()) {
+            // The same monster keeps its picture: drawing it again would repaint it every tick.
+            if (shown_monster_[k].first == m.picture && shown_monster_[k].second == m.caption) continue;
+            shown_monster_[k] = {m.picture, m.caption};
+            if (m.caption.empty() && m.picture.empty()) {
                 picture_[k]->clear();
             } else {
-                picture_[k]->setPixmap(picture);
+                picture_[k]->setPixmap(art_.monster(m.picture, m.caption, picture_[k]->size(),
+                                                    picture_[k]->devicePixelRatioF()));
             }
         }
     }
