@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +29,7 @@
 #include "enhancement_page.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
+#include "game_style.h"
 #include "hp_bar.h"
 #include "idle/idle_loop.h"
 #include "idle_settings_window.h"
@@ -58,14 +60,32 @@
 namespace mochuan {
 namespace {
 
-// A page in a scroll area: a small window scrolls the page instead of squeezing its controls together.
+// A page in a scroll area: a small window scrolls the page instead of squeezing its controls together. The
+// tab's pane shows through.
 QScrollArea* Scrolling(QWidget* page) {
     auto* area = new QScrollArea;
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);  // set by setWidget
     return area;
 }
+
+// The window's ground: warm paper, darker towards the bottom.
+class Paper : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient ground(0, 0, 0, height());
+        ground.setColorAt(0, QColor(0xef, 0xe4, 0xcc));
+        ground.setColorAt(1, QColor(0xdd, 0xc9, 0xa0));
+        p.fillRect(rect(), ground);
+    }
+};
 
 }  // namespace
 
@@ -213,18 +233,8 @@ void MainWindow::showNotices() {
 }
 
 QWidget* MainWindow::buildCentre() {
-    auto* centre = new QWidget(this);
+    auto* centre = new Paper(this);
     centre->setObjectName("centre");
-    centre->setStyleSheet(
-        "#centre { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #efe4cc, stop:1 #ddc9a0); }"
-        "QGroupBox { font-weight: bold; color: #5a3410; border: 1px solid #b89a6a; border-radius: 3px;"
-        " margin-top: 12px; padding-top: 4px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
-        "QTabWidget::pane { border: 1px solid #b89a6a; background: #f7efdc; }"
-        "QTabBar::tab { background: #d8c49a; color: #3a2410; padding: 4px 12px; border: 1px solid #b89a6a;"
-        " border-bottom: none; }"
-        "QTabBar::tab:selected { background: #f7efdc; font-weight: bold; }"
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
     auto* layout = new QHBoxLayout(centre);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -269,6 +279,7 @@ QWidget* MainWindow::buildCentre() {
     tab3_->addTab(Scrolling(production_), U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
+    UseGameStyle(centre, GameStyle::kPaper);
     return centre;
 }
 
