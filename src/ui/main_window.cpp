@@ -106,13 +106,11 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     dialog_ = new MessageDialog(this);
     cards_ = std::make_unique<ItemCards>(game_, art_, this);
     idle_settings_ = new IdleSettingsWindow(this);
-    statistics_ = new StatisticsWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
     binding_->bind(dialog_);
     binding_->bind(idle_settings_);
-    binding_->bind(statistics_);
     binding_->alsoShow("lab_shengming", character_->bar("shengming"));
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
@@ -153,8 +151,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
                       [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
     binding_->onValue("Frm_tongji", [this](const ControlValue& v) {
         if (!v.visible.value_or(false)) {
-            statistics_->hide();
-        } else if (!statistics_->isVisible()) {
+            if (statistics_ != nullptr) statistics_->hide();
+            return;
+        }
+        // The designers' window is made when first opened; its texts follow in this same showing.
+        if (statistics_ == nullptr) {
+            statistics_ = new StatisticsWindow(this);
+            binding_->bind(statistics_);
+        }
+        if (!statistics_->isVisible()) {
             placeStatistics();
             statistics_->show();
             statistics_->raise();
@@ -373,7 +378,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     hideCards();
     dialog_->hide();
     idle_settings_->hide();
-    statistics_->hide();
+    if (statistics_ != nullptr) statistics_->hide();
     menu_->hideDialogs();
     boss_key_.reset();
     e->accept();
