@@ -245,18 +245,16 @@ QString ItemArt::resolve(std::string_view game_path) const {
 
 QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSize size, qreal dpr,
                             const std::function<void(QPainter&, QSize)>& draw, bool keep_drawn) {
-    QPixmap original;
+    // Only whether a file is there is kept: a picture is read again for each new size, and the scaled copies
+    // are what is kept.
+    QString file;
     if (!game_path.empty()) {
-        const QString file = resolve(game_path);
+        file = resolve(game_path);
         auto it = files_.find(file);
-        if (it == files_.end()) {
-            QPixmap loaded;
-            if (QFileInfo::exists(file)) loaded.load(file);
-            it = files_.insert(file, loaded);
-        }
-        original = *it;
+        if (it == files_.end()) it = files_.insert(file, QFileInfo::exists(file));
+        if (!*it) file.clear();
     }
-    last_from_file_ = !original.isNull();
+    last_from_file_ = !file.isEmpty();
     const QString cache_key = QStringLiteral("%1|%2|%3x%4@%5")
                                   .arg(key, last_from_file_ ? Utf8(game_path) : QString())
                                   .arg(size.width())
@@ -268,6 +266,8 @@ QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSiz
     QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPixmap original;
+    if (last_from_file_) last_from_file_ = original.load(file);
     if (last_from_file_) {
         p.drawPixmap(QRect(QPoint(0, 0), size), original);
     } else {
@@ -320,19 +320,23 @@ QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
     const std::string path =
         g == 0 ? std::string()
                : std::string("\\pic\\touxiang\\") + std::string(GongfaOf(static_cast<uint8_t>(g)).portrait);
-    return fromFileOr("portrait|" + QString::number(g), path, size, dpr, [&](QPainter& p, QSize s) {
-        const QColor bg = QColor::fromRgb(kPathColours[g]);
-        DrawTile(p, s, bg);
-        DrawFigure(p, QRectF(s.width() * 0.1, s.height() * 0.12, s.width() * 0.8, s.height() * 0.88),
-                   bg.darker(170));
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(std::max(10, s.height() * 2 / 5));
-        p.setFont(f);
-        p.setPen(QColor(255, 245, 220));
-        p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
-                   QString::fromUtf8(kPathGlyphs[g]));
-    });
+    // Drawn portraits are not kept: the creation window shows four once, the battle frame one.
+    return fromFileOr(
+        "portrait|" + QString::number(g), path, size, dpr,
+        [&](QPainter& p, QSize s) {
+            const QColor bg = QColor::fromRgb(kPathColours[g]);
+            DrawTile(p, s, bg);
+            DrawFigure(p, QRectF(s.width() * 0.1, s.height() * 0.12, s.width() * 0.8, s.height() * 0.88),
+                       bg.darker(170));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(std::max(10, s.height() * 2 / 5));
+            p.setFont(f);
+            p.setPen(QColor(255, 245, 220));
+            p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
+                       QString::fromUtf8(kPathGlyphs[g]));
+        },
+        false);
 }
 
 QPixmap ItemArt::skill(int index, QSize size, qreal dpr) {

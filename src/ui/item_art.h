@@ -49,7 +49,7 @@ class ItemArt {
 
     QString root_;
     QHash<QString, QPixmap> cache_;
-    QHash<QString, QPixmap> files_;  // original pictures by path; null when the file is missing
+    QHash<QString, bool> files_;  // whether the picture of a path is there
     bool last_from_file_ = false;
 };
 

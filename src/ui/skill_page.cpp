@@ -22,13 +22,14 @@ constexpr const char* kKinds[4] = {"攻击", "防御", "群攻", "被动"};
 
 // A skill not yet learnt shows faded.
 QPixmap Faded(const QPixmap& picture) {
-    QPixmap out(picture.size());
+    QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(picture.devicePixelRatio());
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setOpacity(0.4);
     p.drawPixmap(0, 0, picture);
-    return out;
+    p.end();
+    return QPixmap::fromImage(out.copy());  // without the engine that painted it
 }
 
 QLabel* Small(const QString& text, QWidget* parent, QRgb ink, bool bold = false) {
