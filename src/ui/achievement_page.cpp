@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "achievements/achievements.h"
+#include "game_style.h"
 #include "qt_text.h"
 
 namespace mochuan {
@@ -25,7 +26,7 @@ AchievementPage::AchievementPage(QWidget* parent) : QWidget(parent) {
         auto* texts = new QVBoxLayout;
         auto* next = new QLabel(frame);
         next->setObjectName(QStringLiteral("Lab_chengjiu(%1)").arg(r));
-        next->setStyleSheet("QLabel { color: #7a1a00; font-weight: bold; }");
+        SetInk(next, QColor(0x7a, 0x1a, 0x00), true);
         texts->addWidget(next);
         if (r > 0) {
             auto* counter_row = new QHBoxLayout;

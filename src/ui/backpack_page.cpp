@@ -1,5 +1,6 @@
 #include "backpack_page.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game_style.h"
 #include "item_art.h"
 #include "item_slot.h"
 
@@ -41,19 +43,20 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
         connect(slot, &ItemSlot::doubleClicked, this, [this, i](QPoint) { emit slotDoubleClicked(i); });
         slots_[static_cast<size_t>(k)] = slot;
     }
-    cooldown_ = new QWidget(grid_host);
+    cooldown_ = new QFrame(grid_host);
     cooldown_->setObjectName("cooldownLine");
     cooldown_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    cooldown_->setAttribute(Qt::WA_StyledBackground);
     // Bright red in a dark rim, so that it reads on the red tiles of the HP potions too.
-    cooldown_->setStyleSheet("background: #ff3030; border: 1px solid #300000;");
+    SetBox(cooldown_, QColor(0xff, 0x30, 0x30), QColor(0x30, 0x00, 0x00));
     cooldown_->hide();
     // A small window scrolls the grid instead of squeezing the slots.
     auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setWidget(grid_host);
+    grid_host->setAutoFillBackground(false);  // set by setWidget: the tab's pane shows through
     scroll->setWidgetResizable(false);
     scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setMinimumWidth(grid_host->sizeHint().width() + 20);
     outer->addWidget(scroll, 1);
@@ -65,8 +68,8 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     gold_->setObjectName(QStringLiteral("Lab_jinbi(%1)").arg(first / kSlotsPerPage));
     ingot_ = new QLabel(this);
     ingot_->setObjectName(QStringLiteral("Lab_yuanbao(%1)").arg(first / kSlotsPerPage));
-    gold_->setStyleSheet("QLabel { color: #9a6a00; font-weight: bold; }");
-    ingot_->setStyleSheet("QLabel { color: #b03000; font-weight: bold; }");
+    SetInk(gold_, QColor(0x9a, 0x6a, 0x00), true);
+    SetInk(ingot_, QColor(0xb0, 0x30, 0x00), true);
     money->addWidget(gold_cap, 0, 0);
     money->addWidget(gold_, 0, 1);
     money->addWidget(ingot_cap, 1, 0);

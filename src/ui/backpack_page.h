@@ -3,6 +3,7 @@
 // 整理. The potion cooldown line shows under the slot drunk from, on the page that holds it.
 #pragma once
 
+#include <QFrame>
 #include <QWidget>
 #include <array>
 
@@ -57,7 +58,7 @@ class BackpackPage : public QWidget {
     QLabel* gold_;
     QLabel* ingot_;
     QPushButton* sort_ = nullptr;
-    QWidget* cooldown_;
+    QFrame* cooldown_;
     QScrollArea* scroll_;
     int cooldown_slot_ = 0;  // the slot drunk from, as the game last said
 };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "battle_log_view.h"
+#include "game_style.h"
 #include "hp_bar.h"
 #include "item_art.h"
 
@@ -25,12 +26,12 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
         picture_[k]->setObjectName(QStringLiteral("Img_guaiwu(%1)").arg(k));
         picture_[k]->setFixedSize(kMonsterPicture, kMonsterPicture);
         picture_[k]->setAlignment(Qt::AlignCenter);
-        picture_[k]->setStyleSheet("QLabel { background: #efe6d2; border: 1px solid #c8b48c; }");
+        SetBox(picture_[k], QColor(0xef, 0xe6, 0xd2), QColor(0xc8, 0xb4, 0x8c));
         caption_[k] = new QLabel(this);
         caption_[k]->setObjectName(QStringLiteral("Lab_guaiwu(%1)").arg(k));
         caption_[k]->setAlignment(Qt::AlignCenter);
         caption_[k]->setMinimumWidth(96);
-        caption_[k]->setStyleSheet("QLabel { color: #804000; font-weight: bold; }");
+        SetInk(caption_[k], QColor(0x80, 0x40, 0x00), true);
         bar_[k] = new HpBar(QColor(0xc0, 0x20, 0x20), this);
         bar_[k]->setObjectName(QStringLiteral("Lab_guaiwu_now(%1)").arg(k));
         bar_[k]->setFixedHeight(10);
@@ -47,17 +48,17 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     portrait_ = new QLabel(this);
     portrait_->setObjectName("Img_zhujue");
     portrait_->setFixedSize(kPortrait, kPortrait);
-    portrait_->setStyleSheet("QLabel { border: 1px solid #806040; }");
+    SetBox(portrait_, Qt::NoBrush, QColor(0x80, 0x60, 0x40));
     path_ = new QLabel(this);
     path_->setObjectName("Label1(35)");
-    path_->setStyleSheet("QLabel { font-weight: bold; color: #5a3a1a; }");
+    SetInk(path_, QColor(0x5a, 0x3a, 0x1a), true);
     hero_bar_ = new HpBar(QColor(0x30, 0xa0, 0x30), this);
     hero_bar_->setObjectName("Lab_zhujue_now");
     hero_bar_->setFixedHeight(14);
     auto* map_caption = new QLabel(QString::fromUtf8("地图："), this);
     map_ = new QLabel(this);
     map_->setObjectName("Lab_ditumingcheng(1)");
-    map_->setStyleSheet("QLabel { font-weight: bold; color: #8b0000; }");
+    SetInk(map_, QColor(0x8b, 0x00, 0x00), true);
     auto* map_row = new QHBoxLayout;
     map_row->addWidget(map_caption);
     map_row->addWidget(map_, 1);
@@ -68,7 +69,7 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     // One quiet line of figures: experience and gold an hour, time to the next level.
     auto* figures = new QLabel(this);
     figures->setObjectName("Lab_jindu");
-    figures->setStyleSheet("QLabel { color: #7a6a55; font-size: 11px; }");
+    SetInk(figures, QColor(0x7a, 0x6a, 0x55), false, 11);
     hero->addWidget(figures, 3, 1);
     hero->setColumnStretch(1, 1);
     layout->addLayout(hero);
@@ -83,16 +84,14 @@ void BattleFrame::refresh(const GameState& s, uint32_t areas) {
     if (areas & dirty::kMonsters) {
         for (size_t k = 0; k < kMonsterSlots; ++k) {
             const MonsterDisplay& m = s.screen.guaiwu_display[k];
-            // The same monster keeps its picture: setting it again would repaint it every tick.
-            const QPixmap picture = m.caption.empty() && m.picture.empty()
-                                        ? QPixmap()
-                                        : art_.monster(m.picture, m.caption, picture_[k]->size(),
-                                                       picture_[k]->devicePixelRatioF());
-            if (picture.cacheKey() == picture_[k]->pixmap().cacheKey()) continue;
-            if (picture.isNull()) {
+            // The same monster keeps its picture: drawing it again would repaint it every tick.
+            if (shown_monster_[k].first == m.picture && shown_monster_[k].second == m.caption) continue;
+            shown_monster_[k] = {m.picture, m.caption};
+            if (m.caption.empty() && m.picture.empty()) {
                 picture_[k]->clear();
             } else {
-                picture_[k]->setPixmap(picture);
+                picture_[k]->setPixmap(art_.monster(m.picture, m.caption, picture_[k]->size(),
+                                                    picture_[k]->devicePixelRatioF()));
             }
         }
     }

@@ -3,6 +3,8 @@
 
 #include <QGroupBox>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "core/game_state.h"
 
@@ -45,6 +47,7 @@ class BattleFrame : public QGroupBox {
     QLabel* map_;
     HpBar* hero_bar_;
     int shown_gongfa_ = -1;
+    std::array<std::pair<std::string, std::string>, kMonsterSlots> shown_monster_{};  // picture, caption
 };
 
 }  // namespace mochuan

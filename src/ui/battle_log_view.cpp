@@ -6,6 +6,7 @@
 #include <QTextCursor>
 
 #include "contrast.h"
+#include "game_style.h"
 
 namespace mochuan {
 namespace {
@@ -23,8 +24,7 @@ BattleLogView::BattleLogView(QWidget* parent) : QPlainTextEdit(parent) {
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     // The rules bound the log; this keeps the view bounded even if a later rule stops clearing it.
     setMaximumBlockCount(static_cast<int>(BattleLog::kMaxLines) + 1);
-    setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; border: 1px solid #a89068; }")
-                      .arg(QColor::fromRgb(kGround).name()));
+    SetBox(this, QColor::fromRgb(kGround), QColor(0xa8, 0x90, 0x68));
     // The view paints all of its ground itself: a new line repaints the view alone, not the battle frame
     // and the window's gradient behind it.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
+#include "game_style.h"
 #include "hp_bar.h"
 #include "item_art.h"
 #include "item_slot.h"
@@ -30,17 +31,18 @@ constexpr const char* kPotionPlaceholders[kIdlePotionSlots] = {"生命\n药剂",
                                                                "经验\n药剂"};
 
 constexpr int kSlotSide = 46;
+const QColor kCaptionInk(0x6a, 0x50, 0x30);
 
 }  // namespace
 
 QLabel* CharacterPage::addStat(const std::string& name, const char* caption, QGridLayout* grid, int row,
                                int col) {
     auto* cap = new QLabel(U(caption), this);
-    cap->setStyleSheet("QLabel { color: #6a5030; }");
+    SetInk(cap, kCaptionInk);
     auto* value = new QLabel(this);
     value->setObjectName(U(ControlOf(name)));
     value->setMinimumWidth(56);
-    value->setStyleSheet("QLabel { color: #1a1008; font-weight: bold; }");
+    SetInk(value, QColor(0x1a, 0x10, 0x08), true);
     grid->addWidget(cap, row, col);
     grid->addWidget(value, row, col + 1);
     stats_[name] = value;
@@ -73,7 +75,7 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     int row = 1;
     for (size_t b = 0; b < 3; ++b) {
         auto* cap = new QLabel(U(kBars[b].second), this);
-        cap->setStyleSheet("QLabel { color: #6a5030; }");
+        SetInk(cap, kCaptionInk);
         auto* bar = new HpBar(kBarColours[b], this);
         bar->setObjectName(U(std::string("lab_") + kBars[b].first + "_now"));
         bar->setFixedHeight(16);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "engine/game.h"
+#include "game_style.h"
 #include "hp_bar.h"
 #include "item_slot.h"
 #include "qt_text.h"
@@ -183,14 +184,19 @@ void ControlBinding::apply(QWidget* w, const ControlValue& v) {
         if (auto* button = qobject_cast<QPushButton*>(w)) {
             const QColor back = QColor::fromRgb(*v.colour);
             const bool dark = back.lightnessF() < 0.6;
-            const QString style =
-                QStringLiteral("QPushButton { background: %1; color: %2; font-weight: %3; }")
-                    .arg(back.name(), dark ? "white" : "black", dark ? "bold" : "normal");
-            if (button->styleSheet() != style) button->setStyleSheet(style);
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, back);
+            palette.setColor(QPalette::Window, back);  // the platform's rim is drawn from it
+            palette.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+            if (palette != button->palette()) button->setPalette(palette);
+            if (button->font().bold() != dark) {
+                QFont font = button->font();
+                font.setBold(dark);
+                button->setFont(font);
+            }
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
-            const QString style =
-                QStringLiteral("QLabel { color: %1; }").arg(QColor::fromRgb(*v.colour).name());
-            if (label->styleSheet() != style) label->setStyleSheet(style);
+            const QColor ink = QColor::fromRgb(*v.colour);
+            if (label->palette().color(QPalette::WindowText) != ink) SetInk(label, ink);
         }
     }
     if (v.visible && !w->isWindow()) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game_style.h"
 #include "item_art.h"
 #include "item_slot.h"
 #include "qt_text.h"
@@ -20,13 +21,13 @@ constexpr int kSide = 48;
 QLabel* Hint(const char* text, QWidget* parent) {
     auto* hint = new QLabel(U(text), parent);
     hint->setWordWrap(true);
-    hint->setStyleSheet("QLabel { color: #6a5030; }");
+    SetInk(hint, QColor(0x6a, 0x50, 0x30));
     return hint;
 }
 
 QLabel* Sign(const char* text, QWidget* parent) {
     auto* sign = new QLabel(U(text), parent);
-    sign->setStyleSheet("QLabel { color: #5a3410; font-weight: bold; font-size: 15px; }");
+    SetInk(sign, QColor(0x5a, 0x34, 0x10), true, 15);
     return sign;
 }
 
@@ -101,7 +102,7 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
     auto* points_row = new QHBoxLayout;
     points_ = new QLabel(smelting);
     points_->setObjectName("Lab_ronglian");
-    points_->setStyleSheet("QLabel { color: #9a3a00; font-weight: bold; }");
+    SetInk(points_, QColor(0x9a, 0x3a, 0x00), true);
     points_row->addWidget(new QLabel(U("熔炼值："), smelting));
     points_row->addWidget(points_);
     points_row->addStretch(1);

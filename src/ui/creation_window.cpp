@@ -4,33 +4,34 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
+#include "flat_button.h"
+#include "game_style.h"
 #include "item_art.h"
 #include "qt_text.h"
 
 namespace mochuan {
+namespace {
+
+const QColor kFrame(0x7a, 0x4a, 0x20);
+
+QFont PointSized(QFont f, qreal points) {
+    f.setPointSizeF(points);
+    return f;
+}
+
+}  // namespace
 
 CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName("frm_juesechuangjian");
     setWindowTitle(QString::fromUtf8("创建人物"));
-    setStyleSheet(
-        "#frm_juesechuangjian { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #f6ecd6, stop:1 "
-        "#e2cfa6);"
-        " border: 3px solid #7a4a20; }"
-        "QLabel#title { font-size: 18pt; font-weight: bold; color: #5a2a08; }"
-        "QLabel#Lab1 { font-size: 11pt; color: #3a2008; background: #fff8e8; border: 1px solid #c8a878;"
-        " padding: 8px; }"
-        "QLabel[portrait=\"true\"] { border: 2px solid #7a4a20; }"
-        "QRadioButton { font-size: 11pt; }"
-        "QPushButton#Command1 { font-size: 12pt; font-weight: bold; padding: 6px 28px; background: #a0401c;"
-        " color: #fff4e0; border: 1px solid #5a2008; border-radius: 4px; }"
-        "QPushButton#Command1:hover { background: #b8502a; }");
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 20);
@@ -38,6 +39,10 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
     auto* title = new QLabel(QString::fromUtf8("创建人物"), this);
     title->setObjectName("title");
     title->setAlignment(Qt::AlignCenter);
+    SetInk(title, QColor(0x5a, 0x2a, 0x08), true);
+    QFont big = title->font();
+    big.setPointSizeF(18);
+    title->setFont(big);
     layout->addWidget(title);
 
     auto* grid = new QGridLayout;
@@ -47,12 +52,13 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
         const auto k = static_cast<size_t>(g - 1);
         auto* pic = new QLabel(this);
         pic->setObjectName(QStringLiteral("Img%1").arg(g));
-        pic->setProperty("portrait", true);
+        SetBox(pic, Qt::NoBrush, kFrame, 2);
         pic->setFixedSize(112, 140);
         pic->setPixmap(art.portrait(g, QSize(108, 136), devicePixelRatioF()));
         pic->setAlignment(Qt::AlignCenter);
         auto* opt = new QRadioButton(U(GongfaOf(static_cast<uint8_t>(g)).word), this);
         opt->setObjectName(QStringLiteral("Opt_gongfa%1").arg(g));
+        opt->setFont(PointSized(opt->font(), 11));
         group->addButton(opt, g);
         grid->addWidget(pic, 0, g - 1, Qt::AlignHCenter);
         grid->addWidget(opt, 1, g - 1, Qt::AlignHCenter);
@@ -67,10 +73,22 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
     description_->setWordWrap(true);
     description_->setAlignment(Qt::AlignCenter);
     description_->setMinimumHeight(48);
+    SetBox(description_, QColor(0xff, 0xf8, 0xe8), QColor(0xc8, 0xa8, 0x78));
+    description_->setMargin(8);
+    SetInk(description_, QColor(0x3a, 0x20, 0x08));
+    description_->setFont(PointSized(description_->font(), 11));
     layout->addWidget(description_);
 
-    create_ = new QPushButton(QString::fromUtf8("创建人物"), this);
+    FlatButton::Look red = FlatButton::kRed;
+    red.hover = QColor(0xb8, 0x50, 0x2a);
+    red.corner = 4;
+    red.padding = QMargins(28, 6, 28, 6);
+    create_ = new FlatButton(QString::fromUtf8("创建人物"), red, this);
     create_->setObjectName("Command1");
+    QFont bold = PointSized(create_->font(), 12);
+    bold.setBold(true);
+    create_->setFont(bold);
+    UseGameStyle(this, GameStyle::kPaper);
     layout->addWidget(create_, 0, Qt::AlignHCenter);
 
     connect(group, &QButtonGroup::idToggled, this, [this](int g, bool on) {
@@ -81,6 +99,16 @@ CreationWindow::CreationWindow(ItemArt& art, QWidget* parent)
 
     adjustSize();
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void CreationWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient ground(0, 0, 0, height());
+    ground.setColorAt(0, QColor(0xf6, 0xec, 0xd6));
+    ground.setColorAt(1, QColor(0xe2, 0xcf, 0xa6));
+    p.fillRect(rect(), ground);
+    p.setPen(QPen(kFrame, 3));
+    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 bool CreationWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -29,6 +29,7 @@ class CreationWindow : public QDialog {
     void created(int gongfa);
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

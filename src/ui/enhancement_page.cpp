@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game_style.h"
 #include "item_art.h"
 #include "item_slot.h"
 #include "qt_text.h"
@@ -34,7 +35,7 @@ EnhancementPage::EnhancementPage(ItemArt& art, const GameState& s, QWidget* pare
     piece_ = addSlot(forge, "Pic_qianghua", "装备", kPieceSide, &s.workbench.qianghua_zhuangbei);
     grid->addWidget(piece_, 0, 0, Qt::AlignCenter);
     auto* plus = new QLabel(U("+"), forge);
-    plus->setStyleSheet("QLabel { color: #5a3410; font-weight: bold; font-size: 15px; }");
+    SetInk(plus, QColor(0x5a, 0x34, 0x10), true, 15);
     grid->addWidget(plus, 0, 1, Qt::AlignCenter);
     lucky_ = addSlot(forge, "Pic_xingyunshi", "幸运石", kLuckySide, &s.workbench.xingyunshi);
     grid->addWidget(lucky_, 0, 2, Qt::AlignCenter);
@@ -42,7 +43,7 @@ EnhancementPage::EnhancementPage(ItemArt& art, const GameState& s, QWidget* pare
     stars_ = new QLabel(forge);
     stars_->setObjectName("Label1(45)");
     stars_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    stars_->setStyleSheet("QLabel { color: #9a3a00; font-weight: bold; font-size: 14px; }");
+    SetInk(stars_, QColor(0x9a, 0x3a, 0x00), true, 14);
     stars_->setMinimumHeight(stars_->fontMetrics().height() + 4);
     grid->addWidget(stars_, 1, 0);
 
@@ -70,13 +71,13 @@ EnhancementPage::EnhancementPage(ItemArt& art, const GameState& s, QWidget* pare
 
     auto* notes = new QFrame(this);
     notes->setObjectName("notes");
-    notes->setStyleSheet("#notes { border: 1px solid #b89a6a; border-radius: 3px; background: #fbf5e6; }");
+    SetBox(notes, QColor(0xfb, 0xf5, 0xe6), QColor(0xb8, 0x9a, 0x6a), 1, 3);
     auto* notes_layout = new QVBoxLayout(notes);
     help_ = new QLabel(notes);
     help_->setObjectName("Label1(46)");
     help_->setWordWrap(true);
     help_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    help_->setStyleSheet("QLabel { color: #3a2410; }");
+    SetInk(help_, QColor(0x3a, 0x24, 0x10));
     notes_layout->addWidget(help_);
     // A narrow window scrolls the page rather than squeeze the help into a column of a few characters.
     notes->setMinimumWidth(260);

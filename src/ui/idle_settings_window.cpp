@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
+#include "flat_button.h"
+#include "game_style.h"
 #include "idle/idle_loop.h"
 #include "qt_text.h"
 
@@ -21,6 +23,8 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const char* text) {
     auto* box = new QLineEdit(U(text), parent);
     box->setObjectName(name);
     box->setMaxLength(2);
+    box->setMaximumWidth(28);
+    SetCreamBox(box);
     return box;
 }
 
@@ -45,19 +49,10 @@ QHBoxLayout* LeftRow(std::initializer_list<QWidget*> widgets) {
 IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName("Frm_guajishezhi");
     setWindowTitle(U("挂机设置"));
-    // A dark ground, so that every quality colour (white included) reads. A box is drawn by the window, not
-    // the style, which would tick it in the caption's colour on white: a light rim, filled when ticked.
-    setStyleSheet(
-        "#Frm_guajishezhi { background: #1e1812; }"
-        "QLabel, QCheckBox { color: #efe2c4; }"
-        "QCheckBox::indicator { width: 11px; height: 11px; border: 1px solid #c8aa78; border-radius: 2px;"
-        " background: #120c06; padding: 2px; background-clip: content; }"
-        "QCheckBox::indicator:checked { background: #efe2c4; }"
-        "QCheckBox::indicator:hover { border-color: #ffe2a0; }"
-        "QGroupBox { color: #d8b870; border: 1px solid #6a5434; margin-top: 10px; padding-top: 4px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-        "QLineEdit { background: #fff8e8; color: #200; max-width: 28px; }"
-        "QPushButton { background: #a0401c; color: #fff4e0; padding: 4px 18px; border: 1px solid #5a2008; }");
+    // A dark ground, so that every quality colour (white included) reads. A box is drawn by the game's
+    // style, not the platform's, which would tick it in the caption's colour on white: a light rim, filled
+    // in the caption's colour when ticked.
+    SetDuskGround(this, QColor(0x1e, 0x18, 0x12));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -89,9 +84,7 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     auto* smelt_grid = new QGridLayout(smelt);
     for (int q = 0; q < 7; ++q) {
         QCheckBox* c = boxes_[static_cast<size_t>(Pinzhi0 + q)];
-        c->setStyleSheet(
-            QStringLiteral("QCheckBox { color: #%1; } QCheckBox::indicator:checked { background: #%1; }")
-                .arg(kQualities[static_cast<size_t>(q)].rgb, 6, 16, QLatin1Char('0')));
+        SetInk(c, QColor::fromRgb(kQualities[static_cast<size_t>(q)].rgb));
         if (q < 4) {
             sell_grid->addWidget(c, q / 2, q % 2);
         } else {
@@ -105,9 +98,10 @@ IdleSettingsWindow::IdleSettingsWindow(QWidget* owner) : QFrame(owner, Qt::Tool 
     layout->addLayout(LeftRow({offline, new QLabel(U("最多补"), this), NumberBox(this, "Txt_lixian", "12"),
                                new QLabel(U("小时"), this)}));
 
-    save_ = new QPushButton(U("保存设置"), this);
+    save_ = new FlatButton(U("保存设置"), FlatButton::kRed, this);
     save_->setObjectName("Cmd_guajibaocun");
     layout->addWidget(save_, 0, Qt::AlignHCenter);
+    UseGameStyle(this, GameStyle::kDusk);
     adjustSize();
 }
 

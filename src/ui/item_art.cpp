@@ -1,6 +1,7 @@
 #include "item_art.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -20,11 +21,11 @@ QString Utf8(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-QPixmap Canvas(QSize size, qreal dpr) {
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    return pm;
+QImage Canvas(QSize size, qreal dpr) {
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 void DrawTile(QPainter& p, QSize size, const QColor& colour) {
@@ -243,19 +244,17 @@ QString ItemArt::resolve(std::string_view game_path) const {
 }
 
 QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSize size, qreal dpr,
-                            const std::function<void(QPainter&, QSize)>& draw) {
-    QPixmap original;
+                            const std::function<void(QPainter&, QSize)>& draw, bool keep_drawn) {
+    // Only whether a file is there is kept: a picture is read again for each new size, and the scaled copies
+    // are what is kept.
+    QString file;
     if (!game_path.empty()) {
-        const QString file = resolve(game_path);
+        file = resolve(game_path);
         auto it = files_.find(file);
-        if (it == files_.end()) {
-            QPixmap loaded;
-            if (QFileInfo::exists(file)) loaded.load(file);
-            it = files_.insert(file, loaded);
-        }
-        original = *it;
+        if (it == files_.end()) it = files_.insert(file, QFileInfo::exists(file));
+        if (!*it) file.clear();
     }
-    last_from_file_ = !original.isNull();
+    last_from_file_ = !file.isEmpty();
     const QString cache_key = QStringLiteral("%1|%2|%3x%4@%5")
                                   .arg(key, last_from_file_ ? Utf8(game_path) : QString())
                                   .arg(size.width())
@@ -263,17 +262,22 @@ QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSiz
                                   .arg(dpr);
     if (auto it = cache_.find(cache_key); it != cache_.end()) return *it;
 
-    QPixmap pm = Canvas(size, dpr);
-    QPainter p(&pm);
+    QImage canvas = Canvas(size, dpr);
+    QPainter p(&canvas);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPixmap original;
+    if (last_from_file_) last_from_file_ = original.load(file);
     if (last_from_file_) {
         p.drawPixmap(QRect(QPoint(0, 0), size), original);
     } else {
         draw(p, size);
     }
     p.end();
-    cache_.insert(cache_key, pm);
+    // An image keeps the engine that painted it, with its buffers, as long as it lives: the picture kept is
+    // a copy without it.
+    const QPixmap pm = QPixmap::fromImage(canvas.copy());
+    if (last_from_file_ || keep_drawn) cache_.insert(cache_key, pm);
     return pm;
 }
 
@@ -293,18 +297,22 @@ QPixmap ItemArt::monster(std::string_view game_path, std::string_view name, QSiz
     QString label = Utf8(name);
     if (const qsizetype cut = label.indexOf("(lv"); cut > 0) label = label.left(cut);
     const QString key = "monster|" + label;
-    return fromFileOr(key, game_path, size, dpr, [&](QPainter& p, QSize s) {
-        const QColor bg = label.startsWith("Boss") ? QColor(0x6a, 0x10, 0x10) : QColor(0x4a, 0x3a, 0x2a);
-        DrawTile(p, s, bg);
-        DrawFigure(p, QRectF(4, 4, s.width() - 8, s.height() - 8), bg.darker(190));
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(std::max(8, s.height() / 5));
-        p.setFont(f);
-        p.setPen(QColor(250, 235, 200));
-        p.drawText(QRectF(2, s.height() * 0.68, s.width() - 4, s.height() * 0.3), Qt::AlignCenter,
-                   label.left(4));
-    });
+    // Drawn monsters carry their random names: kept, they would pile up wave after wave.
+    return fromFileOr(
+        key, game_path, size, dpr,
+        [&](QPainter& p, QSize s) {
+            const QColor bg = label.startsWith("Boss") ? QColor(0x6a, 0x10, 0x10) : QColor(0x4a, 0x3a, 0x2a);
+            DrawTile(p, s, bg);
+            DrawFigure(p, QRectF(4, 4, s.width() - 8, s.height() - 8), bg.darker(190));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(std::max(8, s.height() / 5));
+            p.setFont(f);
+            p.setPen(QColor(250, 235, 200));
+            p.drawText(QRectF(2, s.height() * 0.68, s.width() - 4, s.height() * 0.3), Qt::AlignCenter,
+                       label.left(4));
+        },
+        false);
 }
 
 QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
@@ -312,19 +320,23 @@ QPixmap ItemArt::portrait(int gongfa, QSize size, qreal dpr) {
     const std::string path =
         g == 0 ? std::string()
                : std::string("\\pic\\touxiang\\") + std::string(GongfaOf(static_cast<uint8_t>(g)).portrait);
-    return fromFileOr("portrait|" + QString::number(g), path, size, dpr, [&](QPainter& p, QSize s) {
-        const QColor bg = QColor::fromRgb(kPathColours[g]);
-        DrawTile(p, s, bg);
-        DrawFigure(p, QRectF(s.width() * 0.1, s.height() * 0.12, s.width() * 0.8, s.height() * 0.88),
-                   bg.darker(170));
-        QFont f = p.font();
-        f.setBold(true);
-        f.setPixelSize(std::max(10, s.height() * 2 / 5));
-        p.setFont(f);
-        p.setPen(QColor(255, 245, 220));
-        p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
-                   QString::fromUtf8(kPathGlyphs[g]));
-    });
+    // Drawn portraits are not kept: the creation window shows four once, the battle frame one.
+    return fromFileOr(
+        "portrait|" + QString::number(g), path, size, dpr,
+        [&](QPainter& p, QSize s) {
+            const QColor bg = QColor::fromRgb(kPathColours[g]);
+            DrawTile(p, s, bg);
+            DrawFigure(p, QRectF(s.width() * 0.1, s.height() * 0.12, s.width() * 0.8, s.height() * 0.88),
+                       bg.darker(170));
+            QFont f = p.font();
+            f.setBold(true);
+            f.setPixelSize(std::max(10, s.height() * 2 / 5));
+            p.setFont(f);
+            p.setPen(QColor(255, 245, 220));
+            p.drawText(QRectF(0, 0, s.width(), s.height() * 0.62), Qt::AlignCenter,
+                       QString::fromUtf8(kPathGlyphs[g]));
+        },
+        false);
 }
 
 QPixmap ItemArt::skill(int index, QSize size, qreal dpr) {

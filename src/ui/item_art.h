@@ -26,7 +26,7 @@ class ItemArt {
 
     /// The picture of an item; empty records give a null pixmap.
     QPixmap item(const ItemRecord& item, QSize size, qreal dpr = 1.0);
-    /// The picture of a monster from its game path, or a drawn tile with its name.
+    /// The picture of a monster from its game path, or a drawn tile with its name (drawn anew at each ask).
     QPixmap monster(std::string_view game_path, std::string_view name, QSize size, qreal dpr = 1.0);
     /// The portrait of a martial path 1..4.
     QPixmap portrait(int gongfa, QSize size, qreal dpr = 1.0);
@@ -42,12 +42,14 @@ class ItemArt {
     [[nodiscard]] bool last_from_file() const { return last_from_file_; }
 
   private:
+    // The picture of `game_path`, or the one `draw` paints when the file is missing; kept for the next ask,
+    // unless it is drawn and `keep_drawn` is false.
     QPixmap fromFileOr(const QString& key, std::string_view game_path, QSize size, qreal dpr,
-                       const std::function<void(QPainter&, QSize)>& draw);
+                       const std::function<void(QPainter&, QSize)>& draw, bool keep_drawn = true);
 
     QString root_;
     QHash<QString, QPixmap> cache_;
-    QHash<QString, QPixmap> files_;  // original pictures by path; null when the file is missing
+    QHash<QString, bool> files_;  // whether the picture of a path is there
     bool last_from_file_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "game_style.h"
 #include "screen_place.h"
 
 namespace mochuan {
@@ -15,20 +17,26 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
+const QColor kBonusInk(0x90, 0xe8, 0x90);
+
 void Colour(QLabel* l, const QColor& c) {
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(c.name()));
+    SetInk(l, c);
 }
 
 }  // namespace
 
-QString CardStyleSheet(const QString& object_name) {
-    return QStringLiteral(
-               "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a2118, stop:1 #120d08);"
-               " border: 2px solid #a08050; border-radius: 4px; }"
-               "QLabel { color: #e8dcc0; background: transparent; }"
-               "QLabel#caption { color: #b8a070; }"
-               "QLabel#header { color: #ff8060; font-weight: bold; }")
-        .arg(object_name);
+void StyleCard(QFrame* card) {
+    QLinearGradient ground(0, 0, 0, 1);
+    ground.setCoordinateMode(QGradient::ObjectMode);
+    ground.setColorAt(0, QColor(0x2a, 0x21, 0x18));
+    ground.setColorAt(1, QColor(0x12, 0x0d, 0x08));
+    SetBox(card, ground, QColor(0xa0, 0x80, 0x50), 2, 4);
+    SetInk(card, QColor(0xe8, 0xdc, 0xc0));
+    for (QLabel* l : card->findChildren<QLabel*>()) {
+        if (l->objectName() == "caption") SetInk(l, QColor(0xb8, 0xa0, 0x70));
+        if (l->objectName() == "header") SetInk(l, QColor(0xff, 0x80, 0x60), true);
+    }
+    UseGameStyle(card, GameStyle::kPaper);
 }
 
 QPoint CardPlaceOnScreen(QPoint global, QSize size) {
@@ -40,10 +48,6 @@ ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)
     static const char* const kNames[] = {"Frm_shuxing", "Frm_shuxing_duibi", "Frm_shuxing2"};
     setObjectName(kNames[static_cast<int>(kind)]);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setStyleSheet(CardStyleSheet(objectName()) +
-                  "QLabel#Lab_mingzi { font-weight: bold; font-size: 11pt; }"
-                  "QLabel#Lab_qianghua { color: #ffd040; }"
-                  "QLabel[bonus=\"true\"] { color: #90e890; }");
     setFixedWidth(250);
 
     auto* layout = new QVBoxLayout(this);
@@ -88,8 +92,6 @@ ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)
         for (size_t r = 0; r < extra_name_.size(); ++r) {
             extra_name_[r] = addLabel(QStringLiteral("Lab_shuxing%1").arg(r));
             extra_value_[r] = addLabel(QStringLiteral("Lab_shuju%1").arg(r));
-            extra_name_[r]->setProperty("bonus", true);
-            extra_value_[r]->setProperty("bonus", true);
             extra_name_[r]->hide();
             extra_value_[r]->hide();
             grid->addWidget(extra_name_[r], row, 0);
@@ -111,6 +113,18 @@ ItemCardWindow::ItemCardWindow(Kind kind, QWidget* owner)
     miaoshu_ = addLabel("Lab_miaoshu");
     miaoshu_->setWordWrap(true);
     layout->addWidget(miaoshu_);
+
+    StyleCard(this);
+    QFont name = mingzi_->font();
+    name.setBold(true);
+    name.setPointSizeF(11);
+    mingzi_->setFont(name);
+    if (qianghua_ != nullptr) SetInk(qianghua_, QColor(0xff, 0xd0, 0x40));
+    for (size_t r = 0; r < extra_name_.size(); ++r) {
+        if (extra_name_[r] == nullptr) continue;
+        SetInk(extra_name_[r], kBonusInk);
+        SetInk(extra_value_[r], kBonusInk);
+    }
 }
 
 QLabel* ItemCardWindow::addLabel(const QString& object_name) {

@@ -12,8 +12,9 @@ class QGridLayout;
 
 namespace mochuan {
 
-/// The look every card shares: a dark frame named `object_name`, light texts, "caption" and "header" labels.
-QString CardStyleSheet(const QString& object_name);
+/// Gives `card`, once its labels are made, the look every card shares: a dark rounded frame, light texts,
+/// quieter "caption" labels and a red "header".
+void StyleCard(QFrame* card);
 
 /// Where a card of `size` goes so that its top-left corner is at `global` yet all of it stays on the screen.
 QPoint CardPlaceOnScreen(QPoint global, QSize size);

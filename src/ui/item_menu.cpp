@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "flat_button.h"
+#include "game_style.h"
+
 namespace mochuan {
 namespace {
 
@@ -37,19 +40,21 @@ QPoint KeepInside(QRect box, QRect area) {
 
 ItemMenu::ItemMenu(QWidget* page) : QFrame(page) {
     setObjectName("Fram_youjian");
-    setStyleSheet(
-        "#Fram_youjian { background: #3a2a1a; border: 1px solid #c8a870; border-radius: 3px; }"
-        "#Fram_youjian QPushButton { background: #f6ead0; color: #3a2410; border: 1px solid #a08050;"
-        " border-radius: 2px; padding: 3px 8px; min-width: 60px; }"
-        "#Fram_youjian QPushButton:hover { background: #ffe2a0; }"
-        "#Fram_youjian QPushButton:pressed { background: #e8c880; }");
+    SetBox(this, QColor(0x3a, 0x2a, 0x1a), QColor(0xc8, 0xa8, 0x70), 1, 3);
+    const FlatButton::Look look{.ground = QColor(0xf6, 0xea, 0xd0),
+                                .hover = QColor(0xff, 0xe2, 0xa0),
+                                .pressed = QColor(0xe8, 0xc8, 0x80),
+                                .ink = QColor(0x3a, 0x24, 0x10),
+                                .rim = QColor(0xa0, 0x80, 0x50),
+                                .corner = 2,
+                                .min_text_width = 60};
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(3);
     // The frame follows its buttons: 使用 and 熔炼 come and go with the item.
     layout->setSizeConstraint(QLayout::SetFixedSize);
     for (const MenuButton& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
+        auto* button = new FlatButton(QString::fromUtf8(b.caption), look, this);
         button->setObjectName(b.name);
         button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button);

@@ -10,7 +10,6 @@ namespace mochuan {
 ItemSlot::ItemSlot(QWidget* parent, int side) : QWidget(parent), side_(side) {
     setFixedSize(side, side);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ItemSlot::setContent(const QPixmap& picture, const QString& count) {

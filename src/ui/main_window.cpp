@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,6 +29,7 @@
 #include "enhancement_page.h"
 #include "flow/lifecycle.h"
 #include "game_driver.h"
+#include "game_style.h"
 #include "hp_bar.h"
 #include "idle/idle_loop.h"
 #include "idle_settings_window.h"
@@ -58,14 +60,32 @@
 namespace mochuan {
 namespace {
 
-// A page in a scroll area: a small window scrolls the page instead of squeezing its controls together.
+// A page in a scroll area: a small window scrolls the page instead of squeezing its controls together. The
+// tab's pane shows through.
 QScrollArea* Scrolling(QWidget* page) {
     auto* area = new QScrollArea;
     area->setWidget(page);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);  // set by setWidget
     return area;
 }
+
+// The window's ground: warm paper, darker towards the bottom.
+class Paper : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient ground(0, 0, 0, height());
+        ground.setColorAt(0, QColor(0xef, 0xe4, 0xcc));
+        ground.setColorAt(1, QColor(0xdd, 0xc9, 0xa0));
+        p.fillRect(rect(), ground);
+    }
+};
 
 }  // namespace
 
@@ -86,13 +106,11 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     dialog_ = new MessageDialog(this);
     cards_ = std::make_unique<ItemCards>(game_, art_, this);
     idle_settings_ = new IdleSettingsWindow(this);
-    statistics_ = new StatisticsWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
     binding_->bind(centralWidget());
     binding_->bind(dialog_);
     binding_->bind(idle_settings_);
-    binding_->bind(statistics_);
     binding_->alsoShow("lab_shengming", character_->bar("shengming"));
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
@@ -133,8 +151,15 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
                       [this](const ControlValue& v) { dialog_->setShown(v.visible.value_or(false)); });
     binding_->onValue("Frm_tongji", [this](const ControlValue& v) {
         if (!v.visible.value_or(false)) {
-            statistics_->hide();
-        } else if (!statistics_->isVisible()) {
+            if (statistics_ != nullptr) statistics_->hide();
+            return;
+        }
+        // The designers' window is made when first opened; its texts follow in this same showing.
+        if (statistics_ == nullptr) {
+            statistics_ = new StatisticsWindow(this);
+            binding_->bind(statistics_);
+        }
+        if (!statistics_->isVisible()) {
             placeStatistics();
             statistics_->show();
             statistics_->raise();
@@ -213,18 +238,8 @@ void MainWindow::showNotices() {
 }
 
 QWidget* MainWindow::buildCentre() {
-    auto* centre = new QWidget(this);
+    auto* centre = new Paper(this);
     centre->setObjectName("centre");
-    centre->setStyleSheet(
-        "#centre { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #efe4cc, stop:1 #ddc9a0); }"
-        "QGroupBox { font-weight: bold; color: #5a3410; border: 1px solid #b89a6a; border-radius: 3px;"
-        " margin-top: 12px; padding-top: 4px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"
-        "QTabWidget::pane { border: 1px solid #b89a6a; background: #f7efdc; }"
-        "QTabBar::tab { background: #d8c49a; color: #3a2410; padding: 4px 12px; border: 1px solid #b89a6a;"
-        " border-bottom: none; }"
-        "QTabBar::tab:selected { background: #f7efdc; font-weight: bold; }"
-        "QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }");
     auto* layout = new QHBoxLayout(centre);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
@@ -269,6 +284,7 @@ QWidget* MainWindow::buildCentre() {
     tab3_->addTab(Scrolling(production_), U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
+    UseGameStyle(centre, GameStyle::kPaper);
     return centre;
 }
 
@@ -362,7 +378,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     hideCards();
     dialog_->hide();
     idle_settings_->hide();
-    statistics_->hide();
+    if (statistics_ != nullptr) statistics_->hide();
     menu_->hideDialogs();
     boss_key_.reset();
     e->accept();

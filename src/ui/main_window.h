@@ -83,6 +83,7 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* comparisonCard() const { return cards_->comparison(); }
     ItemCardWindow* itemCard() const { return cards_->item(); }
     IdleSettingsWindow* idleSettings() const { return idle_settings_; }
+    /// The designers' window 统计; null until it is first opened.
     StatisticsWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
     void showStatistics();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "flow/win_chance.h"
+#include "game_style.h"
 #include "qt_text.h"
 #include "world/maps.h"
 
@@ -55,7 +56,7 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     auto* form = new QGridLayout(info);
     name_ = new QLabel(info);
     name_->setObjectName("Lab_ditumingcheng(0)");
-    name_->setStyleSheet("QLabel { font-weight: bold; color: #8b0000; }");
+    SetInk(name_, QColor(0x8b, 0x00, 0x00), true);
     level_ = new QLabel(info);
     level_->setObjectName("Lab_ditudengji");
     drops_ = new QLabel(QString::fromUtf8("物品掉落："), info);
@@ -88,8 +89,10 @@ void MapPage::ShowChance(QLabel* label, std::optional<int> percent) {
                          : *percent >= 50 ? "#b26a00"
                                           : "#b3261e";
     label->setText(percent ? U("胜率 ") + QString::number(*percent) + "%" : U("胜率 —"));
-    label->setStyleSheet(QStringLiteral("QLabel { color: %1; font-size: 12px; font-weight: %2; }")
-                             .arg(colour, percent ? "bold" : "normal"));
+    SetInk(label, QColor(colour), false, 12);
+    QFont font = label->font();
+    font.setBold(percent.has_value());
+    label->setFont(font);
 }
 
 }  // namespace mochuan

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "flat_button.h"
+#include "game_style.h"
 #include "screen_place.h"
 
 namespace mochuan {
@@ -23,20 +25,27 @@ MessageDialog::MessageDialog(QWidget* owner)
     setWindowTitle(QString::fromUtf8("提示"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Dark red frame just inside the edge, dark red bold text, pink buttons.
-    setStyleSheet(
-        "#Dialog { background: #fff6ee; border: 3px solid #800000; }"
-        "#Lab_duihua { color: #400000; background: transparent; font-weight: bold; font-size: 10.5pt; }"
-        "QPushButton { background: #ffc0c0; border: 1px solid #a05050; padding: 3px 14px; min-width: 56px; }"
-        "QPushButton:hover { background: #ffd4d4; }");
+    SetBox(this, QColor(0xff, 0xf6, 0xee), QColor(0x80, 0x00, 0x00), 3);
     label_ = new QLabel(this);
     label_->setObjectName("Lab_duihua");
     label_->setAlignment(Qt::AlignCenter);
     label_->setWordWrap(true);
     label_->setMaximumWidth(kMaxTextWidth);
-    ok_ = new QPushButton(QString::fromUtf8("确定"), this);
+    SetInk(label_, QColor(0x40, 0x00, 0x00), true);
+    QFont text = label_->font();
+    text.setPointSizeF(10.5);
+    label_->setFont(text);
+    const FlatButton::Look pink{.ground = QColor(0xff, 0xc0, 0xc0),
+                                .hover = QColor(0xff, 0xd4, 0xd4),
+                                .ink = Qt::black,
+                                .rim = QColor(0xa0, 0x50, 0x50),
+                                .padding = QMargins(14, 3, 14, 3),
+                                .min_text_width = 56};
+    ok_ = new FlatButton(QString::fromUtf8("确定"), pink, this);
     ok_->setObjectName("OKButton");
-    cancel_ = new QPushButton(QString::fromUtf8("取消"), this);
+    cancel_ = new FlatButton(QString::fromUtf8("取消"), pink, this);
     cancel_->setObjectName("CancelButton");
+    UseGameStyle(this, GameStyle::kPaper);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -55,7 +64,6 @@ void MessageDialog::fitText() {
     const QString text = label_->text();
     if (text == fitted_) return;
     fitted_ = text;
-    label_->ensurePolished();  // the style sheet's bold 10.5 pt is the font that is measured
     const QFontMetrics metrics(label_->font());
     int widest = 0;
     for (const QString& line : text.split('\n')) widest = std::max(widest, metrics.horizontalAdvance(line));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "game_style.h"
 #include "item_art.h"
 #include "qt_text.h"
 
@@ -40,8 +41,8 @@ QString Indexed(const char* name, int i) {
 QPushButton* PlotButton(const QString& name, const char* caption, QWidget* parent) {
     auto* b = new QPushButton(U(caption), parent);
     b->setObjectName(name);
-    b->setFixedWidth(kPicture + 4);
-    b->setStyleSheet("QPushButton { padding: 2px 0px; }");
+    // Low and narrow, so that four fit under the plots: two pixels above and below the caption.
+    b->setFixedSize(kPicture + 4, b->fontMetrics().height() + 7);
     return b;
 }
 
@@ -67,7 +68,11 @@ ProductionPage::ProductionPage(ItemArt& art, QWidget* parent) : QWidget(parent),
             w.countdown = new QLabel(U("00:00:00"), box);
             w.countdown->setObjectName(Indexed(g.countdown, i));
             w.countdown->setAlignment(Qt::AlignCenter);
-            w.countdown->setStyleSheet("QLabel { color: #1a5e1a; font-family: monospace; font-size: 10px; }");
+            SetInk(w.countdown, QColor(0x1a, 0x5e, 0x1a), false, 10);
+            QFont mono = w.countdown->font();
+            mono.setFamilies({QStringLiteral("monospace")});
+            mono.setStyleHint(QFont::Monospace);
+            w.countdown->setFont(mono);
             w.action = PlotButton(Indexed(g.action, i), g.closed_caption, box);
             w.harvest = PlotButton(Indexed(g.harvest, i), g.harvest_caption, box);
             row->addWidget(w.picture, 0, i, Qt::AlignHCenter);
@@ -83,7 +88,7 @@ ProductionPage::ProductionPage(ItemArt& art, QWidget* parent) : QWidget(parent),
     // The plots set the page's width; the hint wraps within it.
     hint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hint->setMinimumHeight(hint->fontMetrics().lineSpacing() * 3);
-    hint->setStyleSheet("QLabel { color: #6a5030; }");
+    SetInk(hint, QColor(0x6a, 0x50, 0x30));
     outer->addWidget(hint);
     outer->addStretch(1);
 }

@@ -10,6 +10,7 @@
 
 #include "controls/control_table.h"
 #include "core/item_catalogue.h"
+#include "game_style.h"
 #include "item_art.h"
 #include "item_slot.h"
 #include "qt_text.h"
@@ -52,7 +53,7 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
         for (int c = 0; c < kColumns; ++c) wares->setColumnMinimumWidth(c, kSide);
         left->addLayout(wares);
         auto* hint = new QLabel(U("输入数量，右键点击图标购买"), page);
-        hint->setStyleSheet("QLabel { color: #6a5030; }");
+        SetInk(hint, QColor(0x6a, 0x50, 0x30));
         boxes_[at] = new QLineEdit(U("0"), page);
         boxes_[at]->setObjectName(U(info.box));
         boxes_[at]->setFixedWidth(110);
@@ -71,8 +72,9 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
         descriptions_[at]->setTextInteractionFlags(Qt::TextSelectableByMouse);
         descriptions_[at]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         descriptions_[at]->setMinimumHeight(70);
-        descriptions_[at]->setStyleSheet(
-            "QLabel { background: #fffaf0; border: 1px solid #c8b088; padding: 4px; color: #2a1a08; }");
+        SetBox(descriptions_[at], QColor(0xff, 0xfa, 0xf0), QColor(0xc8, 0xb0, 0x88));
+        descriptions_[at]->setMargin(4);
+        SetInk(descriptions_[at], QColor(0x2a, 0x1a, 0x08));
         frame_layout->addWidget(descriptions_[at]);
         frame_layout->addStretch();
         row->addWidget(frame, 1);

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "game_style.h"
 #include "item_card_window.h"
 #include "qt_text.h"
 
@@ -27,9 +28,6 @@ QLabel* Value(const char* object_name, QWidget* parent) {
 SkillCardWindow::SkillCardWindow(QWidget* owner) : QFrame(owner, Qt::ToolTip | Qt::FramelessWindowHint) {
     setObjectName("Frm_jineng");
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setStyleSheet(CardStyleSheet(objectName()) +
-                  "QLabel#Lab_jinengmingcheng { color: #ffd040; font-weight: bold; font-size: 11pt; }"
-                  "QLabel#Lab_jinengxiaoguo { color: #90e890; } QLabel#Lab_xiayiji { color: #a0b8e0; }");
     setFixedWidth(260);
 
     auto* layout = new QVBoxLayout(this);
@@ -65,6 +63,14 @@ SkillCardWindow::SkillCardWindow(QWidget* owner) : QFrame(owner, Qt::ToolTip | Q
         layout->addWidget(Caption(caption, this));
         layout->addWidget(value);
     }
+
+    StyleCard(this);
+    SetInk(mingzi_, QColor(0xff, 0xd0, 0x40), true);
+    QFont name = mingzi_->font();
+    name.setPointSizeF(11);
+    mingzi_->setFont(name);
+    SetInk(xiaoguo_, QColor(0x90, 0xe8, 0x90));
+    SetInk(xiayiji_, QColor(0xa0, 0xb8, 0xe0));
 }
 
 void SkillCardWindow::fill(const SkillCardView& v, const QPixmap& picture) {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/kinds.h"
+#include "game_style.h"
 #include "item_art.h"
 #include "item_slot.h"
 #include "qt_text.h"
@@ -21,18 +22,19 @@ constexpr const char* kKinds[4] = {"攻击", "防御", "群攻", "被动"};
 
 // A skill not yet learnt shows faded.
 QPixmap Faded(const QPixmap& picture) {
-    QPixmap out(picture.size());
+    QImage out(picture.size(), QImage::Format_ARGB32_Premultiplied);
     out.setDevicePixelRatio(picture.devicePixelRatio());
     out.fill(Qt::transparent);
     QPainter p(&out);
     p.setOpacity(0.4);
     p.drawPixmap(0, 0, picture);
-    return out;
+    p.end();
+    return QPixmap::fromImage(out.copy());  // without the engine that painted it
 }
 
-QLabel* Small(const QString& text, QWidget* parent, const char* style) {
+QLabel* Small(const QString& text, QWidget* parent, QRgb ink, bool bold = false) {
     auto* l = new QLabel(text, parent);
-    l->setStyleSheet(QString::fromUtf8(style));
+    SetInk(l, QColor::fromRgb(ink), bold);
     return l;
 }
 
@@ -56,9 +58,9 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
         slot->setToolTip(U("右键点击卸下技能"));
         auto* text = new QGridLayout;
         text->setVerticalSpacing(2);
-        combat_names_[at] = Small(U("未装备"), equipped, "QLabel { color: #3a2410; font-weight: bold; }");
-        combat_captions_[at] = Small(U("等级"), equipped, "QLabel { color: #6a5030; }");
-        combat_levels_[at] = Small({}, equipped, "QLabel { color: #1a1008; font-weight: bold; }");
+        combat_names_[at] = Small(U("未装备"), equipped, 0x3a2410, true);
+        combat_captions_[at] = Small(U("等级"), equipped, 0x6a5030);
+        combat_levels_[at] = Small({}, equipped, 0x1a1008, true);
         combat_levels_[at]->setObjectName(QStringLiteral("Lab_zhandoujineng(%1)").arg(k));
         combat_levels_[at]->hide();
         combat_captions_[at]->hide();
@@ -81,13 +83,11 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(8);
     for (int k = 0; k < 4; ++k) {
-        auto* kind = Small(U(kKinds[k]), learnt, "QLabel { color: #8a7050; }");
+        auto* kind = Small(U(kKinds[k]), learnt, 0x8a7050);
         grid->addWidget(kind, 0, 1 + k, Qt::AlignHCenter);
     }
     for (int g = 1; g <= 4; ++g) {
-        auto* path = Small(U(GongfaOf(static_cast<uint8_t>(g)).word), learnt, "");
-        path->setStyleSheet(QStringLiteral("QLabel { color: #%1; font-weight: bold; }")
-                                .arg(kPathInk[g], 6, 16, QLatin1Char('0')));
+        auto* path = Small(U(GongfaOf(static_cast<uint8_t>(g)).word), learnt, kPathInk[g], true);
         grid->addWidget(path, g, 0);
         for (int k = 0; k < 4; ++k) {
             const int i = 4 * (g - 1) + k;
@@ -100,8 +100,8 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
             auto* level_row = new QHBoxLayout;
             level_row->setSpacing(3);
             level_row->addStretch();
-            level_row->addWidget(Small(U("等级"), learnt, "QLabel { color: #6a5030; }"));
-            levels_[at] = Small(U("0"), learnt, "QLabel { color: #1a1008; font-weight: bold; }");
+            level_row->addWidget(Small(U("等级"), learnt, 0x6a5030));
+            levels_[at] = Small(U("0"), learnt, 0x1a1008, true);
             levels_[at]->setObjectName(QStringLiteral("Lab_jineng(%1)").arg(i));
             level_row->addWidget(levels_[at]);
             level_row->addStretch();

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "flat_button.h"
+#include "game_style.h"
 #include "qt_text.h"
 #include "world/statistics.h"
 
@@ -24,6 +26,7 @@ QLineEdit* LevelBox(const char* name, QWidget* parent) {
     box->setObjectName(name);
     box->setMaxLength(3);
     box->setFixedWidth(56);
+    SetCreamBox(box);
     return box;
 }
 
@@ -38,6 +41,7 @@ QGroupBox* Column(const char* title, std::string_view suffix, QPushButton* run, 
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setMinimumWidth(110);
+        SetCreamBox(box, QColor(0xe8, 0xdc, 0xc4));  // read only
         form->addRow(U(kBoxCaptions[k]), box);
     }
     form->addRow(run);
@@ -49,14 +53,7 @@ QGroupBox* Column(const char* title, std::string_view suffix, QPushButton* run, 
 StatisticsWindow::StatisticsWindow(QWidget* owner) : QFrame(owner, Qt::Window) {
     setObjectName("Frm_tongji");
     setWindowTitle(U("统计"));
-    setStyleSheet(
-        "#Frm_tongji { background: #2b2219; }"
-        "QLabel { color: #efe2c4; }"
-        "QGroupBox { color: #d8b870; border: 1px solid #6a5434; margin-top: 10px; padding-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-        "QLineEdit { background: #fff8e8; color: #200; }"
-        "QLineEdit[readOnly=\"true\"] { background: #e8dcc4; }"
-        "QPushButton { background: #a0401c; color: #fff4e0; padding: 4px 18px; border: 1px solid #5a2008; }");
+    SetDuskGround(this, QColor(0x2b, 0x22, 0x19));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
@@ -71,9 +68,9 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QFrame(owner, Qt::Window) {
     levels->addStretch();
     layout->addLayout(levels);
 
-    character_run_ = new QPushButton(U("人物统计"), this);
+    character_run_ = new FlatButton(U("人物统计"), FlatButton::kRed, this);
     character_run_->setObjectName("Frm_tongji.Command1");
-    monster_run_ = new QPushButton(U("怪物统计"), this);
+    monster_run_ = new FlatButton(U("怪物统计"), FlatButton::kRed, this);
     monster_run_->setObjectName("Frm_tongji.Command2");
     auto* columns = new QHBoxLayout;
     columns->addWidget(Column("人物（全身神话装备）", "", character_run_, this));
@@ -82,6 +79,7 @@ StatisticsWindow::StatisticsWindow(QWidget* owner) : QFrame(owner, Qt::Window) {
     auto* note = new QLabel(U("每次统计取2000个样本的平均值；不改动游戏中的人物。"), this);
     note->setWordWrap(true);
     layout->addWidget(note);
+    UseGameStyle(this, GameStyle::kDusk);
     adjustSize();
 }
 

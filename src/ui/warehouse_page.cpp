@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "flat_button.h"
+#include "game_style.h"
 #include "item_art.h"
 #include "item_menu.h"
 #include "item_slot.h"
@@ -17,13 +19,16 @@ constexpr int kSide = 42;
 constexpr int kButtonGap = 2;
 
 QPushButton* PopupButton(const char* name, const char* caption, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
+    const FlatButton::Look look{.ground = QColor(0xf6, 0xea, 0xd0),
+                                .hover = QColor(0xff, 0xe2, 0xa0),
+                                .ink = QColor(0x3a, 0x24, 0x10),
+                                .rim = QColor(0x3a, 0x2a, 0x1a),
+                                .rim_width = 2,
+                                .corner = 3,
+                                .min_text_width = 60};
+    auto* b = new FlatButton(QString::fromUtf8(caption), look, parent);
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(
-        "QPushButton { background: #f6ead0; color: #3a2410; border: 2px solid #3a2a1a; border-radius: 3px;"
-        " padding: 3px 8px; min-width: 60px; }"
-        "QPushButton:hover { background: #ffe2a0; }");
     b->adjustSize();
     b->hide();
     return b;
@@ -36,7 +41,7 @@ WarehousePage::WarehousePage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     outer->setContentsMargins(8, 8, 8, 8);
     outer->setSpacing(6);
     auto* hint = new QLabel(QString::fromUtf8("左键查看物品，右键取出。背包物品右键“存仓库”放入。"), this);
-    hint->setStyleSheet("QLabel { color: #6a5030; }");
+    SetInk(hint, QColor(0x6a, 0x50, 0x30));
     hint->setWordWrap(true);
     outer->addWidget(hint);
 

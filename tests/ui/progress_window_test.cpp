@@ -105,7 +105,9 @@ void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
     QCOMPARE(day->at(0).x(), -24.0);
     QCOMPARE(day->at(day->count() - 1).x(), 0.0);
     QCOMPARE(day->at(day->count() - 1).y(), std::floor(static_cast<double>(g.game.state.character.dengji)));
-    // The month: the first day an hour apart, then the minutes.
+    // The month, drawn once its tab is opened: the first day an hour apart, then the minutes.
+    QCOMPARE(chart->series(ProgressChartWindow::Month, ProgressChartWindow::Gold), nullptr);
+    chart->tabs()->setCurrentIndex(ProgressChartWindow::Month);
     const QLineSeries* month = chart->series(ProgressChartWindow::Month, ProgressChartWindow::Gold);
     QCOMPARE(month->count(), 24 + day->count());
     QVERIFY(month->at(0).x() < -47.9);

@@ -3,11 +3,13 @@
 // 进度图表 and the list 恢复存档 once and closes them again. `--soak MINUTES` goes on touring while the game
 // fights for that long, and tells whether the memory comes back once the windows are closed. `--prepare DIR`
 // only creates a character in DIR (for timing the start of the real program on an existing save).
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -16,6 +18,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app_shell.h"
 #include "character_page.h"
@@ -59,6 +62,33 @@ long RssKb() {
 
 QString Mb(long kb) {
     return QString::number(static_cast<double>(kb) / 1024.0, 'f', 1) + " MB";
+}
+
+// What malloc holds: in use by the program, and free but not given back to the system. Growth in the first
+// is data kept; growth in the second alone is fragmentation.
+QString Heap() {
+    const struct mallinfo2 m = mallinfo2();
+    return "heap in use " + Mb(static_cast<long>(m.uordblks / 1024)) + ", held free " +
+           Mb(static_cast<long>(m.fordblks / 1024));
+}
+
+// Where the resident memory lies: private memory (the heap, stacks), mapped files (the code of the libraries,
+// the fonts) and memory shared with the display server (the window's backing store).
+QString RssParts() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return {};
+    QStringList parts;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        for (const char* key : {"RssAnon:", "RssFile:", "RssShmem:"}) {
+            if (line.startsWith(key))
+                parts << QString::fromLatin1(key).chopped(1).mid(3).toLower() + " " +
+                             Mb(line.mid(static_cast<qsizetype>(std::strlen(key)))
+                                    .trimmed()
+                                    .split(' ')[0]
+                                    .toLong());
+        }
+    }
+    return parts.join(", ");
 }
 
 // Every page of the three tab controls (and the shop's inner pages), then the chart and the history list,
@@ -113,7 +143,7 @@ int Soak(int minutes) {
             Tour(w);
             ++tours;
         }
-        out << "after minute " << m << " (" << tours << " tours): " << Mb(RssKb()) << "\n";
+        out << "after minute " << m << " (" << tours << " tours): " << Mb(RssKb()) << " (" << Heap() << ")\n";
         out.flush();
     }
     out << "peak " << Mb(PeakRssKb()) << "\n";
@@ -186,6 +216,7 @@ int main(int argc, char** argv) {
         << QString::number(system, 'f', 3) << " s)\n";
     out << "memory (RSS): window shown " << Mb(rss_shown);
     if (tour) out << ", after the tour " << Mb(rss_toured);
-    out << ", at the end " << Mb(RssKb()) << ", peak " << Mb(PeakRssKb()) << "\n";
+    out << ", at the end " << Mb(RssKb()) << ", peak " << Mb(PeakRssKb()) << "\n"
+        << "at the end: " << RssParts() << "; " << Heap() << "\n";
     return 0;
 }
