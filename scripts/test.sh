@@ -17,12 +17,6 @@ git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "== sanitizer build and tests"
 cmake --preset asan >/dev/null
 cmake --preset release >/dev/null
-# The fuzzer runs on one core for a fixed time: it starts as soon as its target is built, beside the rest of
-# the builds and the tests, not after them.
-cmake --build --preset asan --target fuzz_load -j"$jobs"
-fuzz_log=build/asan/fuzz.log
-MOCHUAN_FUZZ_NO_BUILD=1 scripts/fuzz.sh "${FUZZ_SECONDS:-60}" >"$fuzz_log" 2>&1 &
-fuzz_pid=$!
 # The release build (the tests and what the package holds) runs beside the sanitizer build and tests, at a
 # lower priority: it takes the time they leave the cores, while they link, wait or run their last tests.
 release_log=build/release/build.log
@@ -30,6 +24,13 @@ release_log=build/release/build.log
 setsid nice -n 10 cmake --build --preset release --target mochuan_test_programs mochuan mochuan-sim mochuan_icons \
   -j"$jobs" >"$release_log" 2>&1 &
 release_pid=$!
+trap 'kill -- -"$release_pid" 2>/dev/null || true' EXIT
+# The fuzzer runs on one core for a fixed time: it starts as soon as its target is built, beside the rest of
+# the builds and the tests, not after them.
+cmake --build --preset asan --target fuzz_load -j"$jobs"
+fuzz_log=build/asan/fuzz.log
+MOCHUAN_FUZZ_NO_BUILD=1 scripts/fuzz.sh "${FUZZ_SECONDS:-60}" >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
 trap 'kill "$fuzz_pid" 2>/dev/null || true; kill -- -"$release_pid" 2>/dev/null || true' EXIT
 cmake --build --preset asan -j"$jobs"
 ctest --preset asan -j"$jobs"
