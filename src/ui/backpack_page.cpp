@@ -17,7 +17,7 @@
 namespace mochuan {
 namespace {
 
-constexpr int kSide = 42;
+constexpr int kBackpackSide = 42;
 constexpr int kCooldownThickness = 4;
 
 }  // namespace
@@ -34,7 +34,7 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     grid->setSpacing(2);
     for (int k = 0; k < kSlotsPerPage; ++k) {
         const int i = first + k;
-        auto* slot = new ItemSlot(grid_host, kSide);
+        auto* slot = new ItemSlot(grid_host, kBackpackSide);
         slot->setObjectName(QStringLiteral("pic_beibao(%1)").arg(i));
         grid->addWidget(slot, k / kColumns, k % kColumns);
         connect(slot, &ItemSlot::released, this,
@@ -93,9 +93,10 @@ void BackpackPage::refresh(const GameState& s, uint32_t areas) {
         const int i = first_ + k;
         ItemSlot* slot = slots_[static_cast<size_t>(k)];
         if (i > s.inventory.beibao_last) {
-            slot->setPicture(art_.lock(QSize(kSide, kSide), dpr));
+            slot->setPicture(art_.lock(QSize(kBackpackSide, kBackpackSide), dpr));
         } else {
-            slot->setPicture(art_.item(s.inventory.beibao[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
+            slot->setPicture(art_.item(s.inventory.beibao[static_cast<size_t>(i)],
+                                       QSize(kBackpackSide, kBackpackSide), dpr));
         }
     }
 }

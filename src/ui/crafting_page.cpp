@@ -16,7 +16,7 @@
 namespace mochuan {
 namespace {
 
-constexpr int kSide = 48;
+constexpr int kCraftSide = 48;
 
 QLabel* Hint(const char* text, QWidget* parent) {
     auto* hint = new QLabel(U(text), parent);
@@ -117,7 +117,7 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
 
 ItemSlot* CraftingPage::addSlot(QWidget* parent, const QString& name, const QString& placeholder,
                                 const ItemRecord* item) {
-    auto* slot = new ItemSlot(parent, kSide);
+    auto* slot = new ItemSlot(parent, kCraftSide);
     slot->setObjectName(name);
     slot->setPlaceholder(placeholder);
     connect(slot, &ItemSlot::released, this,
@@ -127,7 +127,7 @@ ItemSlot* CraftingPage::addSlot(QWidget* parent, const QString& name, const QStr
 
 void CraftingPage::refresh(const GameState& s, uint32_t areas) {
     if (!(areas & dirty::kWorkbench)) return;
-    const QSize size(kSide, kSide);
+    const QSize size(kCraftSide, kCraftSide);
     const qreal dpr = devicePixelRatioF();
     for (size_t j = 0; j < 3; ++j) {
         potion_inputs_[j]->setPicture(art_.item(s.workbench.zhiyao[j], size, dpr));

@@ -14,7 +14,7 @@
 namespace mochuan {
 namespace {
 
-enum Column { kTime, kLevel, kGold, kMap, kColumns };
+enum HistoryColumn { kTime, kLevel, kGold, kMap, kHistoryColumns };
 
 // The player's own time of day: the names keep UTC only so that they sort.
 QString LocalTime(int64_t seconds) {
@@ -36,7 +36,7 @@ RestoreDialog::RestoreDialog(QWidget* parent) : QDialog(parent) {
     auto* hint = new QLabel(U("选择一个存档恢复。恢复前，当前的游戏先存入存档历史。"));
     hint->setWordWrap(true);
     layout->addWidget(hint);
-    table_ = new QTableWidget(0, kColumns, this);
+    table_ = new QTableWidget(0, kHistoryColumns, this);
     table_->setObjectName("Lst_lishi");
     table_->setHorizontalHeaderLabels({U("时间"), U("等级"), U("金币"), U("最远地图")});
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);

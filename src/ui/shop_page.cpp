@@ -18,8 +18,8 @@
 namespace mochuan {
 namespace {
 
-constexpr int kSide = 44;
-constexpr int kColumns = 6;
+constexpr int kWareSide = 44;
+constexpr int kWareColumns = 6;
 
 }  // namespace
 
@@ -44,13 +44,13 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
         auto* wares = new QGridLayout;
         wares->setSpacing(4);
         for (int k = 0; k < info.icons; ++k) {
-            auto* slot = new ItemSlot(page, kSide);
+            auto* slot = new ItemSlot(page, kWareSide);
             slot->setObjectName(U(ControlName(info.icon, k)));
-            wares->addWidget(slot, k / kColumns, k % kColumns);
+            wares->addWidget(slot, k / kWareColumns, k % kWareColumns);
             icons_[at].push_back(slot);
         }
         // Every page's grid is six icons wide, so the boxes stand in the same place on each.
-        for (int c = 0; c < kColumns; ++c) wares->setColumnMinimumWidth(c, kSide);
+        for (int c = 0; c < kWareColumns; ++c) wares->setColumnMinimumWidth(c, kWareSide);
         left->addLayout(wares);
         auto* hint = new QLabel(U("输入数量，右键点击图标购买"), page);
         SetInk(hint, QColor(0x6a, 0x50, 0x30));
@@ -90,9 +90,9 @@ void ShopPage::refresh(const GameState& s, uint32_t areas) {
         const auto at = static_cast<size_t>(shop);
         const std::vector<ItemRecord>& table = s.session.*Shops()[at].table;
         for (size_t k = 0; k < icons_[at].size(); ++k) {
-            const QPixmap picture =
-                k < table.size() ? art_.item(BuildItemRecord(table[k].mingzi), QSize(kSide, kSide), dpr)
-                                 : QPixmap();
+            const QPixmap picture = k < table.size() ? art_.item(BuildItemRecord(table[k].mingzi),
+                                                                 QSize(kWareSide, kWareSide), dpr)
+                                                     : QPixmap();
             icons_[at][k]->setPicture(picture);
         }
     }

@@ -16,7 +16,7 @@
 namespace mochuan {
 namespace {
 
-constexpr int kSide = 44;
+constexpr int kSkillSide = 44;
 constexpr QRgb kPathInk[5] = {0x404040, 0x6a4a18, 0x8a2418, 0x1f4a70, 0x4a2f78};
 constexpr const char* kKinds[4] = {"攻击", "防御", "群攻", "被动"};
 
@@ -52,7 +52,7 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
     slot_column->setSpacing(12);
     for (int k = 0; k < kCombatSkillSlots; ++k) {
         const auto at = static_cast<size_t>(k);
-        auto* slot = new ItemSlot(equipped, kSide);
+        auto* slot = new ItemSlot(equipped, kSkillSide);
         slot->setObjectName(QStringLiteral("Pic_zhandoujineng(%1)").arg(k));
         slot->setPlaceholder(k == 0 ? U("技能一") : U("技能二"));
         slot->setToolTip(U("右键点击卸下技能"));
@@ -95,7 +95,7 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
             // The icon carries the name; under it the level.
             auto* cell = new QVBoxLayout;
             cell->setSpacing(2);
-            auto* slot = new ItemSlot(learnt, kSide);
+            auto* slot = new ItemSlot(learnt, kSkillSide);
             slot->setObjectName(QStringLiteral("Pic_jineng(%1)").arg(i));
             auto* level_row = new QHBoxLayout;
             level_row->setSpacing(3);
@@ -120,7 +120,7 @@ void SkillPage::refresh(const GameState& s, uint32_t areas) {
     // The levels come from the game's view of the controls; the page draws the pictures and the names.
     if (!(areas & dirty::kSkills)) return;
     const qreal dpr = devicePixelRatioF();
-    const QSize size(kSide, kSide);
+    const QSize size(kSkillSide, kSkillSide);
     for (int i = 0; i < kSkillCount; ++i) {
         const auto at = static_cast<size_t>(i);
         const QPixmap icon = art_.skill(i, size, dpr);

@@ -15,7 +15,7 @@
 namespace mochuan {
 namespace {
 
-constexpr int kSide = 42;
+constexpr int kWarehouseSide = 42;
 constexpr int kButtonGap = 2;
 
 QPushButton* PopupButton(const char* name, const char* caption, QWidget* parent) {
@@ -48,7 +48,7 @@ WarehousePage::WarehousePage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int i = 0; i < kWarehouseSlots; ++i) {
-        auto* slot = new ItemSlot(this, kSide);
+        auto* slot = new ItemSlot(this, kWarehouseSide);
         slot->setObjectName(QStringLiteral("Pic_cangku(%1)").arg(i));
         grid->addWidget(slot, i / kColumns, i % kColumns);
         connect(slot, &ItemSlot::released, this, [this, i](Qt::MouseButton b, QPoint g) {
@@ -69,8 +69,8 @@ void WarehousePage::refresh(const GameState& s, uint32_t areas) {
     if (!(areas & dirty::kWarehouse)) return;
     const qreal dpr = devicePixelRatioF();
     for (int i = 0; i < kWarehouseSlots; ++i)
-        slots_[static_cast<size_t>(i)]->setPicture(
-            art_.item(s.inventory.cangku[static_cast<size_t>(i)], QSize(kSide, kSide), dpr));
+        slots_[static_cast<size_t>(i)]->setPicture(art_.item(s.inventory.cangku[static_cast<size_t>(i)],
+                                                             QSize(kWarehouseSide, kWarehouseSide), dpr));
 }
 
 void WarehousePage::placeButtons(QPoint pointer) {

@@ -7,8 +7,10 @@ namespace mochuan::testing::paths {
 extern const char* const kSaveLoopProgram;
 extern const char* const kFuzzCorpus;
 extern const char* const kTestData;
+extern const char* const kAppProgram;  // the window tests' program only: the game, `mochuan`
 }  // namespace mochuan::testing::paths
 
 #define MOCHUAN_SAVE_LOOP_PATH (::mochuan::testing::paths::kSaveLoopProgram)
 #define MOCHUAN_FUZZ_CORPUS (::mochuan::testing::paths::kFuzzCorpus)
 #define MOCHUAN_TEST_DATA (::mochuan::testing::paths::kTestData)
+#define MOCHUAN_APP_PATH (::mochuan::testing::paths::kAppProgram)

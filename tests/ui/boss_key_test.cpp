@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "boss_key.h"
+#include "ui_test_registry.h"
 
 using namespace mochuan;
 
@@ -65,7 +66,7 @@ void BossKeyTest::keyHeldByAnotherProgramFallsBack() {
     if (!X11()) QSKIP("needs an X server (run under xvfb-run with QT_QPA_PLATFORM=xcb)");
     QProcess holder;
     holder.setProcessChannelMode(QProcess::MergedChannels);
-    holder.start(QCoreApplication::applicationFilePath(), {"--hold-alt-1"});
+    holder.start(QCoreApplication::applicationFilePath(), {"BossKeyTest", "--hold-alt-1"});
     QByteArray said;
     while (!said.contains("holding") && holder.waitForReadyRead(10000)) said += holder.readAll();
     QVERIFY2(said.contains("holding\n"), said.constData());
@@ -77,7 +78,7 @@ void BossKeyTest::keyHeldByAnotherProgramFallsBack() {
     holder.waitForFinished();
 }
 
-int main(int argc, char** argv) {
+static int RunBossKeyTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "--hold-alt-1") {
@@ -91,5 +92,7 @@ int main(int argc, char** argv) {
     BossKeyTest t;
     return QTest::qExec(&t, argc, argv);
 }
+
+MOCHUAN_UI_TEST_MAIN(BossKeyTest, RunBossKeyTest)
 
 #include "boss_key_test.moc"

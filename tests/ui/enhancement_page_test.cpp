@@ -13,6 +13,7 @@
 #include "helpers/equipment.h"
 #include "item_menu.h"
 #include "item_slot.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -87,12 +88,14 @@ void EnhancementPageTest::aPieceIsEnhancedAndTakenBack() {
     QVERIFY(page->luckySlot()->countText().isEmpty());
 }
 
-int main(int argc, char** argv) {
+static int RunEnhancementPageTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("mochuan-test");
     EnhancementPageTest t;
     return QTest::qExec(&t, argc, argv);
 }
+
+MOCHUAN_UI_TEST_MAIN(EnhancementPageTest, RunEnhancementPageTest)
 
 #include "enhancement_page_test.moc"

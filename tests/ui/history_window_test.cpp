@@ -23,6 +23,7 @@
 #include "notices/notices.h"
 #include "persist/save_history.h"
 #include "restore_dialog.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -189,5 +190,5 @@ void HistoryWindowTest::theQuestionAndTheFileDialogSpeakChinese() {
     QCOMPARE(w->game().state.character.dengji, 5.000101f);
 }
 
-QTEST_MAIN(HistoryWindowTest)
+MOCHUAN_UI_TEST(HistoryWindowTest)
 #include "history_window_test.moc"

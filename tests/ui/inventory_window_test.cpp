@@ -20,6 +20,7 @@
 #include "item_menu.h"
 #include "item_slot.h"
 #include "message_dialog.h"
+#include "ui_test_registry.h"
 #include "warehouse_page.h"
 #include "window_fixture.h"
 
@@ -430,12 +431,14 @@ void InventoryWindowTest::potionsAreCraftedFromThreePlants() {
     QCOMPARE(w->craftingPage()->potionInput(2)->countText(), U("13"));
 }
 
-int main(int argc, char** argv) {
+static int RunInventoryWindowTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("mochuan-test");
     InventoryWindowTest t;
     return QTest::qExec(&t, argc, argv);
 }
+
+MOCHUAN_UI_TEST_MAIN(InventoryWindowTest, RunInventoryWindowTest)
 
 #include "inventory_window_test.moc"

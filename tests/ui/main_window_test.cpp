@@ -36,6 +36,8 @@
 #include "main_window.h"
 #include "map_page.h"
 #include "message_dialog.h"
+#include "persist/save_file.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -370,12 +372,14 @@ void MainWindowTest::slowTimersDueTogetherWakeTheWindowOnce() {
     QCOMPARE(driver.msUntilNextDue(), int64_t{-1});
 }
 
-int main(int argc, char** argv) {
+static int RunMainWindowTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("mochuan-test");
     MainWindowTest t;
     return QTest::qExec(&t, argc, argv);
 }
+
+MOCHUAN_UI_TEST_MAIN(MainWindowTest, RunMainWindowTest)
 
 #include "main_window_test.moc"

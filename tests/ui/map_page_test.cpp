@@ -10,6 +10,7 @@
 #include "inventory/backpack.h"
 #include "main_window.h"
 #include "map_page.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -64,5 +65,5 @@ void MapPageTest::winChanceShowsOnceTheWorkerHasEstimatedIt() {
     QCOMPARE(page->dungeonChance()->text(), U("胜率 100%"));
 }
 
-QTEST_MAIN(MapPageTest)
+MOCHUAN_UI_TEST(MapPageTest)
 #include "map_page_test.moc"

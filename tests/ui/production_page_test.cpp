@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "production/plots.h"
 #include "production_page.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -76,5 +77,5 @@ void ProductionPageTest::aRunningPlotRunsOnAfterTheWindowClosesAndOpens() {
     QCOMPARE(page->countdown(Producer::Farm, 0)->text(), U("00:09:57"));
 }
 
-QTEST_MAIN(ProductionPageTest)
+MOCHUAN_UI_TEST(ProductionPageTest)
 #include "production_page_test.moc"

@@ -15,6 +15,7 @@
 #include "message_dialog.h"
 #include "progress/progress_log.h"
 #include "progress_chart_window.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -118,5 +119,5 @@ void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
     QVERIFY(experience->at(experience->count() - 1).y() > experience->at(0).y());
 }
 
-QTEST_MAIN(ProgressWindowTest)
+MOCHUAN_UI_TEST(ProgressWindowTest)
 #include "progress_window_test.moc"

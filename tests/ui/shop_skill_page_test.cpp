@@ -17,19 +17,13 @@
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
 
-namespace {
-
-QString U(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 using mochuan::testing::PageGame;
-
-}  // namespace
+using mochuan::testing::U;
 
 class ShopSkillPageTest : public QObject {
     Q_OBJECT
@@ -139,5 +133,5 @@ void ShopSkillPageTest::hoveringASkillShowsItsCard() {
     QVERIFY(!w->skillCard()->isVisible());
 }
 
-QTEST_MAIN(ShopSkillPageTest)
+MOCHUAN_UI_TEST(ShopSkillPageTest)
 #include "shop_skill_page_test.moc"

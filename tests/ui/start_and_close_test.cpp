@@ -22,6 +22,7 @@
 #include "item_slot.h"
 #include "main_window.h"
 #include "message_dialog.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -230,12 +231,14 @@ void StartAndCloseTest::installedCopyKeepsItsFilesInTheUserFolder() {
     // --data-dir still wins.
     QCOMPARE(ChooseDataDir(dir.path() + "/chosen", bin, user).path, dir.path() + "/chosen");
 }
-int main(int argc, char** argv) {
+static int RunStartAndCloseTest(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("mochuan-test");
     StartAndCloseTest t;
     return QTest::qExec(&t, argc, argv);
 }
+
+MOCHUAN_UI_TEST_MAIN(StartAndCloseTest, RunStartAndCloseTest)
 
 #include "start_and_close_test.moc"

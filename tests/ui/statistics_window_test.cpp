@@ -8,6 +8,7 @@
 #include "idle_settings_window.h"
 #include "main_window.h"
 #include "statistics_window.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 
 using namespace mochuan;
@@ -63,5 +64,5 @@ void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacte
     QVERIFY(w->idleSettings()->isVisible());
 }
 
-QTEST_MAIN(StatisticsWindowTest)
+MOCHUAN_UI_TEST(StatisticsWindowTest)
 #include "statistics_window_test.moc"

@@ -8,8 +8,10 @@
 #include "engine/game.h"
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
+#include "helpers/test_paths.h"
 #include "persist/instance_lock.h"
 #include "persist/save_file.h"
+#include "ui_test_registry.h"
 
 using namespace mochuan;
 
@@ -75,5 +77,5 @@ void TerminationTest::helpAndVersionNeedNoDisplay() {
     }
 }
 
-QTEST_MAIN(TerminationTest)
+MOCHUAN_UI_TEST(TerminationTest)
 #include "termination_test.moc"
