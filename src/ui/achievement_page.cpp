@@ -15,15 +15,16 @@ namespace mochuan {
 
 AchievementPage::AchievementPage(QWidget* parent) : QWidget(parent) {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(6);
+    grid->setVerticalSpacing(5);
     constexpr int kColumns = 2;
     for (int r = 0; r < kAchievementRows; ++r) {
         auto* frame = new QGroupBox(U(AchievementFrameCaption(r)), this);
         auto* box = new QHBoxLayout(frame);
-        box->setContentsMargins(8, 4, 8, 4);
+        box->setContentsMargins(8, 1, 8, 3);
         auto* texts = new QVBoxLayout;
+        texts->setSpacing(0);
         auto* next = new QLabel(frame);
         next->setObjectName(QStringLiteral("Lab_chengjiu(%1)").arg(r));
         SetInk(next, QColor(0x7a, 0x1a, 0x00), true);

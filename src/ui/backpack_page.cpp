@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,8 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     outer->setContentsMargins(4, 4, 4, 4);
     outer->setSpacing(4);
 
-    auto* grid_host = new QWidget;
+    grid_ = new QWidget(this);
+    QWidget* grid_host = grid_;
     auto* grid = new QGridLayout(grid_host);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(2);
@@ -49,17 +49,8 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     // Bright red in a dark rim, so that it reads on the red tiles of the HP potions too.
     SetBox(cooldown_, QColor(0xff, 0x30, 0x30), QColor(0x30, 0x00, 0x00));
     cooldown_->hide();
-    // A small window scrolls the grid instead of squeezing the slots.
-    auto* scroll = scroll_ = new QScrollArea(this);
-    scroll->setWidget(grid_host);
-    grid_host->setAutoFillBackground(false);  // set by setWidget: the tab's pane shows through
-    scroll->setWidgetResizable(false);
-    scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    scroll->setMinimumWidth(grid_host->sizeHint().width() + 20);
-    outer->addWidget(scroll, 1);
+    outer->addWidget(grid_host, 0, Qt::AlignHCenter | Qt::AlignTop);
+    outer->addStretch(1);
 
     auto* money = new QGridLayout;
     auto* gold_cap = new QLabel(QString::fromUtf8("金币："), this);
@@ -117,11 +108,7 @@ void BackpackPage::showCooldownLine(bool shown, double part) {
 }
 
 QRect BackpackPage::slotArea() const {
-    const QWidget* view = scroll_->viewport();
-    const QWidget* grid = scroll_->widget();
-    const QRect shown(view->mapTo(this, QPoint(0, 0)), view->size());
-    const QRect grid_rect(grid->mapTo(this, QPoint(0, 0)), grid->size());
-    return shown.intersected(grid_rect);
+    return grid_->geometry();
 }
 
 }  // namespace mochuan

@@ -11,7 +11,6 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 
 namespace mochuan {
 
@@ -40,7 +39,7 @@ class BackpackPage : public QWidget {
     /// 整理 (on 背包1 only; null on 背包2).
     QPushButton* sortButton() const { return sort_; }
     QWidget* cooldownLine() const { return cooldown_; }
-    /// The part of the page where slots show now (the grid, less what is scrolled away).
+    /// The part of the page where the slots stand.
     [[nodiscard]] QRect slotArea() const;
 
   signals:
@@ -59,7 +58,7 @@ class BackpackPage : public QWidget {
     QLabel* ingot_;
     QPushButton* sort_ = nullptr;
     QFrame* cooldown_;
-    QScrollArea* scroll_;
+    QWidget* grid_;
     int cooldown_slot_ = 0;  // the slot drunk from, as the game last said
 };
 

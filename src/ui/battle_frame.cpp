@@ -30,7 +30,9 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
         caption_[k] = new QLabel(this);
         caption_[k]->setObjectName(QStringLiteral("Lab_guaiwu(%1)").arg(k));
         caption_[k]->setAlignment(Qt::AlignCenter);
-        caption_[k]->setMinimumWidth(96);
+        // A long name in a narrow window takes a second line rather than widening the frame.
+        caption_[k]->setWordWrap(true);
+        caption_[k]->setMinimumWidth(kMonsterPicture);
         SetInk(caption_[k], QColor(0x80, 0x40, 0x00), true);
         bar_[k] = new HpBar(QColor(0xc0, 0x20, 0x20), this);
         bar_[k]->setObjectName(QStringLiteral("Lab_guaiwu_now(%1)").arg(k));
@@ -69,6 +71,7 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     // One quiet line of figures: experience and gold an hour, time to the next level.
     auto* figures = new QLabel(this);
     figures->setObjectName("Lab_jindu");
+    figures->setWordWrap(true);
     SetInk(figures, QColor(0x7a, 0x6a, 0x55), false, 11);
     hero->addWidget(figures, 3, 1);
     hero->setColumnStretch(1, 1);

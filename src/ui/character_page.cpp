@@ -50,16 +50,13 @@ QLabel* CharacterPage::addStat(const std::string& name, const char* caption, QGr
 }
 
 CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
-    // The panel and the worn equipment side by side; the idle controls in one row below them.
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(8, 8, 8, 8);
-    page->setSpacing(6);
-    auto* outer = new QHBoxLayout;
-    outer->setSpacing(12);
-    page->addLayout(outer, 1);
-    auto* below = new QHBoxLayout;
-    below->setSpacing(10);
-    page->addLayout(below);
+    // Three columns: the panel, the worn equipment, and the idle controls, so that the page stays low enough
+    // for the pages below it on a laptop's screen.
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(8);
+    auto* idle = new QVBoxLayout;
+    idle->setSpacing(6);
 
     // Left: the character panel.
     auto* panel = new QVBoxLayout;
@@ -120,6 +117,7 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
         equip_[s] = slot;
     }
     outer->addWidget(equip_box, 0, Qt::AlignTop);
+    outer->addLayout(idle);
 
     auto* potions_box = new QGroupBox(U("挂机药剂"), this);
     auto* potions = new QGridLayout(potions_box);
@@ -131,22 +129,22 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
         auto* count = new QLabel(U("0"), this);
         count->setObjectName(QStringLiteral("Lab_guajiyao(%1)").arg(k));
         count->setAlignment(Qt::AlignCenter);
-        potions->addWidget(slot, 0, static_cast<int>(k), Qt::AlignHCenter);
-        potions->addWidget(count, 1, static_cast<int>(k));
+        // Two by two: each slot with its count under it.
+        const int at_row = 2 * static_cast<int>(k / 2);
+        const int at_column = static_cast<int>(k % 2);
+        potions->addWidget(slot, at_row, at_column, Qt::AlignHCenter);
+        potions->addWidget(count, at_row + 1, at_column);
         potion_[k] = slot;
         potion_count_[k] = count;
     }
-    below->addWidget(potions_box);
+    idle->addWidget(potions_box);
 
     idle_ = new QPushButton(U("开始挂机"), this);
     idle_->setObjectName("Cmd_kaishiguaji");
     settings_ = new QPushButton(U("挂机设置"), this);
     settings_->setObjectName("Cmd_guajishezhi");
-    auto* buttons = new QVBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(idle_);
-    buttons->addWidget(settings_);
-    below->addLayout(buttons);
+    idle->addWidget(idle_);
+    idle->addWidget(settings_);
 
     auto* wave_box = new QGroupBox(U("刷怪数量"), this);
     auto* wave = new QHBoxLayout(wave_box);
@@ -158,8 +156,8 @@ CharacterPage::CharacterPage(ItemArt& art, QWidget* parent) : QWidget(parent), a
         wave->addWidget(wave_[k]);
     }
     wave_[0]->setChecked(true);
-    below->addWidget(wave_box, 0, Qt::AlignBottom);
-    below->addStretch();
+    idle->addWidget(wave_box);
+    idle->addStretch();
 }
 
 QLabel* CharacterPage::statLabel(const std::string& name) const {

@@ -16,7 +16,7 @@
 namespace mochuan {
 namespace {
 
-constexpr int kCraftSide = 48;
+constexpr int kCraftSide = 42;
 
 QLabel* Hint(const char* text, QWidget* parent) {
     auto* hint = new QLabel(U(text), parent);
@@ -41,60 +41,49 @@ QPushButton* Button(const char* name, const char* caption, QWidget* parent) {
 }  // namespace
 
 CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : QWidget(parent), art_(art) {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
+    // Potions and equipment on the left, each its inputs with the button under them; smelting and the help
+    // on the right.
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(8);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(6);
+    outer->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(6);
+    outer->addLayout(right, 1);
 
     // Potions: plant + plant + plant = potions, as many as the box says.
     auto* potions = new QGroupBox(U("制药"), this);
-    auto* prow = new QHBoxLayout(potions);
-    for (int j = 0; j < 3; ++j) {
-        if (j > 0) prow->addWidget(Sign("+", potions));
-        potion_inputs_[static_cast<size_t>(j)] =
-            addSlot(potions, QStringLiteral("Pic_zhiyao(%1)").arg(j), U("植物"),
-                    &s.workbench.zhiyao[static_cast<size_t>(j)]);
-        prow->addWidget(potion_inputs_[static_cast<size_t>(j)]);
-    }
-    prow->addWidget(Sign("=", potions));
+    auto* pcolumn = new QVBoxLayout(potions);
     potion_result_ = addSlot(potions, "Pic_chengyao", U("药剂"), &s.workbench.chengyao);
-    prow->addWidget(potion_result_);
-    auto* pside = new QVBoxLayout;
-    auto* qrow = new QHBoxLayout;
-    qrow->addWidget(new QLabel(U("数量"), potions));
+    pcolumn->addLayout(
+        inputRow(potions, potion_inputs_, "Pic_zhiyao(%1)", U("植物"), s.workbench.zhiyao, potion_result_));
+    auto* prow = new QHBoxLayout;
+    prow->addWidget(new QLabel(U("数量"), potions));
     quantity_ = new QLineEdit(U("0"), potions);
     quantity_->setObjectName("Txt_zhiyao");
     quantity_->setMaximumWidth(70);
-    qrow->addWidget(quantity_);
-    pside->addLayout(qrow);
-    pside->addWidget(Button("Cmd_zhiyao", "制作药剂", potions));
-    prow->addSpacing(8);
-    prow->addLayout(pside);
+    prow->addWidget(quantity_);
     prow->addStretch(1);
-    outer->addWidget(potions);
+    prow->addWidget(Button("Cmd_zhiyao", "制作药剂", potions));
+    pcolumn->addLayout(prow);
+    left->addWidget(potions);
 
     // Equipment: two or three ores or animals = one piece.
     auto* equipment = new QGroupBox(U("制装"), this);
-    auto* erow = new QHBoxLayout(equipment);
-    for (int j = 0; j < 3; ++j) {
-        if (j > 0) erow->addWidget(Sign("+", equipment));
-        equip_inputs_[static_cast<size_t>(j)] =
-            addSlot(equipment, QStringLiteral("Pic_zhizhuang(%1)").arg(j), U("材料"),
-                    &s.workbench.zhizhuang[static_cast<size_t>(j)]);
-        erow->addWidget(equip_inputs_[static_cast<size_t>(j)]);
-    }
-    erow->addWidget(Sign("=", equipment));
+    auto* ecolumn = new QVBoxLayout(equipment);
     equip_result_ = addSlot(equipment, "Pic_chengzhuang", U("装备"), &s.workbench.chengzhuang);
-    erow->addWidget(equip_result_);
-    erow->addSpacing(8);
-    erow->addWidget(Button("Cmd_zhizhuang", "制作装备", equipment));
-    erow->addStretch(1);
-    outer->addWidget(equipment);
-    outer->addWidget(
-        Hint("背包中的植物、矿石和动物右键“使用”放入材料栏；右键点击材料或成品取回背包。", this));
+    ecolumn->addLayout(inputRow(equipment, equip_inputs_, "Pic_zhizhuang(%1)", U("材料"),
+                                s.workbench.zhizhuang, equip_result_));
+    ecolumn->addWidget(Button("Cmd_zhizhuang", "制作装备", equipment), 0, Qt::AlignRight);
+    left->addWidget(equipment);
+    left->addStretch(1);
 
     // The smelting exchange.
     auto* smelting = new QGroupBox(U("熔炼"), this);
-    auto* row = new QHBoxLayout(smelting);
+    auto* scolumn = new QVBoxLayout(smelting);
+    auto* row = new QHBoxLayout;
     row->setSpacing(10);
     smelt_result_ = addSlot(smelting, "Pic_ronglian", U("熔炼\n物品"), &s.workbench.ronglian_wupin);
     row->addWidget(smelt_result_);
@@ -107,12 +96,31 @@ CraftingPage::CraftingPage(ItemArt& art, const GameState& s, QWidget* parent) : 
     points_row->addWidget(points_);
     points_row->addStretch(1);
     middle->addLayout(points_row);
-    middle->addWidget(Hint("每次熔炼消耗10000熔炼值，随机获得一件物品。右键点击物品取出。", smelting));
-    row->addLayout(middle, 1);
     smelt_ = Button("Cmd_ronglian", "熔炼", smelting);
-    row->addWidget(smelt_, 0, Qt::AlignVCenter);
-    outer->addWidget(smelting);
-    outer->addStretch(1);
+    middle->addWidget(smelt_, 0, Qt::AlignLeft);
+    row->addLayout(middle, 1);
+    scolumn->addLayout(row);
+    scolumn->addWidget(Hint("每次熔炼消耗10000熔炼值，随机获得一件物品。右键点击物品取出。", smelting));
+    right->addWidget(smelting);
+    right->addWidget(
+        Hint("背包中的植物、矿石和动物右键“使用”放入材料栏；右键点击材料或成品取回背包。", this));
+    right->addStretch(1);
+}
+
+QHBoxLayout* CraftingPage::inputRow(QWidget* box, std::array<ItemSlot*, 3>& inputs, const char* name,
+                                    const QString& placeholder, const std::array<ItemRecord, 3>& items,
+                                    ItemSlot* result) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    for (size_t j = 0; j < 3; ++j) {
+        if (j > 0) row->addWidget(Sign("+", box));
+        inputs[j] = addSlot(box, QString::fromLatin1(name).arg(j), placeholder, &items[j]);
+        row->addWidget(inputs[j]);
+    }
+    row->addWidget(Sign("=", box));
+    row->addWidget(result);
+    row->addStretch(1);
+    return row;
 }
 
 ItemSlot* CraftingPage::addSlot(QWidget* parent, const QString& name, const QString& placeholder,

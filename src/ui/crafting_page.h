@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 
 class QPushButton;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -42,6 +43,10 @@ class CraftingPage : public QWidget {
     /// A slot of the page named `name`, whose release reports `item`.
     ItemSlot* addSlot(QWidget* parent, const QString& name, const QString& placeholder,
                       const ItemRecord* item);
+    /// Three input slots named after `name` (with %1 for 0..2) showing `items`, then "=" and `result`.
+    QHBoxLayout* inputRow(QWidget* box, std::array<ItemSlot*, 3>& inputs, const char* name,
+                          const QString& placeholder, const std::array<ItemRecord, 3>& items,
+                          ItemSlot* result);
 
     ItemArt& art_;
     std::array<ItemSlot*, 3> potion_inputs_{};

@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace mochuan {
 namespace {
@@ -32,6 +34,13 @@ QFont Bold(QFont f, bool bold = true) {
 
 QFont TitleFont(const GameStyle::Look& look, const QWidget* w) {
     return Bold(w != nullptr ? w->font() : QApplication::font(), look.title_bold);
+}
+
+// Gives `w`'s palette these brushes.
+void SetRoles(QWidget* w, std::initializer_list<std::pair<QPalette::ColorRole, QBrush>> roles) {
+    QPalette palette = w->palette();
+    for (const auto& [role, brush] : roles) palette.setBrush(role, brush);
+    w->setPalette(palette);
 }
 
 // A rim of `width` pixels just inside `r`, rounded by `corner`.
@@ -268,26 +277,16 @@ void UseGameStyle(QWidget* root, const GameStyle::Look& look) {
 }
 
 void SetDuskGround(QWidget* window, const QColor& ground) {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::WindowText, QColor(0xef, 0xe2, 0xc4));
-    window->setPalette(palette);
+    SetRoles(window, {{QPalette::Window, ground}, {QPalette::WindowText, QColor(0xef, 0xe2, 0xc4)}});
     window->setAutoFillBackground(true);
 }
 
 void SetCreamBox(QWidget* box, const QColor& ground) {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ground);
-    palette.setColor(QPalette::Text, QColor(0x22, 0x00, 0x00));
-    box->setPalette(palette);
+    SetRoles(box, {{QPalette::Base, ground}, {QPalette::Text, QColor(0x22, 0x00, 0x00)}});
 }
 
 void SetInk(QWidget* w, const QColor& colour, bool bold, int pixel_size) {
-    QPalette palette = w->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    w->setPalette(palette);
+    SetRoles(w, {{QPalette::WindowText, colour}, {QPalette::Text, colour}, {QPalette::ButtonText, colour}});
     if (bold || pixel_size > 0) {
         QFont font = w->font();
         if (bold) font.setBold(true);
@@ -297,10 +296,7 @@ void SetInk(QWidget* w, const QColor& colour, bool bold, int pixel_size) {
 }
 
 void SetBox(QFrame* f, const QBrush& ground, const QColor& rim, int rim_width, int corner) {
-    QPalette palette = f->palette();
-    palette.setBrush(QPalette::Base, ground);
-    palette.setColor(QPalette::Mid, rim);
-    f->setPalette(palette);
+    SetRoles(f, {{QPalette::Base, ground}, {QPalette::Mid, rim}});
     f->setFrameShape(QFrame::StyledPanel);
     f->setLineWidth(rim_width);
     f->setProperty("corner", corner);

@@ -60,15 +60,13 @@
 namespace mochuan {
 namespace {
 
-// A page in a scroll area: a small window scrolls the page instead of squeezing its controls together. The
-// tab's pane shows through.
-QScrollArea* Scrolling(QWidget* page) {
+// The window's contents in a scroll area: a window smaller than they need scrolls as a whole instead of
+// squeezing or cutting a page.
+QScrollArea* Scrolling(QWidget* contents) {
     auto* area = new QScrollArea;
-    area->setWidget(page);
+    area->setWidget(contents);
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
-    area->viewport()->setAutoFillBackground(false);
-    page->setAutoFillBackground(false);  // set by setWidget
     return area;
 }
 
@@ -100,7 +98,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     binding_ = new ControlBinding(
         game_, [this] { afterCommand(); }, this);
     menu_ = std::make_unique<SystemMenu>(this, game_, *binding_, [this] { afterCommand(); });
-    setCentralWidget(buildCentre());
+    setCentralWidget(Scrolling(buildCentre()));
 
     win_chances_ = new WinChanceCaptions(game_, map_->dungeonChance(), map_->bossChance(), this);
     dialog_ = new MessageDialog(this);
@@ -210,11 +208,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     // One look at every mouse move: moving over the battle frame or a tab page (not a slot) hides the cards.
     qApp->installEventFilter(this);
 
-    // The page 人物 never scrolls, so its idle controls stay in reach on a laptop's screen: the lower pages
-    // give way to it.
-    tab1_->setMinimumHeight(tab1_->tabBar()->sizeHint().height() + character_->minimumSizeHint().height() +
-                            6);
-    // The default size, made smaller on a small screen (the pages scroll then).
+    // The default size, made smaller on a small screen (the window scrolls then).
     QSize size(1180, 790);
     if (const QScreen* sc = screen()) size = size.boundedTo(sc->availableGeometry().size() - QSize(16, 48));
     resize(size);
@@ -245,31 +239,30 @@ QWidget* MainWindow::buildCentre() {
     layout->setSpacing(6);
 
     battle_ = new BattleFrame(art_, centre);
-    battle_->setMinimumWidth(340);
     layout->addWidget(battle_, 4);
 
     auto* middle = new QVBoxLayout;
     tab1_ = new QTabWidget(centre);
     tab1_->setObjectName("SSTab1");
     character_ = new CharacterPage(art_);
-    tab1_->addTab(Scrolling(character_), U("人物"));
+    tab1_->addTab(character_, U("人物"));
     skills_ = new SkillPage(art_);
-    tab1_->addTab(Scrolling(skills_), U("技能"));
+    tab1_->addTab(skills_, U("技能"));
     tab1_->addTab(new QWidget, U("宠物"));
-    tab1_->addTab(Scrolling(new AchievementPage), U("成就1"));
+    tab1_->addTab(new AchievementPage, U("成就1"));
     tab1_->addTab(new QWidget, U("成就2"));
     tab2_ = new QTabWidget(centre);
     tab2_->setObjectName("SSTab2");
     map_ = new MapPage;
-    tab2_->addTab(Scrolling(map_), U("地图"));
+    tab2_->addTab(map_, U("地图"));
     warehouse_ = new WarehousePage(art_);
-    tab2_->addTab(Scrolling(warehouse_), U("仓库"));
+    tab2_->addTab(warehouse_, U("仓库"));
     shops_ = new ShopPage(art_);
-    tab2_->addTab(Scrolling(shops_), U("商店"));
+    tab2_->addTab(shops_, U("商店"));
     crafting_ = new CraftingPage(art_, game_.state);
-    tab2_->addTab(Scrolling(crafting_), U("制作"));
+    tab2_->addTab(crafting_, U("制作"));
     enhancement_ = new EnhancementPage(art_, game_.state);
-    tab2_->addTab(Scrolling(enhancement_), U("强化"));
+    tab2_->addTab(enhancement_, U("强化"));
     middle->addWidget(tab1_, 3);
     middle->addWidget(tab2_, 2);
     layout->addLayout(middle, 5);
@@ -281,7 +274,7 @@ QWidget* MainWindow::buildCentre() {
     tab3_->addTab(backpack1_, U("背包1"));
     tab3_->addTab(backpack2_, U("背包2"));
     production_ = new ProductionPage(art_);
-    tab3_->addTab(Scrolling(production_), U("生产"));
+    tab3_->addTab(production_, U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
     UseGameStyle(centre, GameStyle::kPaper);

@@ -15,19 +15,29 @@
 namespace mochuan {
 
 MapPage::MapPage(QWidget* parent) : QWidget(parent) {
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(8, 8, 8, 8);
+    // The fourteen maps in two rows across the page; below them the entries to the dungeon and the boss
+    // beside what the chosen map holds.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(6);
 
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
+    constexpr int kColumns = (kMapCount + 1) / 2;
     for (size_t k = 0; k < kMapCount; ++k) {
         auto* b = new QPushButton(U(kMaps[k].name), this);
         b->setObjectName(U(kMaps[k].button));
-        b->setMinimumWidth(72);
+        b->setMinimumWidth(56);
         b->setVisible(k == 0);
-        grid->addWidget(b, static_cast<int>(k / 2), static_cast<int>(k % 2));
+        grid->addWidget(b, static_cast<int>(k) / kColumns, static_cast<int>(k) % kColumns);
         buttons_[k] = b;
     }
+    // Every column keeps its room while later maps are locked, so the open ones do not stretch.
+    for (int c = 0; c < kColumns; ++c) {
+        grid->setColumnStretch(c, 1);
+        grid->setColumnMinimumWidth(c, 56);
+    }
+    outer->addLayout(grid);
     // The captions come from the view: the idle caption, or the cooldown while it runs.
     dungeon_ = new QPushButton(QString::fromUtf8("进入副本"), this);
     dungeon_->setObjectName("Cmd_jinrufuben");
@@ -46,11 +56,12 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     entries->addWidget(dungeon_chance_, 1, 0);
     entries->addWidget(boss_chance_, 1, 1);
     auto* left = new QVBoxLayout;
-    left->addLayout(grid);
-    left->addSpacing(8);
     left->addLayout(entries);
     left->addStretch();
-    outer->addLayout(left);
+    auto* below = new QHBoxLayout;
+    below->setSpacing(8);
+    below->addLayout(left);
+    outer->addLayout(below, 1);
 
     auto* info = new QGroupBox(QString::fromUtf8("地图信息"), this);
     auto* form = new QGridLayout(info);
@@ -63,14 +74,16 @@ MapPage::MapPage(QWidget* parent) : QWidget(parent) {
     drops_->setObjectName("Label1(33)");
     drops_->setWordWrap(true);
     drops_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    form->setVerticalSpacing(4);
     form->addWidget(new QLabel(QString::fromUtf8("地图名称："), info), 0, 0);
     form->addWidget(name_, 0, 1);
-    form->addWidget(new QLabel(QString::fromUtf8("地图等级："), info), 1, 0);
-    form->addWidget(level_, 1, 1);
-    form->addWidget(drops_, 2, 0, 1, 2);
-    form->setRowStretch(2, 1);
+    form->addWidget(new QLabel(QString::fromUtf8("地图等级："), info), 0, 2);
+    form->addWidget(level_, 0, 3);
+    form->addWidget(drops_, 1, 0, 1, 4);
+    form->setRowStretch(1, 1);
     form->setColumnStretch(1, 1);
-    outer->addWidget(info, 1);
+    form->setColumnStretch(3, 1);
+    below->addWidget(info, 1);
 }
 
 QLabel* MapPage::ChanceLabel(const char* name, const QString& how) {

@@ -42,7 +42,7 @@ QPushButton* PlotButton(const QString& name, const char* caption, QWidget* paren
     auto* b = new QPushButton(U(caption), parent);
     b->setObjectName(name);
     // Low and narrow, so that four fit under the plots: two pixels above and below the caption.
-    b->setFixedSize(kPicture + 4, b->fontMetrics().height() + 7);
+    b->setFixedSize(kPicture, b->fontMetrics().height() + 7);
     return b;
 }
 

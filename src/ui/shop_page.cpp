@@ -35,8 +35,8 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
         const ShopInfo& info = Shops()[at];
         auto* page = new QWidget;
         auto* row = new QHBoxLayout(page);
-        row->setContentsMargins(8, 8, 8, 8);
-        row->setSpacing(12);
+        row->setContentsMargins(6, 6, 6, 6);
+        row->setSpacing(10);
 
         // Left the wares with the quantity under them; right the description, as wide as the page allows.
         auto* left = new QVBoxLayout;

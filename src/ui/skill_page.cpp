@@ -43,7 +43,7 @@ QLabel* Small(const QString& text, QWidget* parent, QRgb ink, bool bold = false)
 SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
     // The skills on the left, the two combat slots beside them.
     auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(8, 8, 8, 8);
+    page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(8);
 
     // The two combat slots, each with the name and level of the skill it holds.
@@ -81,7 +81,7 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
     auto* learnt = new QGroupBox(U("技能"), this);
     auto* grid = new QGridLayout(learnt);
     grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(2);
     for (int k = 0; k < 4; ++k) {
         auto* kind = Small(U(kKinds[k]), learnt, 0x8a7050);
         grid->addWidget(kind, 0, 1 + k, Qt::AlignHCenter);

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "app_shell.h"
 #include "backpack_page.h"
@@ -38,7 +39,9 @@
 #include "message_dialog.h"
 #include "persist/save_file.h"
 #include "ui_test_registry.h"
+#include "shop_page.h"
 #include "window_fixture.h"
+#include "world/maps.h"
 
 using namespace mochuan;
 using namespace mochuan::testing;
@@ -50,6 +53,18 @@ QStringList BackpackTexts(MainWindow* w) {
     for (int i = 0; i < kBackpackSlots; ++i) {
         ItemSlot* slot = w->backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i);
         out << QString::number(slot->hasPicture()) + ":" + slot->countText();
+    }
+    return out;
+}
+
+// The shown controls below `root` (the widgets named after the game's controls) that a scroll area or the
+// window cuts.
+QStringList ControlsOutOfSight(QWidget* root) {
+    QStringList out;
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || name.startsWith("qt_") || !control->isVisible()) continue;
+        if (control->visibleRegion().boundingRect() != control->rect()) out << name;
     }
     return out;
 }
@@ -66,7 +81,7 @@ class MainWindowTest : public QObject {
     void idleSettingsWipeNonNumbersAndApply();
     void bossKeyHidesAndShowsWithoutStoppingTheGame();
     void coloursCountsAndCaptionsRead();
-    void windowsStayOnTheScreenAndTheIdleControlsInReach();
+    void windowsStayOnTheScreenAndEveryControlInReach();
     void slowTimersDueTogetherWakeTheWindowOnce();
 };
 
@@ -321,27 +336,47 @@ void MainWindowTest::coloursCountsAndCaptionsRead() {
     }
 }
 
-void MainWindowTest::windowsStayOnTheScreenAndTheIdleControlsInReach() {
+void MainWindowTest::windowsStayOnTheScreenAndEveryControlInReach() {
     QTemporaryDir dir;
     Shell s(dir.path());
     MainWindow* w = Create(s, 1);
     QVERIFY(w != nullptr);
-    // The window on a 1366 x 768 screen with a panel and a title bar: the idle controls show whole,
-    // unscrolled.
-    CharacterPage* page = w->characterPage();
-    for (const QSize size : {QSize(1366, 690)}) {
+    // Every map open, the one with the longest drop list chosen.
+    GameState& st = s.shell.game()->state;
+    st.world.ditu_jiesuo.fill(true);
+    st.touch(dirty::kAll);
+    w->refresh();
+    const auto longest = std::max_element(kMaps.begin(), kMaps.end(), [](const MapInfo& a, const MapInfo& b) {
+        return a.drop_list.size() < b.drop_list.size();
+    });
+    QTest::mouseClick(w->mapPage()->mapButton(static_cast<int>(longest - kMaps.begin())), Qt::LeftButton);
+    // The window on a 1366 x 768 screen and on a small laptop's, each with a panel and a title bar: every
+    // control of every page shows whole, unscrolled.
+    for (const QSize size : {QSize(1366, 690), QSize(1000, 680)}) {
         w->resize(size);
         QApplication::processEvents();
         QCOMPARE(w->size(), size);
-        for (QWidget* control : std::initializer_list<QWidget*>{page->idleButton(), page->settingsButton(),
-                                                                page->waveOption(0), page->waveOption(2)}) {
-            QVERIFY2(
-                control->visibleRegion().boundingRect() == control->rect(),
-                qPrintable(
-                    QString("%1 at %2x%3").arg(control->objectName()).arg(size.width()).arg(size.height())));
+        QStringList out_of_sight;
+        for (QTabWidget* tabs : {w->tabs(1), w->tabs(2), w->tabs(3)}) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                // The shop's own pages each in turn.
+                QTabWidget* inner = tabs->currentWidget() == w->shopPage() ? w->shopPage()->tabs() : nullptr;
+                for (int j = 0; j < (inner != nullptr ? inner->count() : 1); ++j) {
+                    if (inner != nullptr) inner->setCurrentIndex(j);
+                    QApplication::processEvents();
+                    out_of_sight << ControlsOutOfSight(w->centralWidget());
+                }
+            }
+            tabs->setCurrentIndex(0);
         }
+        out_of_sight.removeDuplicates();
+        QVERIFY2(out_of_sight.isEmpty(),
+                 qPrintable(
+                     QString("%1x%2: %3").arg(size.width()).arg(size.height()).arg(out_of_sight.join(", "))));
     }
     // 挂机设置 opens below the mouse, yet whole on the screen when the button sits near its bottom.
+    CharacterPage* page = w->characterPage();
     const QRect area = w->screen()->availableGeometry();
     const QPoint button = page->settingsButton()->mapToGlobal(QPoint(0, 0));
     w->move(w->pos() + QPoint(area.right() - 60 - button.x(), area.bottom() - 30 - button.y()));

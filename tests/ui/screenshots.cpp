@@ -154,9 +154,6 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w), out + "/8-unlock-dialog.png");
     QTest::mouseClick(w->dialog()->cancelButton(), Qt::LeftButton);
 
-    // The small window still works: the backpack scrolls instead of overlapping.
-    w->equipmentCard()->hide();
-
     // The page 技能: three skills of 内外兼修 learnt, one of them in a combat slot, and a skill's card.
     w->equipmentCard()->hide();
     w->idleSettings()->hide();
@@ -315,12 +312,15 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The window on a laptop's screen, and a small one: the idle controls stay whole, the lower pages scroll.
+    // The window on a 1366 x 768 screen and on a laptop's, every control in sight, and on a smaller one,
+    // where the window scrolls as a whole.
     w->tabs(1)->setCurrentIndex(0);
-    w->resize(1000, 680);
-    ok &= Save(Shot(w), out + "/5-laptop-window.png");
-    w->resize(900, 600);
-    ok &= Save(Shot(w), out + "/5-small-window.png");
+    for (const auto& [size, name] :
+         {std::pair{QSize(1366, 768), "5-wide-window"}, std::pair{QSize(1000, 680), "5-laptop-window"},
+          std::pair{QSize(900, 600), "5-small-window"}}) {
+        w->resize(size);
+        ok &= Save(Shot(w), out + "/" + name + ".png");
+    }
 
     // The chart 进度图表 of a new character after a day and a half idling on 尚武村, one a wave.
     {
