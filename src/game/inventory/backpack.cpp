@@ -51,7 +51,7 @@ void ClearSwapItem(GameState& s) {
 
 std::optional<int> FindStack(const GameState& s, std::string_view mingzi) {
     for (int j = 0; j <= s.inventory.beibao_last && j < kBackpackSlots; ++j) {
-        if (!s.inventory.beibao[At(j)].empty() && s.inventory.beibao[At(j)].mingzi == mingzi &&
+        if (!s.inventory.beibao[At(j)].empty() && SameName(s.inventory.beibao[At(j)].mingzi, mingzi) &&
             s.inventory.beibao_count[At(j)] < kStackLimit)
             return j;
     }
