@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign.h"
+#include "flow/timers.h"
 #include "flow/win_chance.h"
 
 namespace mochuan {
@@ -30,6 +31,47 @@ BENCHMARK(BM_CampaignSevenDays)
     ->Args({4, 1})
     ->ArgNames({"gongfa", "save_check_hours"})
     ->Unit(benchmark::kMillisecond);
+
+// One iteration is a whole thirty-day campaign of path 1, one seed: one of the 64 of the campaign that
+// `mochuan-sim campaign --gongfa 1 --days 30 --seeds 64` plays, half of them on each of two cores.
+void BM_CampaignThirtyDays(benchmark::State& state) {
+    sim::CampaignSetup setup;
+    setup.days = 30;
+    int level = 0;
+    for (auto _ : state) {
+        auto game = sim::NewCampaignGame(setup.gongfa, 1);
+        level = sim::PlayCampaign(*game, setup, 1)["level_reached"].get<int>();
+    }
+    state.counters["level_reached"] = level;
+}
+BENCHMARK(BM_CampaignThirtyDays)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// One iteration is one look of the policy at a character five days into its campaign, each rule once, on a
+// copy of the same game set back before each look: what the policy costs a game minute. A first look has
+// made the estimates, crafted and claimed, so that the looks measured are of the common minute.
+void BM_PolicyLook(benchmark::State& state) {
+    sim::CampaignSetup setup;
+    setup.days = 5;
+    auto game = sim::NewCampaignGame(setup.gongfa, 1);
+    sim::PlayCampaign(*game, setup, 1);
+    auto copy = MakeGame(std::make_unique<SeededRandom>(1), game->settings);
+    auto set_back = [&] {
+        copy->state = game->state;
+        copy->clock = game->clock;
+    };
+    sim::CampaignPolicy policy(setup.policy, 1);
+    std::vector<sim::CampaignEvent> events;
+    set_back();
+    policy.Act(*copy, events);
+    for (auto _ : state) {
+        state.PauseTiming();
+        set_back();
+        events.clear();
+        state.ResumeTiming();
+        policy.Act(*copy, events);
+    }
+}
+BENCHMARK(BM_PolicyLook)->Unit(benchmark::kMicrosecond);
 
 // One iteration is every invariant of a character a day into its campaign, the save's round trip included.
 void BM_Invariants(benchmark::State& state) {

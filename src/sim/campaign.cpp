@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <set>
@@ -58,14 +59,12 @@ std::optional<std::string> BrokenWornPieces(const GameState& s) {
     return std::nullopt;
 }
 
-// Every value a save carries, in the order of its rows as the save file's row table walks them, packed
-// as raw bytes into `bytes`: two states save alike when their packs are equal.
+// Every value a save carries, in the order of its rows as the save file's row table walks them, as raw
+// bytes handed to `Sink`: two states save alike when their bytes are equal.
+template <class Sink>
 class SavedValues {
   public:
-    SavedValues(const GameState& s, std::string& bytes) : bytes_(bytes) {
-        bytes_.clear();
-        save_rows::Transfer(s, *this);
-    }
+    explicit SavedValues(Sink& sink) : sink_(sink) {}
 
     template <class... T>
     void Row(int, const T&... values) {
@@ -80,29 +79,55 @@ class SavedValues {
   private:
     void Put(const std::string& text) {
         Put(text.size());
-        bytes_ += text;
+        sink_.Bytes(text.data(), text.size());
     }
     template <class T>
     void Put(const T& v) {
-        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);  // NOLINT: the value's own bytes
+        sink_.Bytes(reinterpret_cast<const char*>(&v), sizeof v);  // NOLINT: the value's own bytes
     }
 
-    std::string& bytes_;
+    Sink& sink_;
+};
+
+// Writes the bytes into `out`, which keeps its buffer from one check to the next.
+struct PackedValues {
+    std::string& out;
+    size_t size = 0;
+    void Bytes(const char* p, size_t n) {
+        if (size + n > out.size()) out.resize(std::max(2 * out.size(), size + n + 4096));
+        std::memcpy(out.data() + size, p, n);
+        size += n;
+    }
+};
+
+// Holds the bytes against those packed before.
+struct SameValues {
+    std::string_view packed;
+    size_t size = 0;
+    bool same = true;
+    void Bytes(const char* p, size_t n) {
+        same = same && size + n <= packed.size() && std::memcmp(packed.data() + size, p, n) == 0;
+        size += n;
+    }
 };
 
 std::optional<std::string> BrokenSave(const Game& game) {
     // Through the file's bytes and back: what was read must be every saved value that was written. The
     // buffers stay with the thread: a campaign checks hundreds of times.
     thread_local std::vector<uint8_t> file;
-    thread_local std::string written, read;
+    thread_local std::string written;
     if (const PersistResult r = EncodeSaveFile(game.state, game.settings.cipher_key, file); !r)
         return "save not written: " + r.error;
     GameState back;
     if (const PersistResult r = DecodeSaveFile(file, game.settings.cipher_key, back); !r)
         return "save not read back: " + r.error;
-    SavedValues(game.state, written);
-    SavedValues(back, read);
-    if (written != read) return "save read back differs";
+    PackedValues packed{written};
+    SavedValues<PackedValues> pack(packed);
+    save_rows::Transfer(game.state, pack);
+    SameValues held{std::string_view(written.data(), packed.size)};
+    SavedValues<SameValues> hold(held);
+    save_rows::Transfer(back, hold);
+    if (!held.same || held.size != packed.size) return "save read back differs";
     return std::nullopt;
 }
 

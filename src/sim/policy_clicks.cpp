@@ -17,7 +17,7 @@ void MenuAction(Game& game, int i, std::string_view button) {
 
 std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
     for (int i = 0; i <= s.inventory.beibao_last; ++i) {
-        if (Name(s, i) == name && s.inventory.beibao_count[static_cast<size_t>(i)] >= 1) return i;
+        if (SameName(Name(s, i), name) && s.inventory.beibao_count[static_cast<size_t>(i)] >= 1) return i;
     }
     return std::nullopt;
 }
@@ -43,7 +43,7 @@ void SetBox(Game& game, IdleCheck box, bool on) {
 std::optional<int> FirstStack(const GameState& s, std::string_view name) {
     for (int i = 0; i <= s.inventory.beibao_last; ++i) {
         const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
-        if (!item.empty() && !item.is_equipment && item.mingzi == name) return i;
+        if (!item.empty() && !item.is_equipment && SameName(item.mingzi, name)) return i;
     }
     return std::nullopt;
 }

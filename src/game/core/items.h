@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,9 +89,23 @@ inline std::optional<ItemId> ItemIdOf(const ItemRecord& record) {
     return ItemIdOf(std::string_view(record.mingzi));
 }
 
+/// `a == b` for the short names that records store: their first eight bytes are held against each other
+/// first, which tells most names of one length apart without a call to compare the rest. The backpack is
+/// searched by name at every drop.
+inline bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() >= 8) {
+        uint64_t x = 0, y = 0;
+        std::memcpy(&x, a.data(), 8);
+        std::memcpy(&y, b.data(), 8);
+        if (x != y) return false;
+    }
+    return a == b;
+}
+
 /// Whether the record holds that item: the stored name is the item's name.
 inline bool IsItem(const ItemRecord& record, ItemId id) {
-    return record.mingzi == ItemName(id);
+    return SameName(record.mingzi, ItemName(id));
 }
 
 /// The role of the item a record holds; Sundry for anything outside the catalogue.

@@ -59,15 +59,34 @@ std::optional<EquipKind> EquipKindFromWord(std::string_view word) {
 }
 
 std::optional<int> SkillIndex(std::string_view name) {
-    // Every skill's name is four characters: a compare of a known length is a few loads, and the battle
-    // tick asks once a second.
+    // Every skill's name is four characters, twelve bytes: its first eight and last four as two numbers.
+    // The battle tick asks twice a second, of the two skills worn in turn, so every name is held against
+    // the one asked without a branch to guess wrong.
     constexpr size_t kLength = kSkillNames[0].size();
+    static_assert(kLength == 12 && kSkillNames.size() <= 32);
     static_assert(std::ranges::all_of(kSkillNames, [](std::string_view n) { return n.size() == kLength; }));
     if (name.size() != kLength) return std::nullopt;
-    for (size_t i = 0; i < kSkillNames.size(); ++i) {
-        if (std::memcmp(kSkillNames[i].data(), name.data(), kLength) == 0) return static_cast<int>(i);
-    }
-    return std::nullopt;
+    struct Parts {
+        std::array<uint64_t, kSkillNames.size()> head{};
+        std::array<uint32_t, kSkillNames.size()> tail{};
+    };
+    static const Parts kParts = [] {
+        Parts p;
+        for (size_t i = 0; i < kSkillNames.size(); ++i) {
+            std::memcpy(&p.head[i], kSkillNames[i].data(), 8);
+            std::memcpy(&p.tail[i], kSkillNames[i].data() + 8, 4);
+        }
+        return p;
+    }();
+    uint64_t head = 0;
+    uint32_t tail = 0;
+    std::memcpy(&head, name.data(), 8);
+    std::memcpy(&tail, name.data() + 8, 4);
+    uint32_t found = 0;
+    for (size_t i = 0; i < kSkillNames.size(); ++i)
+        found |= static_cast<uint32_t>((kParts.head[i] == head) & (kParts.tail[i] == tail)) << i;
+    if (found == 0) return std::nullopt;
+    return std::countr_zero(found);
 }
 
 }  // namespace mochuan

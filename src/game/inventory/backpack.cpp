@@ -51,7 +51,7 @@ void ClearSwapItem(GameState& s) {
 
 std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi) {
     for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
-        if (!inv.beibao[At(j)].empty() && inv.beibao[At(j)].mingzi == mingzi &&
+        if (!inv.beibao[At(j)].empty() && SameName(inv.beibao[At(j)].mingzi, mingzi) &&
             inv.beibao_count[At(j)] < kStackLimit)
             return j;
     }

@@ -1,6 +1,8 @@
 #include "persist/save_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -156,7 +158,17 @@ class Writer {
     }
     void Put(float v, bool& first) {
         Separate(first);
-        AppendSingle(out_, v);
+        // The filler cells stand on every slot's rows with one value each: a value's text is worked out once
+        // a save.
+        const uint32_t bits = std::bit_cast<uint32_t>(v);
+        KnownText& known = known_[(bits * 2654435761u) >> 27];
+        if (!known.set || known.bits != bits) {
+            known.text.clear();
+            AppendSingle(known.text, v);
+            known.bits = bits;
+            known.set = true;
+        }
+        out_ += known.text;
     }
     void Put(int16_t v, bool& first) {
         Separate(first);
@@ -188,8 +200,15 @@ class Writer {
         out_ += '"';
     }
 
+    struct KnownText {
+        bool set = false;
+        uint32_t bits = 0;
+        std::string text;
+    };
+
     std::string& out_;
     PersistResult result_;
+    std::array<KnownText, 32> known_{};
 };
 
 class Reader {
@@ -250,7 +269,7 @@ class Reader {
     void Read(size_t index, float& field) {
         if (index >= raw_.size()) return;
         const RawField& raw = raw_[index];
-        const auto v = raw.quoted ? std::nullopt : ParseSingle(raw.text);
+        const auto v = raw.quoted ? std::nullopt : Single(raw.text);
         if (v) {
             field = *v;
         } else {
@@ -291,7 +310,31 @@ class Reader {
         field.assign(raw.text);
     }
 
+    // `ParseSingle`, each text once a load: the filler cells repeat their values on every slot's rows.
+    std::optional<float> Single(std::string_view text) {
+        if (text.size() > KnownValue::kLongest) return ParseSingle(text);
+        uint32_t h = static_cast<uint32_t>(text.size());
+        for (const char c : text) h = h * 31 + static_cast<uint8_t>(c);
+        KnownValue& known = known_[h & (known_.size() - 1)];
+        if (!known.set || std::string_view(known.text.data(), known.size) != text) {
+            known.value = ParseSingle(text);
+            std::copy(text.begin(), text.end(), known.text.begin());
+            known.size = text.size();
+            known.set = true;
+        }
+        return known.value;
+    }
+
+    struct KnownValue {
+        static constexpr size_t kLongest = 16;
+        bool set = false;
+        size_t size = 0;
+        std::array<char, kLongest> text{};
+        std::optional<float> value;
+    };
+
     RecordCursor cursor_;
+    std::array<KnownValue, 64> known_{};
     std::vector<RawField> raw_;
     PersistResult result_;
     int line_ = 0;

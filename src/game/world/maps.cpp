@@ -1,5 +1,6 @@
 #include "world/maps.h"
 
+#include "core/items.h"
 #include "engine/game.h"
 #include "world/fight_mode.h"
 
@@ -67,7 +68,7 @@ constexpr std::array<MapInfo, kMapCount> kMaps = {{
 
 std::optional<int> MapIndex(std::string_view name) {
     for (size_t k = 0; k < kMaps.size(); ++k) {
-        if (kMaps[k].name == name) return static_cast<int>(k);
+        if (SameName(kMaps[k].name, name)) return static_cast<int>(k);
     }
     return std::nullopt;
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "core/item_catalogue.h"
 #include "core/items.h"
 #include "core/kinds.h"
@@ -83,6 +86,22 @@ TEST(BuildItemRecord, UnknownNameGivesOnlyTheName) {
     expected.mingzi = "屠龙刀";
     EXPECT_EQ(BuildItemRecord("屠龙刀"), expected);
     EXPECT_EQ(BuildItemRecord(""), ItemRecord{});
+}
+
+TEST(SameName, IsTheEqualityOfTheNames) {
+    // Lengths apart, the first eight bytes apart, only the bytes after them apart, and names too short to
+    // have eight.
+    const std::pair<std::string_view, std::string_view> pairs[] = {
+        {"低级生命药剂", "低级生命药剂"},
+        {"低级生命药剂", "低级生命药"},
+        {"低级生命药剂", "中级生命药剂"},
+        {"低级生命药剂", "低级生命药水"},
+        {"小麦", "小麦"},
+        {"小麦", "生姜"},
+        {"", ""},
+        {"", "小麦"},
+    };
+    for (const auto& [a, b] : pairs) EXPECT_EQ(SameName(a, b), a == b) << a << " " << b;
 }
 
 }  // namespace

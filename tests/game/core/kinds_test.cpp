@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "core/kinds.h"
@@ -17,6 +18,19 @@ TEST(Kinds, QualityColoursFollowTheirWords) {
     EXPECT_EQ(*EquipKindFromWord("鞋子"), EquipKind::Xiezi);
     EXPECT_FALSE(EquipKindFromWord("药剂"));
     EXPECT_EQ(*SkillIndex("怒发冲冠"), 15);
+}
+
+TEST(Kinds, EverySkillNameGivesItsIndexAndNoOtherNameGivesOne) {
+    for (size_t i = 0; i < kSkillNames.size(); ++i)
+        EXPECT_EQ(SkillIndex(kSkillNames[i]), static_cast<int>(i));
+    // The same first eight bytes, or the same last four, are not the name; nor a name one character short.
+    std::string head(kSkillNames[3]), tail(kSkillNames[3]);
+    head[11] = 'x';
+    tail[0] = 'x';
+    for (const std::string_view other :
+         {std::string_view(head), std::string_view(tail), kSkillNames[3].substr(3), std::string_view("小麦"),
+          std::string_view()})
+        EXPECT_FALSE(SkillIndex(other)) << other;
 }
 
 }  // namespace mochuan

@@ -116,6 +116,8 @@ TEST(Campaign, EachInvariantNamesWhatBrokeIt) {
          [](GameState& s) { s.inventory.zhuangbei[1] = testing_states::Equipment("武器", "剑", "普通", 1); }},
         {"save not written",
          [](GameState& s) { s.inventory.beibao[8].miaoshu = "\xF0\x9F\x98\x80"; }},  // no GBK for it
+        // The file has no double quote: it writes the full-width one, which reads back as itself.
+        {"save read back differs", [](GameState& s) { s.inventory.beibao[8].miaoshu = "说\"明"; }},
     };
     for (const Case& c : cases) {
         auto game = sim::NewCampaignGame(1, 2);
