@@ -38,8 +38,8 @@
 #include "map_page.h"
 #include "message_dialog.h"
 #include "persist/save_file.h"
-#include "ui_test_registry.h"
 #include "shop_page.h"
+#include "ui_test_registry.h"
 #include "window_fixture.h"
 #include "world/maps.h"
 
