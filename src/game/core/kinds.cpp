@@ -84,7 +84,9 @@ std::optional<int> SkillIndex(std::string_view name) {
     std::memcpy(&tail, name.data() + 8, 4);
     uint32_t found = 0;
     for (size_t i = 0; i < kSkillNames.size(); ++i)
-        found |= static_cast<uint32_t>((kParts.head[i] == head) & (kParts.tail[i] == tail)) << i;
+        found |=
+            (static_cast<uint32_t>(kParts.head[i] == head) & static_cast<uint32_t>(kParts.tail[i] == tail))
+            << i;
     if (found == 0) return std::nullopt;
     return std::countr_zero(found);
 }
