@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "battle_log_view.h"
@@ -30,8 +31,6 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
         caption_[k] = new QLabel(this);
         caption_[k]->setObjectName(QStringLiteral("Lab_guaiwu(%1)").arg(k));
         caption_[k]->setAlignment(Qt::AlignCenter);
-        // A long name in a narrow window takes a second line rather than widening the frame.
-        caption_[k]->setWordWrap(true);
         caption_[k]->setMinimumWidth(kMonsterPicture);
         SetInk(caption_[k], QColor(0x80, 0x40, 0x00), true);
         bar_[k] = new HpBar(QColor(0xc0, 0x20, 0x20), this);
@@ -71,7 +70,7 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
     // One quiet line of figures: experience and gold an hour, time to the next level.
     auto* figures = new QLabel(this);
     figures->setObjectName("Lab_jindu");
-    figures->setWordWrap(true);
+    figures_ = figures;
     SetInk(figures, QColor(0x7a, 0x6a, 0x55), false, 11);
     hero->addWidget(figures, 3, 1);
     hero->setColumnStretch(1, 1);
@@ -79,6 +78,16 @@ BattleFrame::BattleFrame(ItemArt& art, QWidget* parent)
 
     log_ = new BattleLogView(this);
     layout->addWidget(log_, 1);
+}
+
+void BattleFrame::resizeEvent(QResizeEvent* e) {
+    QGroupBox::resizeEvent(e);
+    // In a narrow frame a long name or the figures take a second line rather than widening it. Only there:
+    // a wrapped text is measured anew at each change, and the names change with every wave.
+    const bool narrow = width() < kWideFrame;
+    if (figures_->wordWrap() == narrow) return;
+    figures_->setWordWrap(narrow);
+    for (QLabel* caption : caption_) caption->setWordWrap(narrow);
 }
 
 void BattleFrame::refresh(const GameState& s, uint32_t areas) {

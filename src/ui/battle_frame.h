@@ -33,8 +33,12 @@ class BattleFrame : public QGroupBox {
     QLabel* mapLabel() const { return map_; }
     HpBar* characterBar() const { return hero_bar_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     static constexpr int kMonsterPicture = 72;
+    static constexpr int kWideFrame = 360;  // three long names, "上官雁雪(lv139)", side by side
     static constexpr int kPortrait = 72;
 
     ItemArt& art_;
@@ -45,6 +49,7 @@ class BattleFrame : public QGroupBox {
     QLabel* portrait_;
     QLabel* path_;
     QLabel* map_;
+    QLabel* figures_;
     HpBar* hero_bar_;
     int shown_gongfa_ = -1;
     std::array<std::pair<std::string, std::string>, kMonsterSlots> shown_monster_{};  // picture, caption

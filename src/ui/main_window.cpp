@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
@@ -69,6 +70,47 @@ QScrollArea* Scrolling(QWidget* contents) {
     area->setFrameShape(QFrame::NoFrame);
     return area;
 }
+
+// Holds a page (or the battle frame) in its place: it lays the page over its whole rect and reports the
+// page's sizes, but passes a change of the page's layout on to the window only when those sizes change. A
+// label's new text, every second in a fight, so relays out its own page, not the whole window with the
+// wrapped texts of every other page.
+class Held : public QWidget {
+  public:
+    explicit Held(QWidget* page) : page_(page) {
+        page->setParent(this);
+        remember();
+    }
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return minimum_; }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::LayoutRequest && remember()) updateGeometry();
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent*) override {
+        page_->setGeometry(rect());
+        if (remember()) updateGeometry();
+    }
+
+  private:
+    // Takes the page's sizes, its wrapped texts at the width it has; says whether they changed.
+    bool remember() {
+        QSize minimum = page_->minimumSizeHint();
+        if (page_->hasHeightForWidth() && width() > 0)
+            minimum.setHeight(std::max(minimum.height(), page_->heightForWidth(width())));
+        const QSize hint = page_->sizeHint().expandedTo(minimum);
+        const bool changed = hint != hint_ || minimum != minimum_;
+        hint_ = hint;
+        minimum_ = minimum;
+        return changed;
+    }
+
+    QWidget* page_;
+    QSize hint_;
+    QSize minimum_;
+};
 
 // The window's ground: warm paper, darker towards the bottom.
 class Paper : public QWidget {
@@ -239,30 +281,30 @@ QWidget* MainWindow::buildCentre() {
     layout->setSpacing(6);
 
     battle_ = new BattleFrame(art_, centre);
-    layout->addWidget(battle_, 4);
+    layout->addWidget(new Held(battle_), 4);
 
     auto* middle = new QVBoxLayout;
     tab1_ = new QTabWidget(centre);
     tab1_->setObjectName("SSTab1");
     character_ = new CharacterPage(art_);
-    tab1_->addTab(character_, U("人物"));
+    tab1_->addTab(new Held(character_), U("人物"));
     skills_ = new SkillPage(art_);
-    tab1_->addTab(skills_, U("技能"));
+    tab1_->addTab(new Held(skills_), U("技能"));
     tab1_->addTab(new QWidget, U("宠物"));
-    tab1_->addTab(new AchievementPage, U("成就1"));
+    tab1_->addTab(new Held(new AchievementPage), U("成就1"));
     tab1_->addTab(new QWidget, U("成就2"));
     tab2_ = new QTabWidget(centre);
     tab2_->setObjectName("SSTab2");
     map_ = new MapPage;
-    tab2_->addTab(map_, U("地图"));
+    tab2_->addTab(new Held(map_), U("地图"));
     warehouse_ = new WarehousePage(art_);
-    tab2_->addTab(warehouse_, U("仓库"));
+    tab2_->addTab(new Held(warehouse_), U("仓库"));
     shops_ = new ShopPage(art_);
-    tab2_->addTab(shops_, U("商店"));
+    tab2_->addTab(new Held(shops_), U("商店"));
     crafting_ = new CraftingPage(art_, game_.state);
-    tab2_->addTab(crafting_, U("制作"));
+    tab2_->addTab(new Held(crafting_), U("制作"));
     enhancement_ = new EnhancementPage(art_, game_.state);
-    tab2_->addTab(enhancement_, U("强化"));
+    tab2_->addTab(new Held(enhancement_), U("强化"));
     middle->addWidget(tab1_, 3);
     middle->addWidget(tab2_, 2);
     layout->addLayout(middle, 5);
@@ -271,10 +313,10 @@ QWidget* MainWindow::buildCentre() {
     tab3_->setObjectName("SSTab3");
     backpack1_ = new BackpackPage(art_, 0);
     backpack2_ = new BackpackPage(art_, BackpackPage::kSlotsPerPage);
-    tab3_->addTab(backpack1_, U("背包1"));
-    tab3_->addTab(backpack2_, U("背包2"));
+    tab3_->addTab(new Held(backpack1_), U("背包1"));
+    tab3_->addTab(new Held(backpack2_), U("背包2"));
     production_ = new ProductionPage(art_);
-    tab3_->addTab(production_, U("生产"));
+    tab3_->addTab(new Held(production_), U("生产"));
     item_menu_ = new ItemMenu(backpack1_);
     layout->addWidget(tab3_, 0);
     UseGameStyle(centre, GameStyle::kPaper);

@@ -361,7 +361,8 @@ void MainWindowTest::windowsStayOnTheScreenAndEveryControlInReach() {
             for (int i = 0; i < tabs->count(); ++i) {
                 tabs->setCurrentIndex(i);
                 // The shop's own pages each in turn.
-                QTabWidget* inner = tabs->currentWidget() == w->shopPage() ? w->shopPage()->tabs() : nullptr;
+                QTabWidget* inner =
+                    tabs->currentWidget()->isAncestorOf(w->shopPage()) ? w->shopPage()->tabs() : nullptr;
                 for (int j = 0; j < (inner != nullptr ? inner->count() : 1); ++j) {
                     if (inner != nullptr) inner->setCurrentIndex(j);
                     QApplication::processEvents();
