@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <type_traits>
 
 #include "controls/control_view.h"
 #include "core/part_fields.h"
 #include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
+#include "persist/field_json.h"
 #include "production/plots.h"
 
 namespace mochuan {
@@ -50,17 +50,13 @@ json Records(const std::array<R, N>& records, size_t count = N) {
 // Every field of a record under its name; Singles in their shortest form.
 template <class R, size_t N>
 json RecordJson(const R& r, const std::array<RecordField<R>, N>& fields) {
-    json j = json::object();
-    for (const RecordField<R>& f : fields) {
-        VisitField(f, r, [&](const auto& value) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
-                j[std::string(f.name)] = SingleForJson(value);
-            } else {
-                j[std::string(f.name)] = value;
-            }
-        });
-    }
-    return j;
+    return FieldsJson(r, fields, SingleForJson);
+}
+
+// A countdown's fields side by side under `prefix`: boss_lengque_shi, boss_lengque_fen, …
+void PutCountdown(json& j, const std::string& prefix, const Countdown& c) {
+    const json fields = RecordJson(c, kCountdownFields);
+    for (const auto& [name, value] : fields.items()) j[prefix + name] = value;
 }
 
 }  // namespace
@@ -145,12 +141,8 @@ json StateToJson(const Game& game) {
     j["zhandoujineng"] = Records(s.fight.zhandoujineng);
 
     j["ditu_jiesuo"] = Plain(s.world.ditu_jiesuo, 1);
-    j["fuben_lengque_shi"] = s.cooldowns.fuben.shi;
-    j["fuben_lengque_fen"] = s.cooldowns.fuben.fen;
-    j["fuben_lengque_miao"] = s.cooldowns.fuben.miao;
-    j["boss_lengque_shi"] = s.cooldowns.boss.shi;
-    j["boss_lengque_fen"] = s.cooldowns.boss.fen;
-    j["boss_lengque_miao"] = s.cooldowns.boss.miao;
+    PutCountdown(j, "fuben_lengque_", s.cooldowns.fuben);
+    PutCountdown(j, "boss_lengque_", s.cooldowns.boss);
     // Each plot's waiting product, countdown, "加速" caption and timer (not in the save file).
     struct ProducerWords {
         Producer p;
@@ -162,23 +154,20 @@ json StateToJson(const Game& game) {
                                            {Producer::Mine, "kuangshan", "kuangshan_kaishan", "tim_caikuang"},
                                            {Producer::Ranch, "siyang", "siyang_kaiquan", "tim_siyang"}};
     for (const ProducerWords& w : producers) {
-        json opened, ready, shi, fen, miao, jiasu, running;
+        const std::string word = w.word;
+        json opened, ready, jiasu, running;
         for (int i = 0; i < kPlotCount; ++i) {
             const Plot& plot = PlotAt(s, w.p, i);
             opened.push_back(plot.opened);
             ready.push_back(plot.zhuangtai != 0);
-            shi.push_back(plot.countdown.shi);
-            fen.push_back(plot.countdown.fen);
-            miao.push_back(plot.countdown.miao);
+            // Each field of the countdowns as one list of the four plots: tiandi_shi, tiandi_fen, …
+            const json countdown = RecordJson(plot.countdown, kCountdownFields);
+            for (const auto& [name, value] : countdown.items()) j[word + "_" + name].push_back(value);
             jiasu.push_back(plot.jiasu);
             running.push_back(PlotRunning(game, w.p, i));
         }
-        const std::string word = w.word;
         j[w.opened] = opened;
         j[word + "_zhuangtai"] = ready;
-        j[word + "_shi"] = shi;
-        j[word + "_fen"] = fen;
-        j[word + "_miao"] = miao;
         j[word + "_jiasu"] = jiasu;
         j[w.timer] = running;
     }
@@ -228,7 +217,7 @@ json StateToJson(const Game& game) {
                       {"settings_visible", g.visible},
                       {"tim_guaji1", game.clock.enabled(TimerId::Tim_guaji1)},
                       {"tim_guaji2", game.clock.enabled(TimerId::Tim_guaji2)}};
-    j["lixian"] = json{{"lixian_guaji", s.offline.enabled}, {"shangxian_xiaoshi", s.offline.cap_hours}};
+    j["lixian"] = RecordJson(s.offline, kOfflineFields);
     j["clock_ms"] = game.clock.now();
     j["controls"] = ControlsToJson(s);
     return j;

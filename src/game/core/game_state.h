@@ -100,6 +100,7 @@ struct FightTally {
 struct OfflineOptions {
     bool enabled = false;  // Chk_lixian "离线挂机"
     int cap_hours = 12;    // the most hours one start plays
+    bool operator==(const OfflineOptions&) const = default;
 };
 
 /// The least win chance of the automatic challenges, opt-in: 自动Boss and 自动副本 pass over a fight whose
@@ -107,6 +108,7 @@ struct OfflineOptions {
 struct WinChanceFloor {
     bool enabled = false;  // Chk_shenglv "胜率低于"
     int percent = 60;      // Txt_shenglv, 1..99, then "%时不自动挑战"
+    bool operator==(const WinChanceFloor&) const = default;
 };
 
 /// The offline play that a start may play: what the side record of the save loaded at the start says of the

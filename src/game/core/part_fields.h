@@ -1,5 +1,6 @@
 // The fields of the state's parts that hold plain values, each under its game name: the simulator's state
-// JSON, the statistics' formulas and the tests read these tables, so a new field of these parts is one line.
+// JSON, the files beside the save, the statistics' formulas and the tests read these tables, so a new field
+// of these parts is one line.
 #pragma once
 
 #include <array>
@@ -56,6 +57,25 @@ inline constexpr std::array<RecordField<Achievements>, 9> kAchievementCountField
     {"zhizhuang_cishu", &Achievements::zhizhuang_cishu},
     {"zhiyao_cishu", &Achievements::zhiyao_cishu},
     {"shengwang_leiji", &Achievements::shengwang_leiji},
+}};
+
+/// Offline play's options, under the names the files beside the save give them.
+inline constexpr std::array<RecordField<OfflineOptions>, 2> kOfflineFields = {{
+    {"lixian_guaji", &OfflineOptions::enabled},
+    {"shangxian_xiaoshi", &OfflineOptions::cap_hours},
+}};
+
+/// The automatic challenges' least win chance.
+inline constexpr std::array<RecordField<WinChanceFloor>, 2> kWinChanceFloorFields = {{
+    {"on", &WinChanceFloor::enabled},
+    {"percent", &WinChanceFloor::percent},
+}};
+
+/// A countdown's hours, minutes and seconds.
+inline constexpr std::array<RecordField<Countdown>, 3> kCountdownFields = {{
+    {"shi", &Countdown::shi},
+    {"fen", &Countdown::fen},
+    {"miao", &Countdown::miao},
 }};
 
 static_assert([] {

@@ -15,21 +15,22 @@
 
 namespace mochuan {
 
-/// The kinds of value a record field holds (Single = float, Byte = uint8_t).
-enum class FieldKind : uint8_t { Text, Bool, Byte, Single };
+/// The kinds of value a record field holds (Single = float, Byte = uint8_t, Integer = int16_t, Whole = int).
+enum class FieldKind : uint8_t { Text, Bool, Byte, Single, Integer, Whole };
 
 /// One field of record type R: its name as the game writes it, the member that holds it and, for the
 /// bonuses a player reads on a card, the word shown beside the value.
 template <class R>
 struct RecordField {
     // Alternatives in the order of `FieldKind`.
-    using Member = std::variant<std::string R::*, bool R::*, uint8_t R::*, float R::*>;
+    using Member =
+        std::variant<std::string R::*, bool R::*, uint8_t R::*, float R::*, int16_t R::*, int R::*>;
 
     std::string_view name;
     Member member;
     std::string_view word = {};
 
-    /// Text, bool, byte or Single, from the member's type.
+    /// The field's kind, from the member's type.
     [[nodiscard]] constexpr FieldKind kind() const { return static_cast<FieldKind>(member.index()); }
     /// The member of a Single field.
     [[nodiscard]] constexpr float R::*single() const { return std::get<float R::*>(member); }

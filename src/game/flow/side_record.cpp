@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <cmath>
 
-#include "core/record_fields.h"
 #include "crafting/working_slots.h"
+#include "persist/field_json.h"
 #include "persist/gbk.h"
 #include "persist/json_number.h"
 #include "persist/save_file.h"
@@ -23,13 +22,6 @@ constexpr int kVersion = 1;
 constexpr size_t kMaxText = 4096;      // longer than any text the game puts into an item
 constexpr double kMostInSlot = 99999;  // a working slot holds at most one stack
 
-json ItemJson(const ItemRecord& item) {
-    json j = json::object();
-    for (const auto& f : kItemFields)
-        VisitField(f, item, [&](const auto& value) { j[std::string(f.name)] = value; });
-    return j;
-}
-
 // A text the save file can carry: code page 936, no control characters but line ends (a recipe's
 // description has several lines), not absurdly long.
 bool SavableText(const std::string& text) {
@@ -40,29 +32,14 @@ bool SavableText(const std::string& text) {
     return EncodeGbk(text).ok;
 }
 
-// Every field present and of its kind; numbers finite.
+// Every field present and of its kind, no other; numbers finite; texts the save file can carry.
 ItemRecord ItemFromJson(const json& j) {
     if (!j.is_object() || j.size() != kItemFields.size()) throw std::invalid_argument("item");
     ItemRecord item;
+    ReadFields(j, kItemFields, item);
     for (const auto& f : kItemFields) {
-        const json& v = j.at(std::string(f.name));
-        VisitField(f, item, [&](auto& field) {
-            using T = std::remove_reference_t<decltype(field)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                field = v.get<std::string>();
-                if (!SavableText(field)) throw std::invalid_argument("text");
-            } else if constexpr (std::is_same_v<T, bool>) {
-                field = v.get<bool>();
-            } else if constexpr (std::is_same_v<T, uint8_t>) {
-                const int n = WholeNumber<int>(v);
-                if (n < 0 || n > 255) throw std::invalid_argument("byte");
-                field = static_cast<uint8_t>(n);
-            } else {
-                const double d = v.get<double>();
-                if (!std::isfinite(d) || std::fabs(d) > 3.0e38) throw std::invalid_argument("single");
-                field = static_cast<float>(d);
-            }
-        });
+        if (f.kind() == FieldKind::Text && !SavableText(item.*std::get<std::string ItemRecord::*>(f.member)))
+            throw std::invalid_argument("text");
     }
     return item;
 }
@@ -99,7 +76,8 @@ json WorkbenchJson(const std::vector<WorkingSlotContent>& slots) {
     static const GameState names_only;
     const auto refs = WorkingSlotsOf(names_only);
     for (size_t k = 0; k < refs.size() && k < slots.size(); ++k)
-        out[std::string(refs[k].name)] = {{"item", ItemJson(slots[k].item)}, {"count", slots[k].count}};
+        out[std::string(refs[k].name)] = {{"item", FieldsJson(slots[k].item, kItemFields)},
+                                          {"count", slots[k].count}};
     return out;
 }
 

@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/number_text.h"
+#include "core/part_fields.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
 #include "persist/atomic_file.h"
+#include "persist/field_json.h"
 #include "persist/json_number.h"
 #include "world/maps.h"
 
@@ -36,24 +38,23 @@ json OfflineJson(const SettingsRecord& r) {
     json checks = json::object();
     for (const IdleCheckInfo& box : kIdleChecks)
         checks[std::string(box.control)] = IdleCheckOn(r.guaji_shezhi, box.id);
-    return json{
-        {"lixian_guaji", r.options.enabled},
-        {"shangxian_xiaoshi", r.options.cap_hours},
+    json j = FieldsJson(r.options, kOfflineFields);
+    j.update(json{
         {"guaji_zhong", r.guaji_zhong},
         {"ditu_mingcheng", r.ditu_mingcheng},
         {"wave_size", r.wave_size},
         {"checks", checks},
         {"shengming_text", r.guaji_shezhi.shengming_text},
-        {"shenglv_xiaxian", {{"on", r.shenglv_xiaxian.enabled}, {"percent", r.shenglv_xiaxian.percent}}},
-    };
+        {"shenglv_xiaxian", FieldsJson(r.shenglv_xiaxian, kWinChanceFloorFields)},
+    });
+    return j;
 }
 
 std::optional<SettingsRecord> OfflineFromJson(const json& j) {
     if (!j.is_object()) return std::nullopt;
     SettingsRecord r;
     try {
-        r.options.enabled = j.at("lixian_guaji").get<bool>();
-        r.options.cap_hours = WholeNumber<int>(j.at("shangxian_xiaoshi"));
+        ReadFields(j, kOfflineFields, r.options);
         r.guaji_zhong = j.at("guaji_zhong").get<bool>();
         r.ditu_mingcheng = j.at("ditu_mingcheng").get<std::string>();
         r.wave_size = WholeNumber<int>(j.at("wave_size"));
@@ -61,10 +62,9 @@ std::optional<SettingsRecord> OfflineFromJson(const json& j) {
         for (const IdleCheckInfo& box : kIdleChecks)
             SetIdleCheck(r.guaji_shezhi, box.id, checks.at(std::string(box.control)).get<bool>());
         r.guaji_shezhi.shengming_text = j.at("shengming_text").get<std::string>();
-        if (const auto floor = j.find("shenglv_xiaxian"); floor != j.end()) {
-            r.shenglv_xiaxian.enabled = floor->at("on").get<bool>();
-            r.shenglv_xiaxian.percent = WholeNumber<int>(floor->at("percent"));
-        }
+        // Files written before the floor existed lack it: it stays off.
+        if (const auto floor = j.find("shenglv_xiaxian"); floor != j.end())
+            ReadFields(*floor, kWinChanceFloorFields, r.shenglv_xiaxian);
     } catch (const std::exception&) {
         return std::nullopt;
     }

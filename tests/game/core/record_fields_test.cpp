@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/kinds.h"
+#include "core/part_fields.h"
 
 namespace mochuan {
 namespace {
@@ -17,7 +18,8 @@ struct Declared {
     FieldKind kind;
 };
 
-constexpr FieldKind T = FieldKind::Text, B = FieldKind::Bool, Y = FieldKind::Byte, S = FieldKind::Single;
+constexpr FieldKind T = FieldKind::Text, B = FieldKind::Bool, Y = FieldKind::Byte, S = FieldKind::Single,
+                    I = FieldKind::Integer, W = FieldKind::Whole;
 
 // Writes a value of the field's kind that differs from a default record's, through the table.
 template <class R>
@@ -91,6 +93,13 @@ TEST(RecordFields, MonsterRecordHasItsSeventeenSingles) {
                                     {"shanbi", S},
                                     {"kangbao", S},
                                     {"jianshang", S}});
+}
+
+// The parts kept beside the save, whose tables write and read them there.
+TEST(RecordFields, PartsBesideTheSaveHaveTheirFields) {
+    ExpectDeclared(kOfflineFields, {{"lixian_guaji", B}, {"shangxian_xiaoshi", W}});
+    ExpectDeclared(kWinChanceFloorFields, {{"on", B}, {"percent", W}});
+    ExpectDeclared(kCountdownFields, {{"shi", I}, {"fen", I}, {"miao", I}});
 }
 
 // Each bonus is the item field of its name, and carries the word the player reads for it.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "persist/field_json.h"
 #include "persist/json_number.h"
 
 namespace mochuan {
@@ -58,6 +59,58 @@ TEST(JsonNumber, SinglesMustBeFiniteAndWithinAFloat) {
     EXPECT_EQ(SingleNumber(json::parse("7")), 7.0f);
     for (const char* bad : {"1e39", "-1e300", "\"1\"", "null"})
         EXPECT_THROW(SingleNumber(json::parse(bad)), std::invalid_argument) << bad;
+}
+
+// One field of every kind, to write and read through a table.
+struct Sample {
+    std::string text;
+    bool flag = false;
+    uint8_t byte = 0;
+    float single = 0;
+    int16_t integer = 0;
+    int whole = 0;
+    bool operator==(const Sample&) const = default;
+};
+
+constexpr std::array<RecordField<Sample>, 6> kSampleFields = {{
+    {"text", &Sample::text},
+    {"flag", &Sample::flag},
+    {"byte", &Sample::byte},
+    {"single", &Sample::single},
+    {"integer", &Sample::integer},
+    {"whole", &Sample::whole},
+}};
+
+TEST(FieldJson, EveryKindReadsBackAsWritten) {
+    const Sample written{"墨川", true, 255, 0.1f, -32768, 2147483647};
+    const json j = FieldsJson(written, kSampleFields);
+    EXPECT_EQ(j.size(), kSampleFields.size());
+    Sample read;
+    ReadFields(json::parse(j.dump()), kSampleFields, read);
+    EXPECT_EQ(read, written);
+}
+
+// A file beside the save may be damaged or edited: a field missing or not of its kind refuses the whole.
+TEST(FieldJson, AMissingFieldOrAValueNotOfItsKindIsRefused) {
+    const json good = FieldsJson(Sample{"x", false, 1, 1, 1, 1}, kSampleFields);
+    const std::pair<const char*, json> bad[] = {
+        {"text", 1},         {"flag", 1},      {"byte", 256},      {"byte", -1},     {"single", "1"},
+        {"single", nullptr}, {"single", 1e39}, {"integer", 32768}, {"integer", 1.5}, {"whole", 2147483648LL},
+    };
+    for (const auto& [name, value] : bad) {
+        json j = good;
+        j[name] = value;
+        Sample s;
+        EXPECT_ANY_THROW(ReadFields(j, kSampleFields, s)) << name << " = " << value.dump();
+    }
+    for (const auto& f : kSampleFields) {
+        json j = good;
+        j.erase(std::string(f.name));
+        Sample s;
+        EXPECT_ANY_THROW(ReadFields(j, kSampleFields, s)) << "without " << f.name;
+    }
+    Sample s;
+    EXPECT_ANY_THROW(ReadFields(json::array(), kSampleFields, s));
 }
 
 }  // namespace
