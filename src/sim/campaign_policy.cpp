@@ -214,7 +214,7 @@ struct PolicyRules {
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
             if (!inputs_put(Materials(recipe))) continue;
-            for (int n = 0; n < 20 && EquipRecipeMatches(s, recipe) && HasEmptySlots(s, 4); ++n) {
+            for (int n = 0; n < 20 && EquipRecipeMatches(s.workbench, recipe) && HasEmptySlots(s, 4); ++n) {
                 (void)ClickControl(game, "Cmd_zhizhuang");
                 (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
@@ -247,7 +247,7 @@ struct PolicyRules {
     static void UnlockSlots(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
         GameState& s = game.state;
         while (s.inventory.beibao_last < kBackpackSlots - 1 &&
-               s.character.yuanbao >= static_cast<float>(SlotPrice(s)) + p.options_.ingot_reserve) {
+               s.character.yuanbao >= static_cast<float>(SlotPrice(s.inventory)) + p.options_.ingot_reserve) {
             const int last = s.inventory.beibao_last;
             (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
             (void)ClickControl(game, "OKButton");

@@ -210,7 +210,7 @@ json StateToJson(const Game& game) {
     json checks = json::object();
     for (const IdleCheckInfo& box : kIdleChecks) checks[std::string(box.control)] = IdleCheckOn(s, box.id);
     j["guaji"] = json{{"on", s.fight.guaji_zhong},
-                      {"caption", IdleButtonCaption(s)},
+                      {"caption", IdleButtonCaption(s.fight)},
                       {"wave_size", s.fight.shuaguai + 1},
                       {"checks", checks},
                       {"shengming_text", g.shengming_text},

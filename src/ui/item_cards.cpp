@@ -110,7 +110,8 @@ void ItemCards::showReleased(const ItemRecord* released, CardPlace place, Qt::Mo
 }
 
 void ItemCards::showSkill(int i, QPoint global) {
-    skill_->fill(BuildSkillCard(game_.state, i), art_.skill(i, kCardPicture, window_->devicePixelRatioF()));
+    skill_->fill(BuildSkillCard(game_.state.skills, i),
+                 art_.skill(i, kCardPicture, window_->devicePixelRatioF()));
     skill_->showAt(global + kCardOffset);
 }
 

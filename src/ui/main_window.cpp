@@ -395,7 +395,7 @@ void MainWindow::onBackpackReleased(int i, Qt::MouseButton button, QPoint global
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    const bool busy = SaveOrLoadInProgress(game_.state);
+    const bool busy = SaveOrLoadInProgress(game_.state.session);
     const PersistResult r = CloseGame(game_);
     if (!r.ok) {
         refresh();

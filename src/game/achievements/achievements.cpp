@@ -140,11 +140,11 @@ bool Pay(GameState& s, size_t k, int t) {
     return true;
 }
 
-bool AllClaimed(const GameState& s, size_t k) {
+bool AllClaimed(const Achievements& achievements, size_t k) {
     const Line& line = kLines[k];
     const auto l = k + 1;
-    const int t = s.achievements.chengjiu_jieduan[l];
-    return t >= line.tiers && s.achievements.chengjiu_lingqu[l][static_cast<size_t>(line.tiers)];
+    const int t = achievements.chengjiu_jieduan[l];
+    return t >= line.tiers && achievements.chengjiu_lingqu[l][static_cast<size_t>(line.tiers)];
 }
 
 }  // namespace
@@ -165,7 +165,7 @@ void ClaimAchievement(GameState& s, int r) {
     // A damaged or edited save may hold a tier beyond the line's last: it stands for the last.
     if (t > line.tiers) t = static_cast<int16_t>(line.tiers);
     if (t <= 0 || !Reached(s, line, t) || s.achievements.chengjiu_lingqu[l][static_cast<size_t>(t)]) {
-        ShowMessage(s, AllClaimed(s, k) ? "做人要厚道！" : "未达到要求！");
+        ShowMessage(s, AllClaimed(s.achievements, k) ? "做人要厚道！" : "未达到要求！");
         return;
     }
     if (!Pay(s, k, t)) return;
@@ -177,7 +177,7 @@ void ClaimAchievement(GameState& s, int r) {
 std::string AchievementCaption(const GameState& s, int r) {
     const size_t k = LineOfRow(r);
     const Line& line = kLines[k];
-    if (AllClaimed(s, k)) return kAllClaimed;
+    if (AllClaimed(s.achievements, k)) return kAllClaimed;
     const int t = std::clamp<int>(s.achievements.chengjiu_jieduan[k + 1], 1, line.tiers);
     return line.before + WholeText(Threshold(line, t)) + line.after;
 }

@@ -63,7 +63,7 @@ void AddInventoryRows(std::vector<ControlRow>& t) {
 void BackpackView(const GameState& s, ViewOut& out) {
     for (int i = 0; i < kBackpackSlots; ++i) {
         ControlValue& count = out.Add("Lab_beibao", i);
-        count.visible = BackpackCountVisible(s, i);
+        count.visible = BackpackCountVisible(s.inventory, i);
         count.caption =
             *count.visible ? CountText(s.inventory.beibao_count[static_cast<size_t>(i)]) : std::string();
     }

@@ -28,17 +28,17 @@ void AddMapRows(std::vector<ControlRow>& t) {
 }
 
 void MapView(const GameState& s, ViewOut& out) {
-    out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s)));
+    out.Caption("Cmd_kaishiguaji", std::string(IdleButtonCaption(s.fight)));
     out.Caption("Lab_ditumingcheng", s.fight.ditu_mingcheng, 0);
     out.Caption("Lab_ditumingcheng", s.fight.ditu_mingcheng, 1);
-    const MapInfo* map = CurrentMap(s);
+    const MapInfo* map = CurrentMap(s.fight);
     out.Caption("Lab_ditudengji", map != nullptr ? std::to_string(map->shown_level) : std::string());
     out.Caption("Label1(33)", DropListCaption(s));
     for (size_t k = 0; k < kMaps.size(); ++k) {
         ControlValue& b = out.Add(kMaps[k].button);
         b.caption = std::string(kMaps[k].name);
-        b.visible = MapButtonVisible(s, static_cast<int>(k));
-        b.colour = MapButtonChosen(s, static_cast<int>(k)) ? kChosenMap : kOtherMap;
+        b.visible = MapButtonVisible(s.world, static_cast<int>(k));
+        b.colour = MapButtonChosen(s.fight, static_cast<int>(k)) ? kChosenMap : kOtherMap;
     }
     out.Caption("Cmd_jinrufuben", DungeonButtonCaption(s));
     out.Caption("Cmd_tiaozhanBoss", BossButtonCaption(s));

@@ -40,7 +40,7 @@ void SkillView(const GameState& s, ViewOut& out) {
         out.Add("Pic_zhandoujineng", k).picture = skill ? SkillPicturePath(*skill) : std::string();
     }
     if (s.screen.jineng_card >= 0 && s.screen.jineng_card < kSkillCount) {
-        const SkillCardView card = BuildSkillCard(s, s.screen.jineng_card);
+        const SkillCardView card = BuildSkillCard(s.skills, s.screen.jineng_card);
         out.Caption("Lab_jinengmingcheng", card.mingzi);
         out.Caption("Lab_jinengdengji", card.dengji);
         out.Caption("Lab_shulian", card.shulian);

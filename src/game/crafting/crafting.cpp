@@ -95,7 +95,7 @@ void MakePotions(GameState& s) {
     for (double k = 0; k < n && std::floor(s.workbench.chengyao_count) < kStackLimit; ++k) {
         const auto recipes = PotionRecipes();
         const auto recipe = std::find_if(recipes.begin(), recipes.end(), [&](const PotionRecipe& r) {
-            return PotionRecipeMatches(s, r.plants);
+            return PotionRecipeMatches(s.workbench, r.plants);
         });
         // Once the inputs form no recipe, or the result slot refuses, every later repetition would too.
         if (recipe == recipes.end() || !MakePotion(s, recipe->potion)) break;
@@ -119,17 +119,17 @@ bool MakePotion(GameState& s, ItemId potion) {
     return true;
 }
 
-bool PotionRecipeMatches(const GameState& s, const std::array<ItemId, 3>& plants) {
-    return InputsHold(s.workbench.zhiyao, std::span<const ItemId>(plants));
+bool PotionRecipeMatches(const Workbench& workbench, const std::array<ItemId, 3>& plants) {
+    return InputsHold(workbench.zhiyao, std::span<const ItemId>(plants));
 }
 
-bool EquipRecipeMatches(const GameState& s, const EquipRecipe& recipe) {
-    return InputsHold(s.workbench.zhizhuang, Materials(recipe));
+bool EquipRecipeMatches(const Workbench& workbench, const EquipRecipe& recipe) {
+    return InputsHold(workbench.zhizhuang, Materials(recipe));
 }
 
 void CraftEquipment(Game& game) {
     for (const EquipRecipe& recipe : EquipRecipes()) {
-        if (EquipRecipeMatches(game.state, recipe)) {
+        if (EquipRecipeMatches(game.state.workbench, recipe)) {
             MakeEquipment(game, recipe);
             break;
         }

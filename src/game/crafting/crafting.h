@@ -25,12 +25,12 @@ void MakePotions(GameState& s);
 bool MakePotion(GameState& s, ItemId potion);
 
 /// Whether the three plants are those of the three inputs, in any order.
-bool PotionRecipeMatches(const GameState& s, const std::array<ItemId, 3>& plants);
+bool PotionRecipeMatches(const Workbench& workbench, const std::array<ItemId, 3>& plants);
 
 /// 制作装备: one attempt with the first recipe the inputs form; the piece is named "自制" and its kind.
 void CraftEquipment(Game& game);
 
 /// Whether the recipe's materials are in the inputs, in any order, and the inputs left over are empty.
-bool EquipRecipeMatches(const GameState& s, const EquipRecipe& recipe);
+bool EquipRecipeMatches(const Workbench& workbench, const EquipRecipe& recipe);
 
 }  // namespace mochuan

@@ -69,9 +69,9 @@ int WholeStars(float stars) {
     return static_cast<int>(std::floor(stars));
 }
 
-double LuckyBonus(const GameState& s) {
+double LuckyBonus(const Workbench& workbench) {
     for (const LuckyStone& l : kLuckyStones) {
-        if (IsItem(s.workbench.xingyunshi, l.stone)) return l.bonus;
+        if (IsItem(workbench.xingyunshi, l.stone)) return l.bonus;
     }
     return 0;
 }
@@ -126,7 +126,7 @@ void EnhanceEquipment(Game& game) {
 void TryEnhance(Game& game, ItemId stone) {
     GameState& s = game.state;
     ItemRecord& piece = s.workbench.qianghua_zhuangbei;
-    const double bonus = LuckyBonus(s);
+    const double bonus = LuckyBonus(s.workbench);
     const auto slot = FindItem(s.inventory, stone);
     if (!slot) {
         ShowMessage(s, "背包中缺少" + std::string(ItemName(stone)));

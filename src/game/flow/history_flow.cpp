@@ -69,7 +69,7 @@ PersistResult KeepCurrentGameInHistory(Game& game) {
 }
 
 PersistResult RestoreFromHistory(Game& game, std::string_view name) {
-    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    if (SaveOrLoadInProgress(game.state.session)) return PersistResult::Fail(kBusyMessage);
     const std::optional<std::filesystem::path> path = HistoryCopyPath(game, name);
     if (!path) return PersistResult::Fail("存档历史中没有 " + std::string(name));
     if (PersistResult check = CheckSaveFile(game, *path); !check) return check;
@@ -86,7 +86,7 @@ PersistResult RestoreOverLostSave(Game& game, std::string_view name) {
 }
 
 PersistResult ExportSave(Game& game, const std::filesystem::path& target) {
-    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    if (SaveOrLoadInProgress(game.state.session)) return PersistResult::Fail(kBusyMessage);
     PersistResult saved = SaveGame(game);
     if (!saved) return saved;
     const FileBytes file = ReadWholeFile(SaveFilePath(game), kMaxSaveBytes);
@@ -102,7 +102,7 @@ PersistResult ExportSave(Game& game, const std::filesystem::path& target) {
 }
 
 PersistResult ImportSave(Game& game, const std::filesystem::path& source) {
-    if (SaveOrLoadInProgress(game.state)) return PersistResult::Fail(kBusyMessage);
+    if (SaveOrLoadInProgress(game.state.session)) return PersistResult::Fail(kBusyMessage);
     if (PersistResult check = CheckSaveFile(game, source); !check) return check;
     return KeepAndLoad(game, source);
 }

@@ -155,7 +155,7 @@ PersistResult ContinueGame(Game& game, std::optional<SideRecord>* record) {
 }
 
 void SaveByHand(Game& game) {
-    if (SaveOrLoadInProgress(game.state)) {
+    if (SaveOrLoadInProgress(game.state.session)) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }
@@ -167,7 +167,7 @@ void SaveByHand(Game& game) {
 }
 
 void LoadByHand(Game& game) {
-    if (SaveOrLoadInProgress(game.state)) {
+    if (SaveOrLoadInProgress(game.state.session)) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }
@@ -189,7 +189,7 @@ void LoadByHand(Game& game) {
 
 PersistResult CloseGame(Game& game) {
     game.state.session.exit_requested = false;  // this is the answer to 退出
-    if (SaveOrLoadInProgress(game.state)) {
+    if (SaveOrLoadInProgress(game.state.session)) {
         ShowMessage(game.state, kBusyMessage);
         return PersistResult::Fail(kBusyMessage);
     }
@@ -198,7 +198,7 @@ PersistResult CloseGame(Game& game) {
 }
 
 void ExitGame(Game& game) {
-    if (SaveOrLoadInProgress(game.state)) {
+    if (SaveOrLoadInProgress(game.state.session)) {
         ShowMessage(game.state, kBusyMessage);
         return;
     }

@@ -57,8 +57,8 @@ void ClampClock(GameState& s, const EntryMode& mode) {
     }
 }
 
-int ClockSum(const GameState& s, const EntryMode& mode) {
-    const Countdown& c = s.cooldowns.*mode.wait;
+int ClockSum(const Cooldowns& cooldowns, const EntryMode& mode) {
+    const Countdown& c = cooldowns.*mode.wait;
     return c.shi + c.fen + c.miao;
 }
 
@@ -165,11 +165,11 @@ void RestartCooldownCountdowns(Game& game) {
     GameState& s = game.state;
     ClampClock(s, kDungeon);
     ClampClock(s, kBoss);
-    if (ClockSum(s, kDungeon) > 1) {
+    if (ClockSum(s.cooldowns, kDungeon) > 1) {
         game.clock.start(TimerId::Tim_fuben);
         s.fight.fuben_ready = false;
     }
-    if (ClockSum(s, kBoss) > 0) {
+    if (ClockSum(s.cooldowns, kBoss) > 0) {
         game.clock.start(TimerId::Tim_Boss);
         s.fight.boss_ready = false;
     }

@@ -104,8 +104,8 @@ void DrinkHpPotion(GameState& s) {
 
 }  // namespace
 
-std::string_view IdleButtonCaption(const GameState& s) {
-    return s.fight.guaji_zhong ? "停止挂机" : "开始挂机";
+std::string_view IdleButtonCaption(const Fight& fight) {
+    return fight.guaji_zhong ? "停止挂机" : "开始挂机";
 }
 
 void ToggleIdle(Game& game) {

@@ -12,7 +12,7 @@ namespace mochuan {
 class Game;
 
 /// The idle button's caption: "停止挂机" while idle fighting is on, "开始挂机" otherwise.
-std::string_view IdleButtonCaption(const GameState& s);
+std::string_view IdleButtonCaption(const Fight& fight);
 
 /// The click on the idle button. Without a map: "请先选择一个地图！". While on: stops every battle timer,
 /// resets the dungeon wave and the log counter, empties the monster slots. While off: starts normal

@@ -125,9 +125,9 @@ void UseOneUnit(GameState& s, int i) {
     s.touch(dirty::kBackpack);
 }
 
-bool BackpackCountVisible(const GameState& s, int i) {
-    const ItemRecord& r = s.inventory.beibao[At(i)];
-    return i <= s.inventory.beibao_last && !r.empty() && !r.is_equipment;
+bool BackpackCountVisible(const Inventory& inventory, int i) {
+    const ItemRecord& r = inventory.beibao[At(i)];
+    return i <= inventory.beibao_last && !r.empty() && !r.is_equipment;
 }
 
 }  // namespace mochuan

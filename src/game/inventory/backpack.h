@@ -46,6 +46,6 @@ bool PlaceEquipment(GameState& s, ItemRecord&& record);
 void UseOneUnit(GameState& s, int i);
 
 /// Whether the count label of backpack slot i is shown (a stack, not equipment, not empty).
-bool BackpackCountVisible(const GameState& s, int i);
+bool BackpackCountVisible(const Inventory& inventory, int i);
 
 }  // namespace mochuan

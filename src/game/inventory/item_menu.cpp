@@ -15,8 +15,8 @@ namespace {
 
 constexpr float kStaminaPerPotion = 4;
 
-bool Locked(const GameState& s, int i) {
-    return i > s.inventory.beibao_last || !s.inventory.beibao_jiesuo[static_cast<size_t>(i)];
+bool Locked(const Inventory& inventory, int i) {
+    return i > inventory.beibao_last || !inventory.beibao_jiesuo[static_cast<size_t>(i)];
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void ReleaseBackpackSlot(GameState& s, int i, bool right_button) {
     if (i < 0 || i >= kBackpackSlots) return;
     CloseTakeOut(s);
     CloseItemMenu(s);
-    if (Locked(s, i)) {
+    if (Locked(s.inventory, i)) {
         OfferSlotPurchase(s);
         return;
     }
@@ -41,7 +41,7 @@ void DoubleClickBackpackSlot(GameState& s, int i) {
     if (i < 0 || i >= kBackpackSlots) return;
     // A locked slot's record is never read: it is used as an empty one.
     static const ItemRecord kNothing{};
-    const ItemRecord& item = Locked(s, i) ? kNothing : s.inventory.beibao[static_cast<size_t>(i)];
+    const ItemRecord& item = Locked(s.inventory, i) ? kNothing : s.inventory.beibao[static_cast<size_t>(i)];
     if (!item.empty() && item.is_equipment) {
         if (auto slot = EquipSlotOf(item.leixing)) EquipFromBackpack(s, *slot, i);
         CloseItemMenu(s);

@@ -112,12 +112,12 @@ void SortBackpack(GameState& s) {
     s.touch(dirty::kBackpack);
 }
 
-int SlotPrice(const GameState& s) {
-    return std::max(5, 5 * s.inventory.beibao_last - 290);
+int SlotPrice(const Inventory& inventory) {
+    return std::max(5, 5 * inventory.beibao_last - 290);
 }
 
 void OfferSlotPurchase(GameState& s) {
-    ShowMessage(s, "你需要花费 " + std::to_string(SlotPrice(s)) + " 元宝\n解锁一格背包吗？");
+    ShowMessage(s, "你需要花费 " + std::to_string(SlotPrice(s.inventory)) + " 元宝\n解锁一格背包吗？");
     s.screen.dialog.mode = DialogMode::SlotPurchase;
 }
 
@@ -126,7 +126,7 @@ void BuyBackpackSlot(GameState& s) {
         ShowMessage(s, "背包已全部解锁！");
         return;
     }
-    const int price = SlotPrice(s);
+    const int price = SlotPrice(s.inventory);
     if (s.character.yuanbao < static_cast<float>(price)) {
         ShowMessage(s, "元宝不足！");
         return;

@@ -23,7 +23,7 @@ void CloseTakeOut(GameState& s);
 void SortBackpack(GameState& s);
 
 /// The ingots the next backpack slot costs: 5 × `beibao_last` − 290, at least 5.
-int SlotPrice(const GameState& s);
+int SlotPrice(const Inventory& inventory);
 
 /// Asks in the dialog, in its 解锁 mode, whether to buy the next backpack slot.
 void OfferSlotPurchase(GameState& s);

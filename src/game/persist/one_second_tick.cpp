@@ -224,8 +224,8 @@ void SettleFillers(Game& game) {
         game.state.filler[kRandomCells[k]] = static_cast<float>(drawn[k] * kFillerScale);
 }
 
-bool SaveOrLoadInProgress(const GameState& s) {
-    return s.session.cundang_zhong || s.session.dudang_zhong;
+bool SaveOrLoadInProgress(const Session& session) {
+    return session.cundang_zhong || session.dudang_zhong;
 }
 
 }  // namespace mochuan

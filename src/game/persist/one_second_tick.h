@@ -37,6 +37,6 @@ SecondDuties OneSecondChores(Game& game);
 void SettleFillers(Game& game);
 
 /// Whether a save or a load is running (`cundang_zhong` or `dudang_zhong`).
-bool SaveOrLoadInProgress(const GameState& s);
+bool SaveOrLoadInProgress(const Session& session);
 
 }  // namespace mochuan

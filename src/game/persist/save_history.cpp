@@ -87,10 +87,10 @@ PersistResult CheckDecodes(const Game& game, std::span<const uint8_t> bytes, Gam
     return DecodeSaveFile(bytes, game.settings.cipher_key, scratch);
 }
 
-std::string FurthestMap(const GameState& s) {
+std::string FurthestMap(const World& world) {
     int furthest = 0;
     for (int k = 1; k < kMapCount; ++k) {
-        if (s.world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
+        if (world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
     }
     return std::string(kMaps[static_cast<size_t>(furthest)].name);
 }
@@ -192,7 +192,7 @@ std::vector<HistoryEntry> ReadHistory(const Game& game) {
         if (read) {
             e.dengji = scratch->character.dengji;
             e.jinbi = scratch->character.jinbi;
-            e.map = FurthestMap(*scratch);
+            e.map = FurthestMap(scratch->world);
         } else {
             e.error = read.error;
         }

@@ -164,8 +164,8 @@ void ShowSkillTooltip(GameState& s, int i) {
     s.screen.jineng_card = static_cast<int8_t>(i);
 }
 
-SkillCardView BuildSkillCard(const GameState& s, int i) {
-    const SkillRecord& k = s.skills.jineng[static_cast<size_t>(i)];
+SkillCardView BuildSkillCard(const Skills& skills, int i) {
+    const SkillRecord& k = skills.jineng[static_cast<size_t>(i)];
     SkillCardView v;
     v.picture = SkillPicturePath(i);
     v.mingzi = k.mingzi;

@@ -51,7 +51,7 @@ struct SkillCardView {
 };
 
 /// The card of skill `i` from its record as it stands (the texts as `RefreshSkillTexts` last wrote them).
-SkillCardView BuildSkillCard(const GameState& s, int i);
+SkillCardView BuildSkillCard(const Skills& skills, int i);
 
 /// The level label of a skill record: the whole levels, or an empty text for an empty combat slot.
 std::string SkillLevelText(const SkillRecord& r);

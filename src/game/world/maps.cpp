@@ -73,25 +73,25 @@ std::optional<int> MapIndex(std::string_view name) {
     return std::nullopt;
 }
 
-const MapInfo* CurrentMap(const GameState& s) {
-    if (s.fight.ditu_mingcheng.empty()) return nullptr;
-    const auto k = MapIndex(s.fight.ditu_mingcheng);
+const MapInfo* CurrentMap(const Fight& fight) {
+    if (fight.ditu_mingcheng.empty()) return nullptr;
+    const auto k = MapIndex(fight.ditu_mingcheng);
     return k ? &kMaps[static_cast<size_t>(*k)] : nullptr;
 }
 
-bool MapButtonVisible(const GameState& s, int k) {
+bool MapButtonVisible(const World& world, int k) {
     if (k == 0) return true;
-    return k > 0 && k < kMapCount && s.world.ditu_jiesuo[static_cast<size_t>(k)];
+    return k > 0 && k < kMapCount && world.ditu_jiesuo[static_cast<size_t>(k)];
 }
 
-bool MapButtonChosen(const GameState& s, int k) {
-    return k >= 0 && k < kMapCount && !s.fight.ditu_mingcheng.empty() &&
-           kMaps[static_cast<size_t>(k)].name == s.fight.ditu_mingcheng;
+bool MapButtonChosen(const Fight& fight, int k) {
+    return k >= 0 && k < kMapCount && !fight.ditu_mingcheng.empty() &&
+           kMaps[static_cast<size_t>(k)].name == fight.ditu_mingcheng;
 }
 
 std::string DropListCaption(const GameState& s) {
     std::string caption = "物品掉落：";
-    if (const MapInfo* m = CurrentMap(s)) {
+    if (const MapInfo* m = CurrentMap(s.fight)) {
         caption += '\n';
         caption += m->drop_list;
     }

@@ -30,13 +30,13 @@ extern const std::array<MapInfo, kMapCount> kMaps;
 std::optional<int> MapIndex(std::string_view name);
 
 /// The current map's row, or null when no map (or an unknown name) is chosen.
-const MapInfo* CurrentMap(const GameState& s);
+const MapInfo* CurrentMap(const Fight& fight);
 
 /// Whether map k's button is shown: 尚武村 always, the others once unlocked.
-bool MapButtonVisible(const GameState& s, int k);
+bool MapButtonVisible(const World& world, int k);
 
 /// Whether map k's button is marked as the chosen one (red; the others light grey).
-bool MapButtonChosen(const GameState& s, int k);
+bool MapButtonChosen(const Fight& fight, int k);
 
 /// The drop-list label of the map panel: "物品掉落：", a line feed and the map's list; just the heading
 /// when no map is chosen.

@@ -140,7 +140,7 @@ TEST_F(SpecialFightTest, BossVictoryOpensTheNextMapAndEndsInNormalIdling) {
     EXPECT_EQ(s.session.tally.equipment[static_cast<size_t>(Quality::Shenhua)], 1u);
 
     EXPECT_TRUE(s.world.ditu_jiesuo[1]);
-    EXPECT_TRUE(MapButtonVisible(s, 1));
+    EXPECT_TRUE(MapButtonVisible(s.world, 1));
     EXPECT_FALSE(s.world.ditu_jiesuo[2]);
     EXPECT_EQ(Lines().back(), "【系统】:恭喜您挑战Boss成功！");
     EXPECT_EQ(s.character.shengming_now, s.character.shengming_max);

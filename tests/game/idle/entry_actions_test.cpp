@@ -118,7 +118,7 @@ TEST_F(EntryTest, EntrySpendsATicketStartsTheCooldownAndTheFight) {
         EXPECT_FALSE(s.screen.dialog.visible);
         EXPECT_EQ(s.inventory.beibao_count[5], 2);  // the first slot holding the ticket pays
         EXPECT_TRUE(s.fight.guaji_zhong) << "the idle button stops this fight";
-        EXPECT_EQ(IdleButtonCaption(s), "停止挂机");
+        EXPECT_EQ(IdleButtonCaption(s.fight), "停止挂机");
         EXPECT_EQ(twin.caption(s), twin.full_cooldown);
         EXPECT_TRUE(game.clock.enabled(twin.countdown));
         EXPECT_TRUE(game.clock.enabled(twin.battle));

@@ -21,7 +21,7 @@ TEST_F(IdleTest, StartingWithoutAMapIsRefused) {
     EXPECT_TRUE(s.screen.dialog.visible);
     EXPECT_EQ(s.screen.dialog.text, "请先选择一个地图！");
     EXPECT_FALSE(s.fight.guaji_zhong);
-    EXPECT_EQ(IdleButtonCaption(s), "开始挂机");
+    EXPECT_EQ(IdleButtonCaption(s.fight), "开始挂机");
     EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou));
 }
 
@@ -29,7 +29,7 @@ TEST_F(IdleTest, StartAndStop) {
     SelectMap(game, 0);
     EXPECT_TRUE(SetWaveSize(game, 3));
     ToggleIdle(game);
-    EXPECT_EQ(IdleButtonCaption(s), "停止挂机");
+    EXPECT_EQ(IdleButtonCaption(s.fight), "停止挂机");
     EXPECT_EQ(s.fight.guaiwu_count, 3);
     EXPECT_TRUE(game.clock.enabled(TimerId::Tim_zhandou));
 
@@ -38,7 +38,7 @@ TEST_F(IdleTest, StartAndStop) {
     s.fight.fuben_boshu = 7;
     game.clock.start(TimerId::Tim_zhandou_fuben);
     ToggleIdle(game);
-    EXPECT_EQ(IdleButtonCaption(s), "开始挂机");
+    EXPECT_EQ(IdleButtonCaption(s.fight), "开始挂机");
     for (TimerId t : {TimerId::Tim_zhandou, TimerId::Tim_zhandou_fuben, TimerId::Tim_zhandou_Boss}) {
         EXPECT_FALSE(game.clock.enabled(t));
     }

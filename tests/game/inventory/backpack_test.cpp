@@ -66,7 +66,7 @@ TEST(Backpack, UnitsStackUntilTheLimitThenOpenANewSlot) {
         EXPECT_EQ(s.inventory.beibao[3], potion);
         EXPECT_FLOAT_EQ(s.inventory.beibao_count[3], 1.0000101f);
         EXPECT_EQ(static_cast<int>(s.inventory.beibao_count[3]), 1);  // the label shows "1"
-        EXPECT_TRUE(BackpackCountVisible(s, 3));
+        EXPECT_TRUE(BackpackCountVisible(s.inventory, 3));
         EXPECT_EQ(s.inventory.beibao_count[7], 99999);
     }
 }
@@ -87,9 +87,9 @@ TEST(Backpack, EquipmentTakesTheFirstEmptySlotAndShowsNoCount) {
     ASSERT_TRUE(PlaceEquipment(s, Sword()));
     EXPECT_EQ(s.inventory.beibao[1], Sword());
     EXPECT_EQ(s.inventory.beibao_count[1], 1);
-    EXPECT_FALSE(BackpackCountVisible(s, 1));
-    EXPECT_TRUE(BackpackCountVisible(s, 0));
-    EXPECT_FALSE(BackpackCountVisible(s, 2));
+    EXPECT_FALSE(BackpackCountVisible(s.inventory, 1));
+    EXPECT_TRUE(BackpackCountVisible(s.inventory, 0));
+    EXPECT_FALSE(BackpackCountVisible(s.inventory, 2));
 }
 
 }  // namespace

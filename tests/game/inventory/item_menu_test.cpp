@@ -142,7 +142,7 @@ TEST_F(ItemMenu, WearingAndTakingOffMoveThePrimariesAndRestoreThemExactly) {
     TakeOffEquipment(s, 0);
     EXPECT_EQ(At(0).leixing, "武器");
     EXPECT_EQ(Count(0), 1);
-    EXPECT_FALSE(BackpackCountVisible(s, 0));
+    EXPECT_FALSE(BackpackCountVisible(s.inventory, 0));
     EXPECT_TRUE(s.inventory.zhuangbei[0].empty());
     EXPECT_TRUE(s.inventory.zhuangbei[0].is_equipment);
     EXPECT_FLOAT_EQ(s.character.zhaojia, zhaojia);

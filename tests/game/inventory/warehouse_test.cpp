@@ -68,7 +68,7 @@ TEST_F(Warehouse, TakingOutMergesStacksButNeverEquipment) {
     TakeOut(7);
     EXPECT_EQ(At(3).leixing, "头盔");
     EXPECT_EQ(Count(3), 1);
-    EXPECT_FALSE(BackpackCountVisible(s, 3));
+    EXPECT_FALSE(BackpackCountVisible(s.inventory, 3));
 }
 
 TEST_F(Warehouse, TakingOutIntoAFullBackpackIsRefused) {

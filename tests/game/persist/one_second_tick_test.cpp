@@ -224,7 +224,7 @@ TEST_F(OneSecondTickTest, PotionCooldownLastsThreeTicks) {
 TEST_F(OneSecondTickTest, ExitIsRefusedDuringASaveOrLoadAndSavesOtherwise) {
     for (bool Session::*guard : {&Session::cundang_zhong, &Session::dudang_zhong}) {
         game->state.session.*guard = true;
-        EXPECT_TRUE(SaveOrLoadInProgress(game->state));
+        EXPECT_TRUE(SaveOrLoadInProgress(game->state.session));
         const PersistResult r = CloseGame(*game);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(game->state.screen.dialog.text, "正在进行存读档操作，请稍后再试！");

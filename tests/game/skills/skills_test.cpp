@@ -37,15 +37,15 @@ class SkillTest : public FightTest {
 TEST_F(SkillTest, ANewCharacterShowsLevelZeroWithFiveBooksToGoAndNoEffect) {
     for (int i = 0; i < kSkillCount; ++i) {
         ShowSkillTooltip(s, i);
-        const SkillCardView card = BuildSkillCard(s, i);
+        const SkillCardView card = BuildSkillCard(s.skills, i);
         EXPECT_EQ(card.mingzi, kSkillNames[static_cast<size_t>(i)]);
         EXPECT_EQ(card.dengji, "0") << i;
         EXPECT_EQ(card.shulian, "0/5") << i;
         EXPECT_EQ(card.xiaoguo, "无") << i;
         EXPECT_EQ(SkillCaption(ControlName("Lab_jineng", i)), "0");
     }
-    EXPECT_EQ(BuildSkillCard(s, 0).xiayiji, "等级 1，增加主角 10%普通攻击伤害。触发概率 10%。");
-    EXPECT_EQ(BuildSkillCard(s, 12).picture, "\\pic\\jineng\\12.jpg");
+    EXPECT_EQ(BuildSkillCard(s.skills, 0).xiayiji, "等级 1，增加主角 10%普通攻击伤害。触发概率 10%。");
+    EXPECT_EQ(BuildSkillCard(s.skills, 12).picture, "\\pic\\jineng\\12.jpg");
 }
 
 TEST_F(SkillTest, BooksRaiseTheLevelAndTheLastBookEmptiesItsSlot) {
@@ -56,7 +56,7 @@ TEST_F(SkillTest, BooksRaiseTheLevelAndTheLastBookEmptiesItsSlot) {
     for (int n = 0; n < 4; ++n) ReadSkillBook(s, 0, 1);
     EXPECT_EQ(s.skills.jineng[0].dengji, 1);
     EXPECT_EQ(s.skills.jineng[0].shulian, 0.00000101f);
-    EXPECT_EQ(BuildSkillCard(s, 0).shulian, "0/20");
+    EXPECT_EQ(BuildSkillCard(s.skills, 0).shulian, "0/20");
     EXPECT_EQ(SkillCaption("Lab_jineng(0)"), "1");
     EXPECT_FLOAT_EQ(s.inventory.beibao_count[1], 1.0000101f);
 
@@ -78,7 +78,7 @@ TEST_F(SkillTest, FiveHundredFortyFiveBooksMakeLevelTenAndTheNextBookStays) {
     EXPECT_EQ(s.screen.dialog.text, "技能等级已达上限，无法学习！");
     EXPECT_EQ(s.inventory.beibao_count[1], 2);
     ShowSkillTooltip(s, 1);
-    const SkillCardView card = BuildSkillCard(s, 1);
+    const SkillCardView card = BuildSkillCard(s.skills, 1);
     EXPECT_EQ(card.dengji, "10");
     EXPECT_EQ(card.shulian, "0/110");
     EXPECT_EQ(card.xiaoguo, "等级 10，增加主角 30%普通防御。触发概率 38%。");

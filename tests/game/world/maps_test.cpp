@@ -12,7 +12,7 @@ class MapsTest : public FightTest {
 };
 
 TEST_F(MapsTest, NewGameOffersOnly尚武村) {
-    for (int k = 0; k < kMapCount; ++k) EXPECT_EQ(MapButtonVisible(s, k), k == 0) << k;
+    for (int k = 0; k < kMapCount; ++k) EXPECT_EQ(MapButtonVisible(s.world, k), k == 0) << k;
     SelectMap(game, 1);
     EXPECT_TRUE(s.fight.ditu_mingcheng.empty());
     EXPECT_TRUE(s.screen.dialog.visible);
@@ -20,17 +20,17 @@ TEST_F(MapsTest, NewGameOffersOnly尚武村) {
     EXPECT_EQ(s.screen.dialog.ok_caption(), std::string("确定"));
     SelectMap(game, 0);
     EXPECT_EQ(s.fight.ditu_mingcheng, "尚武村");
-    EXPECT_EQ(CurrentMap(s)->shown_level, 1);
-    EXPECT_TRUE(MapButtonChosen(s, 0));
-    EXPECT_FALSE(MapButtonChosen(s, 1));
+    EXPECT_EQ(CurrentMap(s.fight)->shown_level, 1);
+    EXPECT_TRUE(MapButtonChosen(s.fight, 0));
+    EXPECT_FALSE(MapButtonChosen(s.fight, 1));
 }
 
 TEST_F(MapsTest, UnlockedMapsCanBeChosen) {
     s.world.ditu_jiesuo[8] = true;
-    EXPECT_TRUE(MapButtonVisible(s, 8));
+    EXPECT_TRUE(MapButtonVisible(s.world, 8));
     SelectMap(game, 8);
     EXPECT_EQ(s.fight.ditu_mingcheng, "一品堂");
-    EXPECT_EQ(CurrentMap(s)->shown_level, 80);
+    EXPECT_EQ(CurrentMap(s.fight)->shown_level, 80);
     EXPECT_EQ(DropListCaption(s).substr(0, std::string("物品掉落：\n西夏装备").size()),
               "物品掉落：\n西夏装备");
     const uint32_t dirty_before = s.dirty_flags = 0;
