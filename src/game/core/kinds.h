@@ -123,7 +123,15 @@ inline constexpr std::array<std::string_view, 16> kSkillNames = {
     "突如其来", "御弑有飞", "流云回风", "乾转挪移", "力劈华山", "铜头铁盾", "自在我心", "御敌千钧",
     "金刀快斩", "勇冠四海", "气绝天下", "亘古无双", "水火不容", "别出心裁", "有的放矢", "怒发冲冠"};
 
+/// Index 0..15 of the skill of that name, -1 for any other name.
+int FindSkill(std::string_view name);
+
 /// Index 0..15 of the skill of that name.
-std::optional<int> SkillIndex(std::string_view name);
+inline std::optional<int> SkillIndex(std::string_view name) {
+    // Made where it is used: returned from the call, the compiler stored the optional's parts apart and
+    // read them back as one, which stalls the processor on every call.
+    const int k = FindSkill(name);
+    return k < 0 ? std::nullopt : std::optional<int>(k);
+}
 
 }  // namespace mochuan
