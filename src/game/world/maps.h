@@ -26,8 +26,14 @@ struct MapInfo {
 /// The chain in order; map k >= 1 opens with `ditu_jiesuo[k]`.
 extern const std::array<MapInfo, kMapCount> kMaps;
 
-/// Index 0..13 of the map of that name.
-std::optional<int> MapIndex(std::string_view name);
+/// Index 0..13 of the map of that name, -1 for any other name.
+int FindMap(std::string_view name);
+
+/// Index 0..13 of the map of that name (made here, not returned, for the reason `SkillIndex` gives).
+inline std::optional<int> MapIndex(std::string_view name) {
+    const int k = FindMap(name);
+    return k < 0 ? std::nullopt : std::optional<int>(k);
+}
 
 /// The current map's row, or null when no map (or an unknown name) is chosen.
 const MapInfo* CurrentMap(const GameState& s);
