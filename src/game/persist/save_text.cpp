@@ -73,42 +73,47 @@ class RecordCursor {
     bool Next(std::vector<RawField>& fields) {
         fields.clear();
         if (p_ >= t_.size()) return false;
+        // The place is a local while it moves: as a member it went to memory at every character.
+        const std::string_view t = t_;
+        size_t p = p_;
         for (;;) {
             RawField field;
-            while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
-            if (p_ < t_.size() && t_[p_] == '"') {
-                const size_t close = t_.find('"', p_ + 1);
+            while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+            if (p < t.size() && t[p] == '"') {
+                const size_t close = t.find('"', p + 1);
                 field.quoted = true;
                 if (close == std::string_view::npos) {
-                    field.text = t_.substr(p_ + 1);
+                    field.text = t.substr(p + 1);
                     field.broken = true;
-                    p_ = t_.size();
+                    p_ = t.size();
                     fields.push_back(field);
                     return true;
                 }
-                field.text = t_.substr(p_ + 1, close - p_ - 1);
-                p_ = close + 1;
-                while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
-                if (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\r' && t_[p_] != '\n') {
+                field.text = t.substr(p + 1, close - p - 1);
+                p = close + 1;
+                while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+                if (p < t.size() && t[p] != ',' && t[p] != '\r' && t[p] != '\n') {
                     field.broken = true;
-                    while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
+                    while (p < t.size() && t[p] != ',' && t[p] != '\n') ++p;
                 }
             } else {
-                const size_t start = p_;
-                while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
-                std::string_view raw = t_.substr(start, p_ - start);
-                if (!raw.empty() && raw.back() == '\r' && (p_ == t_.size() || t_[p_] == '\n'))
+                const size_t start = p;
+                while (p < t.size() && t[p] != ',' && t[p] != '\n') ++p;
+                std::string_view raw = t.substr(start, p - start);
+                if (!raw.empty() && raw.back() == '\r' && (p == t.size() || t[p] == '\n'))
                     raw.remove_suffix(1);
                 field.text = Trim(raw);
             }
             fields.push_back(field);
-            if (p_ >= t_.size()) return true;
-            if (t_[p_] == ',') {
-                ++p_;
+            if (p < t.size() && t[p] == ',') {
+                ++p;
                 continue;
             }
-            if (t_[p_] == '\r' && p_ + 1 < t_.size() && t_[p_ + 1] == '\n') ++p_;
-            ++p_;  // the line feed (or a lone carriage return after a quoted value)
+            if (p < t.size()) {
+                if (t[p] == '\r' && p + 1 < t.size() && t[p + 1] == '\n') ++p;
+                ++p;  // the line feed (or a lone carriage return after a quoted value)
+            }
+            p_ = p;
             return true;
         }
     }
