@@ -32,18 +32,24 @@ constexpr auto kQualityKeys = [] {
 
 // The idle loot asks this of every piece in the backpack every three seconds: one length test, then one
 // number against seven.
-std::optional<Quality> QualityFromWord(std::string_view word) {
-    if (word.size() != kQualityWordBytes) return std::nullopt;
+int QualityIndex(std::string_view word) {
+    if (word.size() != kQualityWordBytes) return -1;
     uint64_t key = 0;
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&key, word.data(), kQualityWordBytes);  // byte i at bits 8i, as WordKey puts it
+        // Byte i at bits 8i, as WordKey puts it. Four bytes and two, joined in registers: six copied into
+        // the number's memory were two stores read back as one, which the processor waits for.
+        uint32_t low = 0;
+        uint16_t high = 0;
+        std::memcpy(&low, word.data(), 4);
+        std::memcpy(&high, word.data() + 4, 2);
+        key = low | static_cast<uint64_t>(high) << 32;
     } else {
         key = WordKey(word);
     }
     for (size_t i = 0; i < kQualityKeys.size(); ++i) {
-        if (kQualityKeys[i] == key) return static_cast<Quality>(i);
+        if (kQualityKeys[i] == key) return static_cast<int>(i);
     }
-    return std::nullopt;
+    return -1;
 }
 
 uint32_t QualityColour(std::string_view word) {

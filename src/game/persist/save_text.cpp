@@ -123,15 +123,15 @@ class RecordCursor {
     size_t p_ = 0;
 };
 
-// Most saved values are whole numbers of a few digits, which a float holds exactly: `text`, when it is an
-// optional '-' and one to seven digits, read without the general conversion, to the same float.
-std::optional<float> ShortWholeNumber(std::string_view text) {
+// Most saved values are whole numbers of a few digits, exact in a float: `text`, when it is an optional '-'
+// and one to seven digits, read at once to the same float; NaN for others (no optional: see `Found`).
+float ShortWholeNumber(std::string_view text) {
     const bool negative = !text.empty() && text.front() == '-';
     const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (digits.empty() || digits.size() > 7) return std::nullopt;
+    if (digits.empty() || digits.size() > 7) return std::numeric_limits<float>::quiet_NaN();
     int32_t whole = 0;
     for (const char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9') return std::numeric_limits<float>::quiet_NaN();
         whole = whole * 10 + (c - '0');
     }
     return negative ? -static_cast<float>(whole) : static_cast<float>(whole);
@@ -332,7 +332,7 @@ class Reader {
     // `ParseSingle`: a whole number at once, any other text once a load (the filler cells repeat their
     // values on every slot's rows).
     std::optional<float> Single(std::string_view text) {
-        if (const auto whole = ShortWholeNumber(text)) return whole;
+        if (const float whole = ShortWholeNumber(text); !std::isnan(whole)) return whole;
         if (text.size() > KnownValue::kLongest) return ParseSingle(text);
         uint32_t h = static_cast<uint32_t>(text.size());
         for (const char c : text) h = h * 31 + static_cast<uint8_t>(c);
@@ -438,7 +438,7 @@ std::optional<float> ParseSingle(std::string_view text) {
     text = Trim(text);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
-    if (const auto whole = ShortWholeNumber(text)) return whole;
+    if (const float whole = ShortWholeNumber(text); !std::isnan(whole)) return whole;
     float value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/found.h"
 #include "core/game_state.h"
 
 namespace mochuan {
@@ -29,10 +30,9 @@ extern const std::array<MapInfo, kMapCount> kMaps;
 /// Index 0..13 of the map of that name, -1 for any other name.
 int FindMap(std::string_view name);
 
-/// Index 0..13 of the map of that name (made here, not returned, for the reason `SkillIndex` gives).
+/// Index 0..13 of the map of that name (made here from `FindMap`, as `Found` says why).
 inline std::optional<int> MapIndex(std::string_view name) {
-    const int k = FindMap(name);
-    return k < 0 ? std::nullopt : std::optional<int>(k);
+    return Found(FindMap(name));
 }
 
 /// The current map's row, or null when no map (or an unknown name) is chosen.
