@@ -41,8 +41,9 @@ class NameTable {
     }
 
   private:
-    // The first and last eight bytes (overlapping in a name of eight to sixteen), or the whole of a shorter
-    // name and zeros.
+    // The first and last eight bytes (overlapping in a name of eight to sixteen); a shorter name's bytes all
+    // in `head`, read in parts that overlap, never copied into the number's memory (stores of a few bytes
+    // read back as one wider load make the processor wait).
     struct Words {
         uint64_t head = 0;
         uint64_t tail = 0;
@@ -59,8 +60,14 @@ class NameTable {
         if (name.size() >= 8) {
             std::memcpy(&w.head, name.data(), 8);
             std::memcpy(&w.tail, name.data() + name.size() - 8, 8);
+        } else if (name.size() >= 4) {
+            uint32_t first = 0, last = 0;
+            std::memcpy(&first, name.data(), 4);
+            std::memcpy(&last, name.data() + name.size() - 4, 4);
+            w.head = first | static_cast<uint64_t>(last) << 32;
         } else if (!name.empty()) {
-            std::memcpy(&w.head, name.data(), name.size());
+            const auto byte = [&](size_t i) { return static_cast<uint64_t>(static_cast<uint8_t>(name[i])); };
+            w.head = byte(0) | byte(name.size() / 2) << 8 | byte(name.size() - 1) << 16;
         }
         return w;
     }

@@ -12,8 +12,8 @@ namespace mochuan {
 namespace {
 
 TEST(NameTable, FindsEachNameAndNoOther) {
-    // Names of every length from empty to long, twins but for one byte at their start, their end or (in a
-    // name longer than sixteen bytes) their middle, and more names than the smallest table has places.
+    // Names of every length from empty to long, twins but for one byte anywhere, and more names than the
+    // smallest table has places.
     std::vector<std::string> names = {"",
                                       "a",
                                       "ab",
@@ -26,11 +26,15 @@ TEST(NameTable, FindsEachNameAndNoOther) {
                                       "Cmd_shiyong",
                                       "Cmd_shiyonh",
                                       "Dmd_shiyong"};
+    // Twins of a short, a middling and a long name, each a byte apart from the name at one place.
     const std::string long_name = "0123456789abcdefghij";
-    for (size_t k = 0; k < long_name.size(); ++k) {
-        std::string twin = long_name;
-        twin[k] = '#';
-        names.push_back(twin);
+    for (const std::string_view name :
+         {std::string_view("xyz"), std::string_view("uvwxyz"), std::string_view(long_name)}) {
+        for (size_t k = 0; k < name.size(); ++k) {
+            std::string twin(name);
+            twin[k] = '#';
+            names.push_back(twin);
+        }
     }
     std::vector<std::pair<std::string_view, int>> entries;
     for (size_t k = 0; k < names.size(); ++k) entries.emplace_back(names[k], static_cast<int>(k));
