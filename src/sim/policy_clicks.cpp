@@ -15,11 +15,11 @@ void MenuAction(Game& game, int i, std::string_view button) {
     (void)ClickControl(game, button);
 }
 
-std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
+int BackpackSlotOf(const GameState& s, std::string_view name) {
     for (int i = 0; i <= s.inventory.beibao_last; ++i) {
         if (SameName(Name(s, i), name) && s.inventory.beibao_count[static_cast<size_t>(i)] >= 1) return i;
     }
-    return std::nullopt;
+    return -1;
 }
 
 bool HasEmptySlots(const GameState& s, int n) {
@@ -40,12 +40,12 @@ void SetBox(Game& game, IdleCheck box, bool on) {
         (void)ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
 }
 
-std::optional<int> FirstStack(const GameState& s, std::string_view name) {
+int FirstStackSlot(const GameState& s, std::string_view name) {
     for (int i = 0; i <= s.inventory.beibao_last; ++i) {
         const ItemRecord& item = s.inventory.beibao[static_cast<size_t>(i)];
         if (!item.empty() && !item.is_equipment && SameName(item.mingzi, name)) return i;
     }
-    return std::nullopt;
+    return -1;
 }
 
 bool PutInputs(Game& game, std::span<const ItemId> items) {

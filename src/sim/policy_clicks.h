@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "controls/control_table.h"
+#include "core/found.h"
 #include "core/items.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
@@ -24,8 +25,12 @@ std::string_view Name(const GameState& s, int i);
 /// The item menu of backpack slot i, then one of its buttons.
 void MenuAction(Game& game, int i, std::string_view button);
 
-/// The first backpack slot holding at least one `name`.
-std::optional<int> FindInBackpack(const GameState& s, std::string_view name);
+/// The first backpack slot holding at least one `name`, -1 for none.
+int BackpackSlotOf(const GameState& s, std::string_view name);
+/// `BackpackSlotOf`, made here as `Found` says why.
+inline std::optional<int> FindInBackpack(const GameState& s, std::string_view name) {
+    return Found(BackpackSlotOf(s, name));
+}
 inline std::optional<int> FindInBackpack(const GameState& s, ItemId item) {
     return FindInBackpack(s, ItemName(item));
 }
@@ -39,8 +44,12 @@ void Buy(Game& game, Shop shop, int icon, int count);
 /// Ticks or unticks an idle box when it is not as wanted.
 void SetBox(Game& game, IdleCheck box, bool on);
 
-/// The first backpack slot that holds a stack of `name`.
-std::optional<int> FirstStack(const GameState& s, std::string_view name);
+/// The first backpack slot that holds a stack of `name`, -1 for none.
+int FirstStackSlot(const GameState& s, std::string_view name);
+/// `FirstStackSlot`, made here as `Found` says why.
+inline std::optional<int> FirstStack(const GameState& s, std::string_view name) {
+    return Found(FirstStackSlot(s, name));
+}
 
 /// Puts the stacks of up to three `items` into the crafting inputs; false when one is missing.
 bool PutInputs(Game& game, std::span<const ItemId> items);

@@ -153,8 +153,10 @@ void ClaimAchievement(GameState& s, int r) {
     if (r < 0 || r >= kAchievementRows) return;
     for (size_t k = 0; k < kLines.size(); ++k) {
         const auto l = k + 1;
+        // The line's count once for all its tiers, as `Reached` holds it against each.
+        const auto count = static_cast<double>(kLines[k].counter(s));
         for (int t = 1; t <= kLines[k].tiers; ++t)
-            s.achievements.chengjiu_dacheng[l][static_cast<size_t>(t)] = Reached(s, kLines[k], t);
+            s.achievements.chengjiu_dacheng[l][static_cast<size_t>(t)] = count >= Threshold(kLines[k], t);
         if (s.achievements.chengjiu_dacheng[l][1] && !s.achievements.chengjiu_lingqu[l][1])
             s.achievements.chengjiu_jieduan[l] = 1;
     }

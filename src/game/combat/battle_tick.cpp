@@ -13,31 +13,33 @@
 namespace mochuan {
 namespace {
 
-// Copies the skill of the phase into `current_skill`: a draw chooses when both slots are filled.
-// Returns false when both slots are empty.
-bool ChooseSkill(GameState& s, Random& rng) {
+// Copies the skill of the phase into `current_skill`: a draw chooses when both slots are filled. Returns
+// the slot copied, which the phase reads in place of the copy: read back at once, the copy just written
+// stalls the processor. Null when both slots are empty.
+const SkillRecord* ChooseSkill(GameState& s, Random& rng) {
     const bool first = !s.fight.zhandoujineng[0].mingzi.empty();
     const bool second = !s.fight.zhandoujineng[1].mingzi.empty();
-    if (!first && !second) return false;
+    if (!first && !second) return nullptr;
     size_t k = first ? 0 : 1;
     if (first && second) k = rng.next() * 2 < 1 ? 0 : 1;
     s.fight.current_skill = s.fight.zhandoujineng[k];
-    return true;
+    return &s.fight.zhandoujineng[k];
 }
 
-const CombatSkill* CurrentCombatSkill(const GameState& s) {
-    const auto index = SkillIndex(s.fight.current_skill.mingzi);
+const CombatSkill* CombatSkillOf(const SkillRecord& skill) {
+    const auto index = SkillIndex(skill.mingzi);
     return index ? &kCombatSkills[static_cast<size_t>(*index)] : nullptr;
 }
 
 void CharacterPhase(Game& game) {
     GameState& s = game.state;
-    if (!ChooseSkill(s, game.rng())) {
+    const SkillRecord* chosen = ChooseSkill(s, game.rng());
+    if (!chosen) {
         StrikeRandomMonster(game);
         return;
     }
-    const CombatSkill* skill = CurrentCombatSkill(s);
-    const float level = s.fight.current_skill.dengji;
+    const CombatSkill* skill = CombatSkillOf(*chosen);
+    const float level = chosen->dengji;
     if (skill && skill->kind == SkillKind::Area) {
         if (!TriggerRoll(game.rng(), TriggerChance(skill->kind, level))) {
             StrikeRandomMonster(game);
@@ -68,9 +70,9 @@ void CharacterPhase(Game& game) {
 void MonstersPhase(Game& game, const FightRules& rules) {
     GameState& s = game.state;
     float kp = 1, kw = 1, kn = 1;
-    if (ChooseSkill(s, game.rng())) {
-        const CombatSkill* skill = CurrentCombatSkill(s);
-        const float level = s.fight.current_skill.dengji;
+    if (const SkillRecord* chosen = ChooseSkill(s, game.rng())) {
+        const CombatSkill* skill = CombatSkillOf(*chosen);
+        const float level = chosen->dengji;
         if (skill && skill->kind == SkillKind::Defence &&
             TriggerRoll(game.rng(), TriggerChance(skill->kind, level))) {
             LogSkillUse(s);

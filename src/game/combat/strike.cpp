@@ -26,17 +26,21 @@ float NotBelowZero(float v) {
     return v < 0 ? 0 : v;
 }
 
-// Takes one potion of an idle slot when its setting is on; its factor, or 1 for a name not in the table.
-// Returns no factor when no potion was taken. The factor is a Single: blows are worked out in single
-// precision, the potion's multiplication included.
-std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on,
-                                      std::span<const PotionEffect> table) {
-    float& count = s.inventory.guajiyao_count[static_cast<size_t>(slot)];
-    if (!(count >= 1) || !setting_on) return std::nullopt;
-    count -= 1;
+// Drinks one potion of the idle slot: its factor, or 1 for a name not in the table. The factor is a Single:
+// blows are worked out in single precision, the potion's multiplication included.
+float DrinkBattlePotion(GameState& s, int slot, std::span<const PotionEffect> table) {
+    s.inventory.guajiyao_count[static_cast<size_t>(slot)] -= 1;
     s.touch(dirty::kIdlePotions);
     return static_cast<float>(
         PotionFactor(table, s.inventory.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
+}
+
+// Takes one potion of an idle slot when its setting is on; no factor when no potion was taken. Asked at
+// every blow and mostly refused: inline, so that the optional is made where it is used (`Found` says why).
+inline std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on,
+                                             std::span<const PotionEffect> table) {
+    if (!(s.inventory.guajiyao_count[static_cast<size_t>(slot)] >= 1) || !setting_on) return std::nullopt;
+    return DrinkBattlePotion(s, slot, table);
 }
 
 void EmptyPotionSlotIfUsedUp(GameState& s, int slot) {

@@ -1,11 +1,12 @@
 #include "controls/control_table.h"
 
 #include <charconv>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "controls/row_builder.h"
 #include "core/dialog.h"
+#include "core/name_table.h"
 #include "engine/game.h"
 #include "flow/lifecycle.h"
 #include "idle/challenge_guard.h"
@@ -162,13 +163,13 @@ std::span<const ControlRow> Controls() {
 const ControlRow* FindControl(std::string_view name) {
     // Players who script, and the campaign, press thousands of controls a game day: looked up by name at
     // once.
-    static const std::unordered_map<std::string_view, const ControlRow*> by_name = [] {
-        std::unordered_map<std::string_view, const ControlRow*> m;
-        for (const ControlRow& row : Table()) m.emplace(row.name, &row);
-        return m;
+    static const NameTable<const ControlRow*> by_name = [] {
+        std::vector<std::pair<std::string_view, const ControlRow*>> names;
+        for (const ControlRow& row : Table()) names.emplace_back(row.name, &row);
+        return NameTable<const ControlRow*>(names);
     }();
-    const auto it = by_name.find(name);
-    return it == by_name.end() ? nullptr : it->second;
+    const ControlRow* const* found = by_name.Find(name);
+    return found ? *found : nullptr;
 }
 
 std::string ControlName(std::string_view name, int index) {

@@ -12,6 +12,7 @@
 #include "core/battle_log.h"
 #include "core/dialog.h"
 #include "core/records.h"
+#include "core/sample_queue.h"
 
 namespace mochuan {
 
@@ -134,8 +135,8 @@ struct ProgressLog {
     int64_t minute = 0;                   // game minutes played before the current one
     int seconds = 0;                      // seconds of the current minute
     double jingyan_before = 0;            // experience won before this game object began to count
-    std::vector<ProgressSample> minutes;  // one a minute, the last 24 hours, oldest first
-    std::vector<ProgressSample> hours;    // one an hour before that, up to 30 days, oldest first
+    SampleQueue<ProgressSample> minutes;  // one a minute, the last 24 hours, oldest first
+    SampleQueue<ProgressSample> hours;    // one an hour before that, up to 30 days, oldest first
 };
 
 /// A countdown of hours, minutes and seconds, as the game shows it.

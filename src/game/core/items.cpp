@@ -1,9 +1,11 @@
 #include "core/items.h"
 
 #include <array>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/item_picture.h"
+#include "core/name_table.h"
 
 namespace mochuan {
 namespace {
@@ -130,14 +132,14 @@ std::string_view ItemName(ItemId id) {
 
 std::optional<ItemId> ItemIdOf(std::string_view name) {
     // Built once: drops, harvests and crafting ask by the thousand.
-    static const std::unordered_map<std::string_view, ItemId> kIndex = [] {
-        std::unordered_map<std::string_view, ItemId> index;
-        for (const ItemInfo& item : kItems) index.emplace(item.name, item.id);
-        return index;
+    static const NameTable<ItemId> kIndex = [] {
+        std::vector<std::pair<std::string_view, ItemId>> names;
+        for (const ItemInfo& item : kItems) names.emplace_back(item.name, item.id);
+        return NameTable<ItemId>(names);
     }();
-    const auto found = kIndex.find(name);
-    if (found == kIndex.end()) return std::nullopt;
-    return found->second;
+    const ItemId* found = kIndex.Find(name);
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 ItemRole RoleOf(const ItemRecord& record) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/found.h"
 #include "core/record_fields.h"
 
 namespace mochuan {
@@ -59,8 +60,14 @@ constexpr std::string_view QualityWord(Quality q) {
     return kQualities[static_cast<size_t>(q)].word;
 }
 
-/// The quality of a word, if it is one of the seven.
-std::optional<Quality> QualityFromWord(std::string_view word);
+/// The index of the quality of a word, -1 for a word of none.
+int QualityIndex(std::string_view word);
+
+/// The quality of a word, if it is one of the seven (made here from `QualityIndex`, as `Found` says why).
+inline std::optional<Quality> QualityFromWord(std::string_view word) {
+    const std::optional<int> k = Found(QualityIndex(word));
+    return k ? std::optional<Quality>(static_cast<Quality>(*k)) : std::nullopt;
+}
 
 /// Display colour (0xRRGGBB) of a quality word; white for anything else.
 uint32_t QualityColour(std::string_view word);
@@ -123,7 +130,12 @@ inline constexpr std::array<std::string_view, 16> kSkillNames = {
     "突如其来", "御弑有飞", "流云回风", "乾转挪移", "力劈华山", "铜头铁盾", "自在我心", "御敌千钧",
     "金刀快斩", "勇冠四海", "气绝天下", "亘古无双", "水火不容", "别出心裁", "有的放矢", "怒发冲冠"};
 
-/// Index 0..15 of the skill of that name.
-std::optional<int> SkillIndex(std::string_view name);
+/// Index 0..15 of the skill of that name, -1 for any other name.
+int FindSkill(std::string_view name);
+
+/// Index 0..15 of the skill of that name (made here from `FindSkill`, as `Found` says why).
+inline std::optional<int> SkillIndex(std::string_view name) {
+    return Found(FindSkill(name));
+}
 
 }  // namespace mochuan

@@ -1,5 +1,6 @@
 #include "idle/idle_loop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -71,6 +72,13 @@ std::string_view FirstCharacters(std::string_view t, size_t n) {
 // longer than the box keeps could give, reads as nothing.
 std::optional<double> ThresholdNumber(std::string_view t) {
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    // The box mostly holds a whole number of two digits, asked of every idle tick: its digits make the same
+    // double at once.
+    if (!t.empty() && t.size() <= 9 && std::ranges::all_of(t, [](char c) { return c >= '0' && c <= '9'; })) {
+        int whole = 0;
+        for (const char c : t) whole = whole * 10 + (c - '0');
+        return whole;
+    }
     double v = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return std::nullopt;

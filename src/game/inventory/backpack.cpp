@@ -49,20 +49,20 @@ void ClearSwapItem(GameState& s) {
     s.screen.swap_item = ItemRecord{};
 }
 
-std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi) {
+int FindStackSlot(const Inventory& inv, std::string_view mingzi) {
     for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
         if (!inv.beibao[At(j)].empty() && SameName(inv.beibao[At(j)].mingzi, mingzi) &&
             inv.beibao_count[At(j)] < kStackLimit)
             return j;
     }
-    return std::nullopt;
+    return -1;
 }
 
-std::optional<int> FindItem(const Inventory& inv, ItemId item) {
+int FindItemSlot(const Inventory& inv, ItemId item) {
     for (int j = 0; j <= inv.beibao_last && j < kBackpackSlots; ++j) {
         if (IsItem(inv.beibao[At(j)], item)) return j;
     }
-    return std::nullopt;
+    return -1;
 }
 
 std::optional<int> FindEmptySlot(const Inventory& inv) {

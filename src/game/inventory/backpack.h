@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/found.h"
 #include "core/game_state.h"
 #include "core/items.h"
 
@@ -25,10 +26,18 @@ void ClearIdlePotionSlot(GameState& s, int k);
 /// Empties the scratch record.
 void ClearSwapItem(GameState& s);
 
-/// The lowest open slot holding `mingzi` with room left (count below 99999).
-std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi);
-/// The lowest open slot holding `item`.
-std::optional<int> FindItem(const Inventory& inv, ItemId item);
+/// The lowest open slot holding `mingzi` with room left (count below 99999), -1 for none.
+int FindStackSlot(const Inventory& inv, std::string_view mingzi);
+/// `FindStackSlot`, made here as `Found` says why.
+inline std::optional<int> FindStack(const Inventory& inv, std::string_view mingzi) {
+    return Found(FindStackSlot(inv, mingzi));
+}
+/// The lowest open slot holding `item`, -1 for none.
+int FindItemSlot(const Inventory& inv, ItemId item);
+/// `FindItemSlot`, made here as `Found` says why.
+inline std::optional<int> FindItem(const Inventory& inv, ItemId item) {
+    return Found(FindItemSlot(inv, item));
+}
 /// The lowest open empty slot.
 std::optional<int> FindEmptySlot(const Inventory& inv);
 /// How many open slots are empty.

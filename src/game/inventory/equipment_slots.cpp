@@ -18,11 +18,6 @@ void AddPrimaries(GameState& s, const ItemRecord& piece, float sign) {
 
 }  // namespace
 
-std::optional<int> EquipSlotOf(std::string_view leixing) {
-    if (auto kind = EquipKindFromWord(leixing)) return static_cast<int>(*kind);
-    return std::nullopt;
-}
-
 void EquipFromBackpack(GameState& s, int slot, int i) {
     const auto b = static_cast<size_t>(i);
     const auto w = static_cast<size_t>(slot);

@@ -4,7 +4,10 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/ustring.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 
 namespace mochuan {
 namespace {
@@ -99,6 +102,79 @@ bool DecodeRun(UConverter* conv, std::span<const uint8_t> run, size_t offset, bo
     return true;
 }
 
+// Where the ASCII bytes from `i` end: eight bytes a step while none has its top bit set. A save is mostly
+// digits and commas.
+size_t AsciiEnd(std::span<const uint8_t> bytes, size_t i) {
+    for (; i + 8 <= bytes.size(); i += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + i, 8);
+        if (eight & 0x8080808080808080ULL) break;
+    }
+    while (i < bytes.size() && bytes[i] < 0x80) ++i;
+    return i;
+}
+
+// The runs this thread converted before, and what each became: a save's runs of Chinese are mostly the same
+// few hundred names and words, so each goes through the converter once rather than at every save. Only a
+// conversion that succeeded is kept; what a run becomes depends on the run alone.
+template <class Converted>
+class KeptRuns {
+  public:
+    const Converted* Find(std::string_view run) const {
+        const auto it = kept_.find(run);
+        return it == kept_.end() ? nullptr : &it->second;
+    }
+    void Keep(std::string_view run, Converted converted) {
+        if (kept_.size() >= kMost) kept_.clear();  // texts a player types must not grow it without end
+        kept_.emplace(std::string(run), std::move(converted));
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static constexpr size_t kMost = 4096;
+    std::unordered_map<std::string, Converted, Hash, std::equal_to<>> kept_;
+};
+
+struct EncodedRun {
+    std::vector<uint8_t> gbk;
+    size_t chars = 0;  // the characters of the run
+};
+
+// `EncodeRun`, through the runs kept. `conv` is opened at the first run that needs it.
+bool EncodeKeptRun(Converter& conv, std::string_view run, size_t& chars_before, GbkBytes& out) {
+    thread_local KeptRuns<EncodedRun> kept;
+    if (const EncodedRun* known = kept.Find(run)) {
+        out.bytes.insert(out.bytes.end(), known->gbk.begin(), known->gbk.end());
+        chars_before += known->chars;
+        return true;
+    }
+    if (!conv) conv = OpenStrictGbk(out.error);
+    const size_t start = out.bytes.size();
+    const size_t chars = chars_before;
+    if (!conv || !EncodeRun(conv.get(), run, chars_before, out)) return false;
+    kept.Keep(run,
+              {{out.bytes.begin() + static_cast<ptrdiff_t>(start), out.bytes.end()}, chars_before - chars});
+    return true;
+}
+
+// `DecodeRun`, through the runs kept.
+bool DecodeKeptRun(Converter& conv, std::span<const uint8_t> run, size_t offset, bool at_end, GbkText& out) {
+    thread_local KeptRuns<std::string> kept;
+    const std::string_view key(reinterpret_cast<const char*>(run.data()), run.size());
+    if (const std::string* known = kept.Find(key)) {
+        out.utf8 += *known;
+        return true;
+    }
+    if (!conv) conv = OpenStrictGbk(out.error);
+    const size_t start = out.utf8.size();
+    if (!conv || !DecodeRun(conv.get(), run, offset, at_end, out)) return false;
+    kept.Keep(key, out.utf8.substr(start));
+    return true;
+}
+
 }  // namespace
 
 GbkBytes EncodeGbk(std::string_view utf8) {
@@ -111,15 +187,14 @@ GbkBytes EncodeGbk(std::string_view utf8) {
     size_t i = 0;
     while (i < utf8.size()) {
         size_t j = i;
-        while (j < utf8.size() && static_cast<uint8_t>(utf8[j]) < 0x80) ++j;
+        j = AsciiEnd(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()), j);
         out.bytes.insert(out.bytes.end(), utf8.begin() + static_cast<ptrdiff_t>(i),
                          utf8.begin() + static_cast<ptrdiff_t>(j));
         chars_before += j - i;
         i = j;
         while (j < utf8.size() && static_cast<uint8_t>(utf8[j]) >= 0x80) ++j;
         if (j == i) break;
-        if (!conv) conv = OpenStrictGbk(out.error);
-        if (!conv || !EncodeRun(conv.get(), utf8.substr(i, j - i), chars_before, out)) {
+        if (!EncodeKeptRun(conv, utf8.substr(i, j - i), chars_before, out)) {
             out.bytes.clear();
             return out;
         }
@@ -138,13 +213,12 @@ GbkText DecodeGbk(std::span<const uint8_t> bytes) {
     size_t i = 0;
     while (i < bytes.size()) {
         size_t j = i;
-        while (j < bytes.size() && bytes[j] < 0x80) ++j;
+        j = AsciiEnd(bytes, j);
         out.utf8.append(reinterpret_cast<const char*>(bytes.data() + i), j - i);
         i = j;
         if (i == bytes.size()) break;
         while (j < bytes.size() && bytes[j] >= 0x40) ++j;
-        if (!conv) conv = OpenStrictGbk(out.error);
-        if (!conv || !DecodeRun(conv.get(), bytes.subspan(i, j - i), i, j == bytes.size(), out)) {
+        if (!DecodeKeptRun(conv, bytes.subspan(i, j - i), i, j == bytes.size(), out)) {
             out.utf8.clear();
             return out;
         }

@@ -73,42 +73,47 @@ class RecordCursor {
     bool Next(std::vector<RawField>& fields) {
         fields.clear();
         if (p_ >= t_.size()) return false;
+        // The place is a local while it moves: as a member it went to memory at every character.
+        const std::string_view t = t_;
+        size_t p = p_;
         for (;;) {
             RawField field;
-            while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
-            if (p_ < t_.size() && t_[p_] == '"') {
-                const size_t close = t_.find('"', p_ + 1);
+            while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+            if (p < t.size() && t[p] == '"') {
+                const size_t close = t.find('"', p + 1);
                 field.quoted = true;
                 if (close == std::string_view::npos) {
-                    field.text = t_.substr(p_ + 1);
+                    field.text = t.substr(p + 1);
                     field.broken = true;
-                    p_ = t_.size();
+                    p_ = t.size();
                     fields.push_back(field);
                     return true;
                 }
-                field.text = t_.substr(p_ + 1, close - p_ - 1);
-                p_ = close + 1;
-                while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
-                if (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\r' && t_[p_] != '\n') {
+                field.text = t.substr(p + 1, close - p - 1);
+                p = close + 1;
+                while (p < t.size() && (t[p] == ' ' || t[p] == '\t')) ++p;
+                if (p < t.size() && t[p] != ',' && t[p] != '\r' && t[p] != '\n') {
                     field.broken = true;
-                    while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
+                    while (p < t.size() && t[p] != ',' && t[p] != '\n') ++p;
                 }
             } else {
-                const size_t start = p_;
-                while (p_ < t_.size() && t_[p_] != ',' && t_[p_] != '\n') ++p_;
-                std::string_view raw = t_.substr(start, p_ - start);
-                if (!raw.empty() && raw.back() == '\r' && (p_ == t_.size() || t_[p_] == '\n'))
+                const size_t start = p;
+                while (p < t.size() && t[p] != ',' && t[p] != '\n') ++p;
+                std::string_view raw = t.substr(start, p - start);
+                if (!raw.empty() && raw.back() == '\r' && (p == t.size() || t[p] == '\n'))
                     raw.remove_suffix(1);
                 field.text = Trim(raw);
             }
             fields.push_back(field);
-            if (p_ >= t_.size()) return true;
-            if (t_[p_] == ',') {
-                ++p_;
+            if (p < t.size() && t[p] == ',') {
+                ++p;
                 continue;
             }
-            if (t_[p_] == '\r' && p_ + 1 < t_.size() && t_[p_ + 1] == '\n') ++p_;
-            ++p_;  // the line feed (or a lone carriage return after a quoted value)
+            if (p < t.size()) {
+                if (t[p] == '\r' && p + 1 < t.size() && t[p + 1] == '\n') ++p;
+                ++p;  // the line feed (or a lone carriage return after a quoted value)
+            }
+            p_ = p;
             return true;
         }
     }
@@ -310,8 +315,10 @@ class Reader {
         field.assign(raw.text);
     }
 
-    // `ParseSingle`, each text once a load: the filler cells repeat their values on every slot's rows.
+    // `ParseSingle`: a whole number at once, any other text once a load (the filler cells repeat their
+    // values on every slot's rows).
     std::optional<float> Single(std::string_view text) {
+        if (const float whole = ShortWholeNumber(text); !std::isnan(whole)) return whole;
         if (text.size() > KnownValue::kLongest) return ParseSingle(text);
         uint32_t h = static_cast<uint32_t>(text.size());
         for (const char c : text) h = h * 31 + static_cast<uint8_t>(c);
@@ -342,96 +349,6 @@ class Reader {
 };
 
 }  // namespace
-
-void AppendSingle(std::string& out, float value) {
-    if (std::isnan(value)) {
-        out += "nan";
-        return;
-    }
-    if (std::isinf(value)) {
-        out += value < 0 ? "-inf" : "inf";
-        return;
-    }
-    char buf[48];
-    // Whole numbers below 2^24 are exact in a float and are their own shortest digits; most saved values are.
-    if (std::fabs(value) < 0x1p24f && value == std::trunc(value) && !(value == 0 && std::signbit(value))) {
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<int32_t>(value));
-        out.append(buf, r.ptr);
-        return;
-    }
-    // Scientific without a precision gives the shortest digits that read back as the same float.
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    std::string_view sci(buf, static_cast<size_t>(end - buf));
-    if (sci.front() == '-') {
-        out += '-';
-        sci.remove_prefix(1);
-    }
-    const size_t e = sci.find('e');
-    char digit_buf[16];  // a float's shortest form has at most nine digits
-    size_t digit_count = 0;
-    digit_buf[digit_count++] = sci[0];
-    for (size_t k = 2; k < e; ++k) digit_buf[digit_count++] = sci[k];
-    const std::string_view digits(digit_buf, digit_count);
-    int exponent = 0;
-    std::string_view exp_text = sci.substr(e + 1);
-    const bool exp_negative = exp_text.front() == '-';
-    exp_text.remove_prefix(1);  // to_chars always writes the exponent's sign
-    std::from_chars(exp_text.data(), exp_text.data() + exp_text.size(), exponent);
-    if (exp_negative) exponent = -exponent;
-
-    if (exponent >= -3 && exponent < 15) {
-        const size_t whole = static_cast<size_t>(exponent) + 1;
-        if (exponent < 0) {
-            out += "0.";
-            out.append(static_cast<size_t>(-exponent - 1), '0');
-            out += digits;
-        } else if (digits.size() <= whole) {
-            out += digits;
-            out.append(whole - digits.size(), '0');
-        } else {
-            out += digits.substr(0, whole);
-            out += '.';
-            out += digits.substr(whole);
-        }
-        return;
-    }
-    out += digits[0];
-    if (digits.size() > 1) {
-        out += '.';
-        out += digits.substr(1);
-    }
-    out += exponent < 0 ? "E-" : "E+";
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    if (magnitude < 10) out += '0';
-    const auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
-    out.append(buf, r.ptr);
-}
-
-std::string FormatSingle(float value) {
-    std::string out;
-    AppendSingle(out, value);
-    return out;
-}
-
-std::optional<float> ParseSingle(std::string_view text) {
-    text = Trim(text);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    // Most saved values are whole numbers of a few digits, which a float holds exactly: read without the
-    // general conversion, to the same float.
-    const bool negative = text.front() == '-';
-    const std::string_view digits = text.substr(negative ? 1 : 0);
-    if (!digits.empty() && digits.size() <= 7 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        int32_t whole = 0;
-        for (const char c : digits) whole = whole * 10 + (c - '0');
-        return negative ? -static_cast<float>(whole) : static_cast<float>(whole);
-    }
-    float value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 PersistResult WriteSaveText(const GameState& s, std::string& out) {
     out.clear();

@@ -8,22 +8,12 @@
 
 #include "core/game_state.h"
 #include "persist/persist_result.h"
+#include "persist/single_text.h"
 
 namespace mochuan {
 
 /// The first row kind whose values may be missing or unreadable: a file that stops early still loads.
 inline constexpr int kFirstTolerantRow = 27;
-
-/// Writes a Single so that it reads back as the same float: the shortest digits that do, in plain decimal
-/// ("100.0001", "1000000") or, for very small and very large values, with an upper-case exponent
-/// ("1.01E-04").
-std::string FormatSingle(float value);
-/// FormatSingle, appended to `out`.
-void AppendSingle(std::string& out, float value);
-
-/// Reads a Single in plain ("100.0001", ".5", "-3") or exponent form ("1.01E-04", "1e+06"), surrounding
-/// blanks allowed; nullopt for anything else.
-std::optional<float> ParseSingle(std::string_view text);
 
 /// Writes the plain text of the save file for `s` into `out`, every row ending in CR LF. Fails only when the
 /// state itself is out of range (`beibao_last` above 119, `gongfa` above 4).

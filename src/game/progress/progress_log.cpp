@@ -82,9 +82,12 @@ void TakeProgressSample(GameState& s) {
         const ProgressSample& m = log.minutes[i];
         if (log.hours.empty() || m.minute - log.hours.back().minute >= 60) log.hours.push_back(m);
     }
-    log.minutes.erase(log.minutes.begin(), log.minutes.begin() + static_cast<std::ptrdiff_t>(old));
+    log.minutes.drop_front(old);
+    // The hours are in order: those older than thirty days are at the front.
     const int64_t month_ago = log.minute - kHourSamples * 60;
-    std::erase_if(log.hours, [month_ago](const ProgressSample& h) { return h.minute < month_ago; });
+    size_t stale = 0;
+    while (stale < log.hours.size() && log.hours[stale].minute < month_ago) ++stale;
+    log.hours.drop_front(stale);
     s.touch(dirty::kStats);
 }
 
@@ -98,7 +101,7 @@ void ProgressSecondTick(Game& game) {
 
 ProgressRates RatesOf(const GameState& s) {
     ProgressRates r;
-    const std::vector<ProgressSample>& m = s.progress.minutes;
+    const SampleQueue<ProgressSample>& m = s.progress.minutes;
     if (m.size() < 2) return r;
     const ProgressSample& last = m.back();
     auto first = std::lower_bound(m.begin(), m.end(), last.minute - kRateMinutes,
@@ -163,7 +166,7 @@ std::optional<ProgressLog> ParseProgress(std::string_view text) {
             !ReadNumber(w[2], p.dengji) || !ReadNumber(w[3], p.jingyan) || !ReadNumber(w[4], p.jinbi) ||
             p.minute < 0 || p.minute > log.minute)
             return std::nullopt;
-        std::vector<ProgressSample>& into = w[0] == "m" ? log.minutes : log.hours;
+        SampleQueue<ProgressSample>& into = w[0] == "m" ? log.minutes : log.hours;
         if (!into.empty() && into.back().minute >= p.minute) return std::nullopt;
         into.push_back(p);
     }
@@ -178,7 +181,7 @@ namespace {
 
 // The samples of a log in order, each at most as late as the log's minute, and no more than the log keeps.
 bool Sane(const ProgressLog& log) {
-    auto ordered = [&](const std::vector<ProgressSample>& v, int64_t most) {
+    auto ordered = [&](const SampleQueue<ProgressSample>& v, int64_t most) {
         if (v.size() > static_cast<size_t>(most + 1)) return false;
         for (size_t k = 0; k < v.size(); ++k) {
             const ProgressSample& p = v[k];
@@ -214,7 +217,7 @@ void AppendJsonNumber(std::string& out, T v) {
     out.append(buf, r.ptr);
 }
 
-void AppendSamples(std::string& out, const std::vector<ProgressSample>& samples) {
+void AppendSamples(std::string& out, const SampleQueue<ProgressSample>& samples) {
     out += '[';
     for (const ProgressSample& p : samples) {
         if (out.back() != '[') out += ',';
@@ -231,8 +234,8 @@ void AppendSamples(std::string& out, const std::vector<ProgressSample>& samples)
     out += ']';
 }
 
-std::vector<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
-    std::vector<ProgressSample> out;
+SampleQueue<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
+    SampleQueue<ProgressSample> out;
     for (const nlohmann::json& row : j) {
         if (!row.is_array() || row.size() != 4) throw std::invalid_argument("sample");
         out.push_back(

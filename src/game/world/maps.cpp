@@ -66,11 +66,11 @@ constexpr std::array<MapInfo, kMapCount> kMaps = {{
      "）"},
 }};
 
-std::optional<int> MapIndex(std::string_view name) {
+int FindMap(std::string_view name) {
     for (size_t k = 0; k < kMaps.size(); ++k) {
         if (SameName(kMaps[k].name, name)) return static_cast<int>(k);
     }
-    return std::nullopt;
+    return -1;
 }
 
 const MapInfo* CurrentMap(const Fight& fight) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/found.h"
 #include "core/game_state.h"
 
 namespace mochuan {
@@ -26,8 +27,13 @@ struct MapInfo {
 /// The chain in order; map k >= 1 opens with `ditu_jiesuo[k]`.
 extern const std::array<MapInfo, kMapCount> kMaps;
 
-/// Index 0..13 of the map of that name.
-std::optional<int> MapIndex(std::string_view name);
+/// Index 0..13 of the map of that name, -1 for any other name.
+int FindMap(std::string_view name);
+
+/// Index 0..13 of the map of that name (made here from `FindMap`, as `Found` says why).
+inline std::optional<int> MapIndex(std::string_view name) {
+    return Found(FindMap(name));
+}
 
 /// The current map's row, or null when no map (or an unknown name) is chosen.
 const MapInfo* CurrentMap(const Fight& fight);

@@ -142,7 +142,8 @@ TEST_F(HpPotionTest, ThresholdTextDecides) {
         bool drinks;
     };
     for (const Case c : {Case{"80", 800, false}, Case{"80", 799, true}, Case{"5", 49, true},
-                         Case{"5", 50, false}, Case{"", 1, false}, Case{"-5", 1, false}}) {
+                         Case{"5", 50, false}, Case{"", 1, false}, Case{"-5", 1, false}, Case{"+9", 89, true},
+                         Case{"+9", 90, false}, Case{"9.", 89, true}, Case{".9", 1, false}}) {
         SCOPED_TRACE(c.text);
         SetHpThresholdText(game, c.text);
         s.character.shengming_now = c.hp;

@@ -28,6 +28,23 @@ TEST(Gbk, KnownCodes) {
     EXPECT_EQ(text.utf8, "丂A,中");
 }
 
+TEST(Gbk, RunsConvertedBeforeGiveTheSameBytesAndPlaces) {
+    // The second time round, every run of Chinese is one converted before.
+    const std::string text = "新手武器,12,新手武器,神话\r\n生姜";
+    const GbkBytes first = EncodeGbk(text);
+    const GbkBytes again = EncodeGbk(text);
+    ASSERT_TRUE(first.ok && again.ok);
+    EXPECT_EQ(again.bytes, first.bytes);
+    EXPECT_EQ(DecodeGbk(again.bytes).utf8, text);
+    EXPECT_EQ(DecodeGbk(again.bytes).utf8, text);
+    // Characters of runs converted before count toward the place of one that fails.
+    const GbkBytes bad = EncodeGbk("新手武器,神话\xF0\x9F\x98\x80");
+    EXPECT_FALSE(bad.ok);
+    EXPECT_NE(bad.error.find("第 8 个字符"), std::string::npos) << bad.error;
+    const GbkText cut = DecodeGbk(std::vector<uint8_t>{0xD6, 0xD0, ',', 0xD6, 0xD0, ',', 0xCE});
+    EXPECT_NE(cut.error.find("不完整（第 6 字节）"), std::string::npos) << cut.error;
+}
+
 TEST(Gbk, EmptyTextIsEmptyBytes) {
     EXPECT_TRUE(EncodeGbk("").ok);
     EXPECT_TRUE(EncodeGbk("").bytes.empty());

@@ -32,7 +32,12 @@ TEST(ProgressLog, KeepsADayOfMinutesThenOneAnHourForThirtyDays) {
     PassMinutes(s, 40LL * 24 * 60, 1);
     const ProgressLog& log = s.progress;
     ASSERT_EQ(log.minutes.size(), static_cast<size_t>(kMinuteSamples + 1));
-    EXPECT_EQ(log.minutes.front().minute, log.minute - kMinuteSamples);
+    // Every minute of the last day, in order, however the dropped ones were reclaimed.
+    for (size_t i = 0; i < log.minutes.size(); ++i) {
+        const int64_t minute = log.minute - kMinuteSamples + static_cast<int64_t>(i);
+        ASSERT_EQ(log.minutes[i].minute, minute);
+        ASSERT_EQ(log.minutes[i].jingyan, static_cast<double>(minute));
+    }
     ASSERT_FALSE(log.hours.empty());
     EXPECT_GE(log.hours.front().minute, log.minute - kHourSamples * 60);
     for (size_t i = 1; i < log.hours.size(); ++i)
@@ -40,6 +45,35 @@ TEST(ProgressLog, KeepsADayOfMinutesThenOneAnHourForThirtyDays) {
     EXPECT_LT(log.hours.back().minute, log.minutes.front().minute);
     // A few hundred KB at most on disk.
     EXPECT_LT(ProgressText(log, 0).size(), 300'000u);
+}
+
+TEST(ProgressLog, ACopyOrAMoveHoldsJustTheKeptSamples) {
+    GameState s;
+    TakeProgressSample(s);
+    PassMinutes(s, kMinuteSamples + 100, 1);  // a hundred minutes dropped, not yet reclaimed
+    const auto minutes = [](const ProgressLog& log) {
+        std::vector<int64_t> out;
+        for (const ProgressSample& m : log.minutes) out.push_back(m.minute);
+        return out;
+    };
+    const std::vector<int64_t> kept = minutes(s.progress);
+    ASSERT_EQ(kept.front(), 100);
+
+    ProgressLog copy = s.progress;
+    EXPECT_EQ(minutes(copy), kept);
+    copy = ProgressLog{};
+    copy = s.progress;
+    EXPECT_EQ(minutes(copy), kept);
+    EXPECT_EQ(copy.minutes.front().minute, 100);
+
+    ProgressLog moved = std::move(copy);
+    EXPECT_EQ(minutes(moved), kept);
+    EXPECT_TRUE(copy.minutes.empty());  // NOLINT(bugprone-use-after-move): what a move leaves
+    copy.minutes.push_back({7, 1, 0, 0});
+    EXPECT_EQ(copy.minutes.front().minute, 7);
+    copy = std::move(moved);
+    EXPECT_EQ(minutes(copy), kept);
+    EXPECT_TRUE(moved.minutes.empty());  // NOLINT(bugprone-use-after-move)
 }
 
 TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
