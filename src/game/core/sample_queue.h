@@ -29,6 +29,7 @@ class SampleQueue {
         return *this;
     }
     SampleQueue& operator=(SampleQueue&& other) noexcept {
+        if (this == &other) return *this;
         items_ = std::move(other.items_);
         first_ = std::exchange(other.first_, 0);
         other.items_.clear();
