@@ -117,10 +117,10 @@ void SystemMenu::showRestoreDialog() {
         ReturnFreedMemoryOf(restore_);
     }
     restore_->fill(ReadHistory(game_));
-    if (!restore_->isVisible()) {
-        restore_->adjustSize();
+    // At the size it was made with: the table's columns do not count in the dialog's size hint, so fitting
+    // the dialog to it would cut off the last column.
+    if (!restore_->isVisible())
         PlaceOnScreen(restore_, window_->frameGeometry().center() - restore_->rect().center());
-    }
     restore_->show();
     restore_->raise();
 }
