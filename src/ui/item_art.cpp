@@ -260,7 +260,7 @@ QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSiz
                                   .arg(size.width())
                                   .arg(size.height())
                                   .arg(dpr);
-    if (auto it = cache_.find(cache_key); it != cache_.end()) return *it;
+    if (const QPixmap* kept = cache_.object(cache_key)) return *kept;
 
     QImage canvas = Canvas(size, dpr);
     QPainter p(&canvas);
@@ -277,7 +277,8 @@ QPixmap ItemArt::fromFileOr(const QString& key, std::string_view game_path, QSiz
     // An image keeps the engine that painted it, with its buffers, as long as it lives: the picture kept is
     // a copy without it.
     const QPixmap pm = QPixmap::fromImage(canvas.copy());
-    if (last_from_file_ || keep_drawn) cache_.insert(cache_key, pm);
+    if (last_from_file_ || keep_drawn)
+        cache_.insert(cache_key, new QPixmap(pm), std::max<qsizetype>(1, canvas.sizeInBytes() / 1024));
     return pm;
 }
 

@@ -2,6 +2,7 @@
 // when the file is there, drawn by the window when it is not, so the game looks complete without any files.
 #pragma once
 
+#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -40,6 +41,12 @@ class ItemArt {
 
     /// Whether the last picture asked for came from a file (tests and the screenshots use this).
     [[nodiscard]] bool last_from_file() const { return last_from_file_; }
+    /// Kilobytes of pictures kept for the next ask; never more than `kKeptKb`.
+    [[nodiscard]] qsizetype keptKb() const { return cache_.totalCost(); }
+
+    /// What the kept pictures may weigh: the ones used last stay. A window that runs all day meets hundreds
+    /// of items at several sizes; the slots on screen hold their own copies, so the cache only saves drawing.
+    static constexpr qsizetype kKeptKb = 1024;
 
   private:
     // The picture of `game_path`, or the one `draw` paints when the file is missing; kept for the next ask,
@@ -48,7 +55,7 @@ class ItemArt {
                        const std::function<void(QPainter&, QSize)>& draw, bool keep_drawn = true);
 
     QString root_;
-    QHash<QString, QPixmap> cache_;
+    QCache<QString, QPixmap> cache_{kKeptKb};
     QHash<QString, bool> files_;  // whether the picture of a path is there
     bool last_from_file_ = false;
 };

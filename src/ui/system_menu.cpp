@@ -1,9 +1,11 @@
 #include "system_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QTimer>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -21,11 +23,17 @@
 namespace mochuan {
 namespace {
 
-// Gives the memory that a closed window freed back to the system, so the game shrinks again.
-void ReturnFreedMemory() {
+// Gives the memory that a closed window freed back to the system, so the game shrinks again. Called as the
+// window's destruction starts (its children and its backing store go after `destroyed`), so it runs from
+// the event loop once the window is gone.
+void ReturnFreedMemoryOf(QObject* window) {
+    QObject::connect(window, &QObject::destroyed, qApp, [] {
+        QTimer::singleShot(0, qApp, [] {
 #ifdef __GLIBC__
-    malloc_trim(0);
+            malloc_trim(0);
 #endif
+        });
+    });
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ void SystemMenu::showProgressChart() {
     if (chart_ == nullptr) {
         chart_ = new ProgressChartWindow(window_);
         chart_->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(chart_, &QObject::destroyed, window_, [] { ReturnFreedMemory(); });
+        ReturnFreedMemoryOf(chart_);
     }
     // Shown first: the charts lay out their axes for the size they have.
     if (!chart_->isVisible()) {
@@ -96,29 +104,35 @@ ProgressChartWindow* SystemMenu::progressChart() const {
 }
 
 void SystemMenu::showRestoreDialog() {
+    // Made when asked for and gone when closed, like the chart: its table and its backing store are not
+    // kept for the rare next time.
     if (restore_ == nullptr) {
         restore_ = new RestoreDialog(window_);
         QObject::connect(restore_, &RestoreDialog::restoreRequested, window_,
                          [this](const QString& name) { restoreChosen(name); });
-        QObject::connect(restore_, &QDialog::finished, window_, [] { ReturnFreedMemory(); });
+        QObject::connect(restore_, &QDialog::finished, window_, [this] {
+            restore_->deleteLater();
+            restore_ = nullptr;
+        });
+        ReturnFreedMemoryOf(restore_);
     }
     restore_->fill(ReadHistory(game_));
-    if (!restore_->isVisible()) {
-        restore_->adjustSize();
+    // At the size it was made with: the table's columns do not count in the dialog's size hint, so fitting
+    // the dialog to it would cut off the last column.
+    if (!restore_->isVisible())
         PlaceOnScreen(restore_, window_->frameGeometry().center() - restore_->rect().center());
-    }
     restore_->show();
     restore_->raise();
 }
 
 void SystemMenu::hideDialogs() {
-    if (restore_ != nullptr) restore_->hide();
+    if (restore_ != nullptr) restore_->reject();
 }
 
 void SystemMenu::restoreChosen(const QString& name) {
     const std::string time = restore_->chosenTime().toStdString();
     if (!confirm_(U(RestoreQuestion(time)))) return;
-    if (RestoreByHand(game_, name.toStdString(), time)) restore_->hide();
+    if (RestoreByHand(game_, name.toStdString(), time) && restore_ != nullptr) restore_->accept();
     after_command_();
 }
 

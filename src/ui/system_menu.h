@@ -27,6 +27,7 @@ class SystemMenu {
     [[nodiscard]] ProgressChartWindow* progressChart() const;
     /// 恢复存档…: the history's copies in the window "恢复存档", read afresh.
     void showRestoreDialog();
+    /// The window 恢复存档 while it is open; null before it opens and once it is closed.
     [[nodiscard]] RestoreDialog* restoreDialog() const { return restore_; }
     /// 导出存档…, once the file is chosen: saves, then copies save.sv to `path`.
     void exportSaveTo(const QString& path);
@@ -34,7 +35,7 @@ class SystemMenu {
     void importSaveFrom(const QString& path);
     /// Asks the player before a restore or an import replaces the game; a message box by default.
     void setConfirm(std::function<bool(const QString&)> confirm) { confirm_ = std::move(confirm); }
-    /// Hides the window 恢复存档 (the main window closes).
+    /// Closes the window 恢复存档 (the main window closes).
     void hideDialogs();
 
   private:

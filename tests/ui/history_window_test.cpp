@@ -87,8 +87,10 @@ void HistoryWindowTest::restoresACopyFromTheMenuAndShowsItsLevel() {
     QCOMPARE(asked.size(), 1);
     QCOMPARE(level->text(), U("1"));
     QVERIFY(!list->isVisible());
+    QCOMPARE(w->restoreDialog(), nullptr);
     // The game as it stood went into the history first: the list shows it on top when it opens again.
     w->findChild<QAction*>(U("恢复存档…"))->trigger();
+    list = w->restoreDialog();
     QCOMPARE(list->table()->rowCount(), 2);
     QCOMPARE(list->table()->item(0, 1)->text(), U("4"));
 }

@@ -313,8 +313,10 @@ int main(int argc, char** argv) {
     }
 
     // The window on a 1366 x 768 screen and on a laptop's, every control in sight, and on a smaller one,
-    // where the window scrolls as a whole.
+    // where the window scrolls as a whole. In the screen's corner: a window of the screen's size placed
+    // anywhere else has its edges off the screen, and the picture would show them cut.
     w->tabs(1)->setCurrentIndex(0);
+    w->move(0, 0);
     for (const auto& [size, name] :
          {std::pair{QSize(1366, 768), "5-wide-window"}, std::pair{QSize(1000, 680), "5-laptop-window"},
           std::pair{QSize(900, 600), "5-small-window"}}) {

@@ -1,8 +1,10 @@
 // The window's cost while it fights: CPU time over a stretch of real time with the window shown and the
 // game following the real clock, and the memory of the process. `--tour` first opens every page, the chart
-// 进度图表 and the list 恢复存档 once and closes them again. `--soak MINUTES` goes on touring while the game
-// fights for that long, and tells whether the memory comes back once the windows are closed. `--prepare DIR`
-// only creates a character in DIR (for timing the start of the real program on an existing save).
+// 进度图表 and the list 恢复存档 once and closes them again; `--tour SECONDS --steps` prints the memory after
+// each step of it too, with the high-water mark so far, to show which step raises the peak. `--soak MINUTES`
+// goes on touring while the game fights for that long, and tells whether the memory comes back once the
+// windows are closed. `--prepare DIR` only creates a character in DIR (for timing the start of the real
+// program on an existing save).
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 #include "app_shell.h"
 #include "character_page.h"
@@ -48,6 +51,15 @@ long PeakRssKb() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
+}
+
+// The most resident memory so far, from the kernel's high-water mark.
+long HighWaterKb() {
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toLong();
+    return 0;
 }
 
 long RssKb() {
@@ -91,9 +103,11 @@ QString RssParts() {
     return parts.join(", ");
 }
 
+using StepReport = std::function<void(const char* step)>;
+
 // Every page of the three tab controls (and the shop's inner pages), then the chart and the history list,
-// each shown and painted once, then closed.
-void Tour(MainWindow* w) {
+// each shown and painted once, then closed; `step` hears of each step done.
+void Tour(MainWindow* w, const StepReport& step) {
     for (int k = 1; k <= 3; ++k) {
         QTabWidget* tabs = w->tabs(k);
         for (int i = 0; i < tabs->count(); ++i) {
@@ -108,13 +122,26 @@ void Tour(MainWindow* w) {
         }
         tabs->setCurrentIndex(0);
     }
+    step("every page shown");
     w->showProgressChart();
     QTest::qWait(300);
+    step("chart shown");
     w->progressChart()->close();
+    QTest::qWait(100);
+    step("chart closed");
     w->showRestoreDialog();
     QTest::qWait(300);
+    step("history shown");
     w->restoreDialog()->close();
     QTest::qWait(100);
+    step("history closed");
+}
+
+void NoStep(const char*) {}
+
+void PrintStep(const char* step) {
+    QTextStream(stdout) << "  " << step << ": " << Mb(RssKb()) << ", high-water " << Mb(HighWaterKb()) << " ("
+                        << RssParts() << "; " << Heap() << ")\n";
 }
 
 // Tours the windows again and again while the game fights for `minutes` of real time, and prints the memory
@@ -140,7 +167,7 @@ int Soak(int minutes) {
         QElapsedTimer minute;
         minute.start();
         while (minute.elapsed() < 60000) {
-            Tour(w);
+            Tour(w, NoStep);
             ++tours;
         }
         out << "after minute " << m << " (" << tours << " tours): " << Mb(RssKb()) << " (" << Heap() << ")\n";
@@ -188,7 +215,7 @@ int main(int argc, char** argv) {
     const long rss_shown = RssKb();
     long rss_toured = rss_shown;
     if (tour) {
-        Tour(w);
+        Tour(w, args.contains("--steps") ? PrintStep : NoStep);
         rss_toured = RssKb();
     }
     QTest::mouseClick(w->mapPage()->mapButton(0), Qt::LeftButton);
