@@ -38,7 +38,7 @@ struct HistoryBench {
         s.inventory.beibao_last = 119;
         s.fight.guaiwu[0].dengji = 95;
         for (size_t i = 0; i < s.inventory.beibao.size(); ++i) {
-            s.inventory.beibao[i] = GenerateEquipment(s, rng, kKinds[i % std::size(kKinds)], 7, 3);
+            s.inventory.beibao[i] = GenerateEquipment(s.fight, rng, kKinds[i % std::size(kKinds)], 7, 3);
             s.inventory.beibao_count[i] = 1;
         }
         RecomputeStats(s);

@@ -38,9 +38,9 @@ void FillSideState(GameState& s, Random& rng) {
     }
     s.workbench.chengyao = BuildItemRecord("低级生命药剂");
     s.workbench.chengyao_count = 500;
-    s.workbench.chengzhuang = GenerateEquipment(s, rng, "武器", 7, 7);
-    s.workbench.qianghua_zhuangbei = GenerateEquipment(s, rng, "衣服", 7, 7);
-    s.workbench.ronglian_wupin = GenerateEquipment(s, rng, "鞋子", 7, 7);
+    s.workbench.chengzhuang = GenerateEquipment(s.fight, rng, "武器", 7, 7);
+    s.workbench.qianghua_zhuangbei = GenerateEquipment(s.fight, rng, "衣服", 7, 7);
+    s.workbench.ronglian_wupin = GenerateEquipment(s.fight, rng, "鞋子", 7, 7);
     s.workbench.xingyunshi = BuildItemRecord("中级幸运石");
     s.workbench.xingyunshi_count = 321;
     for (auto& producer : s.plots) {
@@ -68,17 +68,19 @@ void FillGame(GameState& s) {
             s.inventory.beibao[i] = BuildItemRecord(kStackNames[(i / 3) % std::size(kStackNames)]);
             s.inventory.beibao_count[i] = static_cast<float>(i) * 37.0f + 1.0000101f;
         } else {
-            s.inventory.beibao[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 7, 3);
+            s.inventory.beibao[i] =
+                GenerateEquipment(s.fight, rng, kEquipKinds[i % std::size(kEquipKinds)], 7, 3);
             s.inventory.beibao[i].mingzi = "装备" + std::to_string(i);
             s.inventory.beibao_count[i] = 1;
         }
     }
     for (size_t i = 0; i < s.inventory.cangku.size(); ++i) {
-        s.inventory.cangku[i] = GenerateEquipment(s, rng, kEquipKinds[i % std::size(kEquipKinds)], 5, 1);
+        s.inventory.cangku[i] =
+            GenerateEquipment(s.fight, rng, kEquipKinds[i % std::size(kEquipKinds)], 5, 1);
         s.inventory.cangku_count[i] = 1;
     }
     for (size_t k = 0; k < kSavedEquipSlots; ++k)
-        s.inventory.zhuangbei[k] = GenerateEquipment(s, rng, kEquipKinds[k], 7, 7);
+        s.inventory.zhuangbei[k] = GenerateEquipment(s.fight, rng, kEquipKinds[k], 7, 7);
     for (size_t k = 0; k < s.filler.size(); ++k) s.filler[k] = static_cast<float>(rng.next() * 1e7);
     FillSideState(s, rng);
     RecomputeStats(s);

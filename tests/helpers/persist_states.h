@@ -53,11 +53,11 @@ inline void StockedGame(GameState& s, uint64_t seed, uint8_t gongfa) {
     s.fight.guaiwu[0].dengji = 47;
     const char* kinds[] = {"武器", "项链", "手镯", "戒指", "头盔", "衣服", "护腿", "鞋子"};
     for (size_t k = 0; k < 8; ++k) {
-        s.inventory.beibao[20 + k] = GenerateEquipment(s, rng, kinds[k], 7, 1);
+        s.inventory.beibao[20 + k] = GenerateEquipment(s.fight, rng, kinds[k], 7, 1);
         s.inventory.beibao[20 + k].mingzi = std::string(kinds[k]) + "之宝";
         s.inventory.beibao[20 + k].qianghua = static_cast<float>(k);
         s.inventory.beibao_count[20 + k] = 1;
-        s.inventory.zhuangbei[k] = GenerateEquipment(s, rng, kinds[k], 5, 2);
+        s.inventory.zhuangbei[k] = GenerateEquipment(s.fight, rng, kinds[k], 5, 2);
         s.inventory.zhuangbei[k].mingzi = std::string("穿戴") + kinds[k];
     }
     s.inventory.beibao[30] = BuildItemRecord("小麦");

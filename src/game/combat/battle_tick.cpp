@@ -58,7 +58,7 @@ void CharacterPhase(Game& game) {
         }
         LogSkillUse(s);
         const float k = 1 + 10 * level / 100;
-        if (auto target = PickRandomLiveMonster(s, game.rng())) {
+        if (auto target = PickRandomLiveMonster(s.fight, game.rng())) {
             StrikeMonster(game, *target, skill->attack.pu ? k : 1, skill->attack.wai ? k : 1,
                           skill->attack.nei ? k : 1, 1);
         }
@@ -122,12 +122,12 @@ void RunBattleTick(Game& game, const FightRules& rules) {
         s.fight.log_ticks = 0;
         s.touch(dirty::kLog);
     }
-    if (AllMonstersDead(s)) {
+    if (AllMonstersDead(s.fight)) {
         rules.spawn(game);  // the new monsters act from the next tick on
         return;
     }
     CharacterPhase(game);
-    if (AllMonstersDead(s)) {
+    if (AllMonstersDead(s.fight)) {
         if (s.character.shengming_now >= 1) rules.victory(game);
         return;
     }

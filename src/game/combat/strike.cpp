@@ -81,26 +81,26 @@ void AppendOutcome(BattleLog& log, bool hit, float d, bool crit) {
 
 }  // namespace
 
-bool AllMonstersDead(const GameState& s) {
-    return s.fight.guaiwu[0].shengming_now == 0 && s.fight.guaiwu[1].shengming_now == 0 &&
-           s.fight.guaiwu[2].shengming_now == 0;
+bool AllMonstersDead(const Fight& fight) {
+    return fight.guaiwu[0].shengming_now == 0 && fight.guaiwu[1].shengming_now == 0 &&
+           fight.guaiwu[2].shengming_now == 0;
 }
 
-std::optional<int> PickRandomLiveMonster(const GameState& s, Random& rng) {
-    const int count = s.fight.guaiwu_count < 1
+std::optional<int> PickRandomLiveMonster(const Fight& fight, Random& rng) {
+    const int count = fight.guaiwu_count < 1
                           ? 1
-                          : (s.fight.guaiwu_count > kMonsterSlots ? kMonsterSlots : s.fight.guaiwu_count);
+                          : (fight.guaiwu_count > kMonsterSlots ? kMonsterSlots : fight.guaiwu_count);
     const double place = count * rng.next();
     int i = static_cast<int>(place);
     if (i >= count) i = count - 1;
-    if (s.fight.guaiwu[static_cast<size_t>(i)].shengming_now != 0) return i;
+    if (fight.guaiwu[static_cast<size_t>(i)].shengming_now != 0) return i;
 
     // The draw fell on a dead slot. Where it fell inside that slot is uniform too: let it choose among
     // the live ones, so that no further draw is needed and the choice cannot go on for ever.
     int live[kMonsterSlots];
     int n = 0;
     for (int k = 0; k < count; ++k) {
-        if (s.fight.guaiwu[static_cast<size_t>(k)].shengming_now != 0) live[n++] = k;
+        if (fight.guaiwu[static_cast<size_t>(k)].shengming_now != 0) live[n++] = k;
     }
     if (n == 0) return std::nullopt;
     int pick = static_cast<int>((place - i) * n);
@@ -171,7 +171,7 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
 }
 
 void StrikeRandomMonster(Game& game) {
-    if (auto i = PickRandomLiveMonster(game.state, game.rng())) StrikeMonster(game, *i, 1, 1, 1, 1);
+    if (auto i = PickRandomLiveMonster(game.state.fight, game.rng())) StrikeMonster(game, *i, 1, 1, 1, 1);
 }
 
 void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {

@@ -25,9 +25,9 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn);
 /// A random live monster below `guaiwu_count`, from one draw. When that draw falls on a dead slot, the
 /// place where it fell inside the slot chooses among the live ones, so the choice always ends with the
 /// one draw. None when every monster is dead.
-std::optional<int> PickRandomLiveMonster(const GameState& s, Random& rng);
+std::optional<int> PickRandomLiveMonster(const Fight& fight, Random& rng);
 
 /// Whether all three monster slots are at exactly 0 HP.
-bool AllMonstersDead(const GameState& s);
+bool AllMonstersDead(const Fight& fight);
 
 }  // namespace mochuan

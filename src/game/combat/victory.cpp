@@ -47,8 +47,8 @@ float JingyanMax(float level) {
     return static_cast<float>((l * l * l + 60) / 5 * (l * 2 + 60) - 620);
 }
 
-int DropBand(const GameState& s) {
-    const double level = std::floor(s.fight.guaiwu[0].dengji);
+int DropBand(const Fight& fight) {
+    const double level = std::floor(fight.guaiwu[0].dengji);
     if (level >= 1 && level <= 39) return 1;
     if (level >= 40 && level <= 59) return 2;
     return 3;
@@ -63,7 +63,7 @@ void LogBackpackFull(GameState& s) {
 
 bool RollStackableDrop(Game& game, const StackDrop& drop) {
     GameState& s = game.state;
-    const size_t band = static_cast<size_t>(DropBand(s) - 1);
+    const size_t band = static_cast<size_t>(DropBand(s.fight) - 1);
     if (!(game.rng().next() * 1000 < drop.chances[band])) return false;
     if (!PlaceUnit(s, drop.items[band])) {
         LogBackpackFull(s);
@@ -136,7 +136,7 @@ void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityB
         size_t kind = static_cast<size_t>(rng.next() * 8);
         if (kind > 7) kind = 7;
         const QualityBand band = QualityForRoll(bands, rng.next() * q_scale);
-        ItemRecord item = GenerateEquipment(s, rng, kDropKinds[kind], band.hi, band.lo);
+        ItemRecord item = GenerateEquipment(s.fight, rng, kDropKinds[kind], band.hi, band.lo);
         item.mingzi = set.names[kind];
         item.miaoshu = set.descriptions[kind];
         const auto quality = QualityFromWord(item.pinzhi);

@@ -20,7 +20,7 @@ float JingyanMax(float level);
 void ResolveVictory(Game& game);
 
 /// Level band 1..3 of the stackable drops, by the integer level of monster slot 0: 1..39, 40..59, other.
-int DropBand(const GameState& s);
+int DropBand(const Fight& fight);
 
 /// One roll for a stackable item, chances in per mille for bands 1..3: draws r and drops when
 /// r·1000 < the band's chance; a full backpack loses the item with a log line. True when placed.

@@ -63,7 +63,7 @@ void SetUpNewCharacter(GameState& s, Random& rng, uint8_t gongfa) {
 
     // The equipment generator makes its piece at the level of monster slot 0.
     s.fight.guaiwu[0].dengji = 5 * s.character.dengji;
-    ItemRecord weapon = GenerateEquipment(s, rng, "武器", 7, 7);
+    ItemRecord weapon = GenerateEquipment(s.fight, rng, "武器", 7, 7);
     weapon.mingzi = "新手武器";
     s.inventory.beibao[0] = weapon;
     s.inventory.beibao_count[0] = 1;

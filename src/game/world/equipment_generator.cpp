@@ -37,9 +37,9 @@ constexpr std::array<Roll, kBonusCount> kRollOrder = {{
 
 }  // namespace
 
-ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view leixing, uint8_t hi,
+ItemRecord GenerateEquipment(const Fight& fight, Random& rng, std::string_view leixing, uint8_t hi,
                              uint8_t lo) {
-    const double level = s.fight.guaiwu[0].dengji;
+    const double level = fight.guaiwu[0].dengji;
 
     std::array<float, kBonusCount> value{};  // by Bonus
     for (const Roll& roll : kRollOrder) {

@@ -14,7 +14,7 @@ namespace mochuan {
 /// Makes one piece of `leixing` at the level of monster slot 0, with between `lo` and `hi` extra
 /// attributes (1 <= lo <= hi <= 7). Draws 17 attribute values, the count, then the picks.
 /// Name, description and picture are left to the caller.
-ItemRecord GenerateEquipment(const GameState& s, Random& rng, std::string_view leixing, uint8_t hi,
+ItemRecord GenerateEquipment(const Fight& fight, Random& rng, std::string_view leixing, uint8_t hi,
                              uint8_t lo);
 
 /// The steps after the seventeen candidate values (by `Bonus`) are drawn: the extra-attribute count between

@@ -49,7 +49,7 @@ StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level
         c.character.minjie = kPrimaryBase + 2 * level;
         for (int w = 0; w < kSavedEquipSlots; ++w) ClearEquipmentSlot(c, w);
         for (size_t k = 0; k < kEquipKindWords.size(); ++k) {
-            const ItemRecord piece = GenerateEquipment(c, rng, kEquipKindWords[k], 7, 7);
+            const ItemRecord piece = GenerateEquipment(c.fight, rng, kEquipKindWords[k], 7, 7);
             c.inventory.zhuangbei[k] = piece;
             c.character.zhaojia += piece.zhaojia;
             c.character.neili += piece.neili;

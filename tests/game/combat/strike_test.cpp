@@ -402,7 +402,7 @@ TEST_F(StrikeTest, RandomLiveTarget) {
         s.fight.guaiwu_count = c.count;
         for (size_t i = 0; i < 3; ++i) s.fight.guaiwu[i].shengming_now = c.hp[i];
         ScriptedRandom rng({c.r});
-        const auto target = PickRandomLiveMonster(s, rng);
+        const auto target = PickRandomLiveMonster(s.fight, rng);
         EXPECT_EQ(rng.remaining(), 0u);
         EXPECT_EQ(target.value_or(-1), c.target);
     }
@@ -416,7 +416,7 @@ TEST_F(StrikeTest, RandomTargetChoiceIsUniformOverLiveMonsters) {
     int hits[3] = {0, 0, 0};
     for (int k = 0; k < 600; ++k) {
         ScriptedRandom rng({(k + 0.5) / 600});
-        ++hits[*PickRandomLiveMonster(s, rng)];
+        ++hits[*PickRandomLiveMonster(s.fight, rng)];
     }
     EXPECT_EQ(hits[0], 0);
     EXPECT_EQ(hits[1], 300);

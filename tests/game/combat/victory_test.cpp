@@ -182,7 +182,7 @@ TEST_F(VictoryTest, DropBandsByTheLevelOfSlotZero) {
                                            {59, 2}, {60, 3}, {139, 3},   {140, 3}};
     for (const auto& [level, band] : table) {
         s.fight.guaiwu[0].dengji = level;
-        EXPECT_EQ(DropBand(s), band) << level;
+        EXPECT_EQ(DropBand(s.fight), band) << level;
     }
 }
 

@@ -34,7 +34,7 @@ TEST(GenerateEquipment, RingWithTwoExtrasTakesDrawsInOrder) {
     // mingzhong, baoji, shanbi, kangbao, jianshang, shengming. Entry 1 = neili, entry 15 = shengming.
     ScriptedRandom rng(Draws(attrs, 0.0, {1.5 / 16, 1.2 / 16, 15.5 / 16}));
     const GameState s = AtLevel(50);
-    const ItemRecord item = GenerateEquipment(s, rng, "戒指", 2, 2);
+    const ItemRecord item = GenerateEquipment(s.fight, rng, "戒指", 2, 2);
     EXPECT_EQ(rng.remaining(), 0u);  // the repeated entry 1 cost one more draw
     EXPECT_EQ(item.leixing, "戒指");
     EXPECT_TRUE(item.is_equipment);
@@ -57,7 +57,7 @@ TEST(GenerateEquipment, MythicWeaponHasSevenDistinctExtrasNeverItsMainAttributes
                                        8.5 / 14, 4.5 / 14, 10.5 / 14, 12.5 / 14};
     ScriptedRandom rng(Draws(std::vector<double>(17, 0.0), 0.99, picks));
     const GameState s = AtLevel(37);
-    const ItemRecord item = GenerateEquipment(s, rng, "武器", 7, 7);
+    const ItemRecord item = GenerateEquipment(s.fight, rng, "武器", 7, 7);
     EXPECT_EQ(rng.remaining(), 0u);
     EXPECT_EQ(item.pinzhi, "神话");
     EXPECT_EQ(item.dengji, 37);
@@ -78,7 +78,7 @@ TEST(GenerateEquipment, ArmourNeverRollsItsDefencesAsExtras) {
     for (int k = 0; k < 14; ++k) {
         ScriptedRandom rng(Draws(std::vector<double>(17, 0.5), 0.0, {(k + 0.5) / 14}));
         const GameState s = AtLevel(20);
-        const ItemRecord item = GenerateEquipment(s, rng, "衣服", 1, 1);
+        const ItemRecord item = GenerateEquipment(s.fight, rng, "衣服", 1, 1);
         EXPECT_EQ(item.pinzhi, "普通");
         // pufang, waifang, neifang are main: all equal to the same r = 0.5 roll, never doubled.
         EXPECT_EQ(item.pufang, 31);  // Int(0.8·20 + 1.4·20·0.5 + 1)
@@ -93,7 +93,7 @@ TEST(GenerateEquipment, LevelZeroRollsOnesAndLevelsRoundHalfToEven) {
     {
         ScriptedRandom rng(Draws(std::vector<double>(17, 0.9), 0.0, {0.0}));
         const GameState s = AtLevel(0);
-        const ItemRecord item = GenerateEquipment(s, rng, "项链", 1, 1);
+        const ItemRecord item = GenerateEquipment(s.fight, rng, "项链", 1, 1);
         EXPECT_EQ(item.dengji, 0);
         EXPECT_EQ(item.mingzhong, 1);
         EXPECT_EQ(item.zhaojia, 1);  // entry 0 of the pool
@@ -103,7 +103,7 @@ TEST(GenerateEquipment, LevelZeroRollsOnesAndLevelsRoundHalfToEven) {
     for (auto [level, expected] : levels) {
         ScriptedRandom rng(Draws(std::vector<double>(17, 0.5), 0.0, {0.0}));
         const GameState s = AtLevel(level);
-        EXPECT_EQ(GenerateEquipment(s, rng, "鞋子", 1, 1).dengji, expected) << level;
+        EXPECT_EQ(GenerateEquipment(s.fight, rng, "鞋子", 1, 1).dengji, expected) << level;
     }
 }
 
@@ -113,7 +113,7 @@ TEST(GenerateEquipment, CountIsDrawnBetweenLowAndHigh) {
         ScriptedRandom rng(
             Draws(std::vector<double>(17, 0.5), r, {0.01, 0.11, 0.21, 0.31, 0.41, 0.51, 0.61}));
         const GameState s = AtLevel(10);
-        EXPECT_EQ(GenerateEquipment(s, rng, "头盔", 7, 1).pinzhi, std::string(quality)) << r;
+        EXPECT_EQ(GenerateEquipment(s.fight, rng, "头盔", 7, 1).pinzhi, std::string(quality)) << r;
     }
 }
 
@@ -222,7 +222,7 @@ TEST(GenerateEquipment, EveryAttributeSpansItsLowestToHighestRollAtEveryKindAndL
                     script.push_back((static_cast<double>(pick) + 0.5) / static_cast<double>(pool.size()));
                     ScriptedRandom rng(script);
                     const GameState s = AtLevel(level);
-                    const ItemRecord item = GenerateEquipment(s, rng, kind.leixing, 1, 1);
+                    const ItemRecord item = GenerateEquipment(s.fight, rng, kind.leixing, 1, 1);
                     EXPECT_EQ(rng.remaining(), 0u);
                     for (const Attribute& a : kPoolOrder) {
                         const bool shown = IsMain(kind, a.name) || a.name == pool[pick];
@@ -256,7 +256,7 @@ TEST(GenerateEquipment, RingAtFiftySpansAsTheExampleSays) {
         for (const double r : {0.0, kTop}) {
             ScriptedRandom rng(Draws(std::vector<double>(17, r), 0.0, {pick}));
             const GameState s = AtLevel(50);
-            const ItemRecord item = GenerateEquipment(s, rng, "戒指", 1, 1);
+            const ItemRecord item = GenerateEquipment(s.fight, rng, "戒指", 1, 1);
             EXPECT_EQ(item.baoshang, r == 0 ? 41 : 110);
             EXPECT_EQ(item.*c.field, r == 0 ? c.lowest : c.highest) << c.extra;
         }
@@ -275,8 +275,8 @@ TEST(GenerateEquipment, CountSpansLowToHighAndNamesTheQuality) {
                 for (int k = 0; k < n; ++k) picks.push_back((k + 0.5) / 16);
                 ScriptedRandom rng(Draws(std::vector<double>(17, 0.0), r, picks));
                 const GameState s = AtLevel(20);
-                const ItemRecord item =
-                    GenerateEquipment(s, rng, "项链", static_cast<uint8_t>(hi), static_cast<uint8_t>(lo));
+                const ItemRecord item = GenerateEquipment(s.fight, rng, "项链", static_cast<uint8_t>(hi),
+                                                          static_cast<uint8_t>(lo));
                 EXPECT_EQ(rng.remaining(), 0u) << lo << ".." << hi << " r=" << r;
                 EXPECT_EQ(item.pinzhi, quality_of[n]) << lo << ".." << hi << " r=" << r;
                 double extras = 0;
