@@ -29,6 +29,21 @@ Named RowOf(const QString& object_name) {
     return Named{FindControl(base), index};
 }
 
+// The line with each field (fields are two spaces apart) glued into one word: a word joiner between its
+// characters and a no-break space for its spaces. Digits and the unit after them ("4分") are otherwise a
+// place to break a line.
+std::string FieldsWhole(std::string_view line) {
+    std::string out;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const bool gap =
+            line[i] == ' ' && ((i + 1 < line.size() && line[i + 1] == ' ') || (i > 0 && line[i - 1] == ' '));
+        const bool starts_char = (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
+        if (!gap && starts_char && i > 0 && line[i - 1] != ' ') out += "\u2060";
+        out += line[i] == ' ' && !gap ? std::string_view("\u00a0") : line.substr(i, 1);
+    }
+    return out;
+}
+
 }  // namespace
 
 ControlBinding::ControlBinding(Game& game, std::function<void()> after, QObject* parent)
@@ -138,6 +153,10 @@ void ControlBinding::showZeroFor(const QString& control) {
     zero_shown_.insert(control);
 }
 
+void ControlBinding::keepFieldsWhole(const QString& control) {
+    whole_fields_.insert(control);
+}
+
 void ControlBinding::show(const GameState& s, uint32_t areas) {
     for (ControlValue& v : ViewControls(s, areas)) {
         const QString name = U(v.name);
@@ -145,6 +164,7 @@ void ControlBinding::show(const GameState& s, uint32_t areas) {
             // The game's number pattern writes 0 as nothing; a player reads 0.
             if (v.caption->empty() || v.caption->front() == '/') v.caption->insert(0, "0");
         }
+        if (v.caption && whole_fields_.contains(name)) *v.caption = FieldsWhole(*v.caption);
         if (auto it = appliers_.find(name); it != appliers_.end()) it.value()(v);
         for (auto it = targets_.find(name); it != targets_.end() && it.key() == name; ++it) {
             if (QWidget* w = it.value()) apply(w, v);

@@ -39,6 +39,9 @@ class ControlBinding : public QObject {
 
     /// Shows `control`'s numbers that the game writes as nothing when they are 0 ("", "/100") as "0".
     void showZeroFor(const QString& control);
+    /// Shows `control`'s text, fields two spaces apart ("经验 168/时  升级 14时"), with each field
+    /// unbreakable: a narrow label wraps between fields, never inside one.
+    void keepFieldsWhole(const QString& control);
 
     /// Plays one event of the player through the table, then runs `after`.
     void send(std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
@@ -60,6 +63,7 @@ class ControlBinding : public QObject {
     QMultiHash<QString, QPointer<QWidget>> targets_;
     QHash<QString, std::function<void(const ControlValue&)>> appliers_;
     QSet<QString> zero_shown_;
+    QSet<QString> whole_fields_;
     QPoint last_pointer_;
 };
 

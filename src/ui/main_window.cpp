@@ -161,6 +161,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
           "Lab_neigong",   "Lab_mingzhong", "Lab_baoji",   "Lab_baoshang",  "Lab_pufang", "Lab_waifang",
           "Lab_neifang",   "Lab_shanbi",    "Lab_kangbao", "Lab_jianshang"})
         binding_->showZeroFor(U(figure));
+    binding_->keepFieldsWhole("Lab_jindu");
     for (int i = 0; i < kBackpackSlots; ++i)
         binding_->alsoShow(U(ControlName("Lab_beibao", i)),
                            backpackPage(i / BackpackPage::kSlotsPerPage)->slot(i));

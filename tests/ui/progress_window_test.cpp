@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 #include <cmath>
 
 #include "controls/control_table.h"
@@ -86,9 +87,25 @@ void ProgressWindowTest::theChartDrawsTheSamplesOfTheLastDayAndMonth() {
     QVERIFY(!ClickControl(g.game, "Cmd_kaishiguaji"));
     // Twenty minutes in, the character still levels: the battle frame's figures show when it will.
     g.window->advanceGame(20 * 60'000);
-    const QString figures = g.Label("Lab_jindu")->text();
+    const QString shown = g.Label("Lab_jindu")->text();
+    const QString figures = QString(shown).remove(QChar(0x2060)).replace(QChar(0xA0), QChar(' '));
     QVERIFY2(figures.startsWith(U("经验 ")) && figures.contains(U("/时  升级 ")) && figures.endsWith(U("分")),
              qPrintable(figures));
+    // However narrow the frame, the line breaks only between its fields, never inside "升级 4分".
+    for (int width = 40; width <= 400; width += 10) {
+        QTextLayout layout(shown, g.Label("Lab_jindu")->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const int end = line.textStart() + line.textLength();
+            QVERIFY2(end == shown.size() || shown.mid(end - 2, 2) == U("  "),
+                     qPrintable(QString("%1 px: %2").arg(width).arg(shown.left(end))));
+        }
+        layout.endLayout();
+    }
     constexpr int64_t kMinutes = 2 * 24 * 60;  // two days of game time: the first is thinned to hours
     g.window->advanceGame((kMinutes - 20) * 60'000);
 
