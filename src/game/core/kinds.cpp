@@ -4,6 +4,10 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/name_table.h"
 
 namespace mochuan {
 
@@ -64,75 +68,16 @@ std::optional<EquipKind> EquipKindFromWord(std::string_view word) {
     return std::nullopt;
 }
 
-namespace {
-
-// Every skill's name is four characters, twelve bytes: its first eight and last four bytes as two numbers
-// (byte i at bits 8i).
-constexpr size_t kSkillNameBytes = 12;
-static_assert(std::ranges::all_of(kSkillNames,
-                                  [](std::string_view n) { return n.size() == kSkillNameBytes; }));
-
-struct NameParts {
-    uint64_t head = 0;
-    uint32_t tail = 0;
-    bool operator==(const NameParts&) const = default;
-};
-
-constexpr NameParts PartsOf(std::string_view name) {
-    return {WordKey(name.substr(0, 8)), static_cast<uint32_t>(WordKey(name.substr(8)))};
-}
-
-// The skills land in a table of 64 places, one skill a place, at the top six bits of their parts mixed and
-// times a multiplier: the first multiplier of a fixed odd sequence that sends no two skills to one place.
-constexpr size_t kSkillPlaceBits = 6;
-using SkillPlaces = std::array<int8_t, size_t{1} << kSkillPlaceBits>;
-
-constexpr size_t SkillPlace(NameParts p, uint64_t multiplier) {
-    const uint64_t mixed = p.head ^ (static_cast<uint64_t>(p.tail) << 29 | p.tail);
-    return static_cast<size_t>((mixed * multiplier) >> (64 - kSkillPlaceBits));
-}
-
-constexpr std::optional<SkillPlaces> PlacesFor(uint64_t multiplier) {
-    SkillPlaces places{};
-    places.fill(-1);
-    for (size_t i = 0; i < kSkillNames.size(); ++i) {
-        int8_t& place = places[SkillPlace(PartsOf(kSkillNames[i]), multiplier)];
-        if (place >= 0) return std::nullopt;
-        place = static_cast<int8_t>(i);
-    }
-    return places;
-}
-
-constexpr uint64_t kSkillMultiplier = [] {
-    uint64_t m = 0x9E3779B97F4A7C15ULL;
-    for (int tries = 0; tries < 1000 && !PlacesFor(m); ++tries) m += 0x2545F4914F6CDD1EULL;  // stays odd
-    return m;
-}();
-static_assert(PlacesFor(kSkillMultiplier).has_value());
-constexpr SkillPlaces kSkillPlaces = *PlacesFor(kSkillMultiplier);
-
-constexpr auto kSkillParts = [] {
-    std::array<NameParts, kSkillNames.size()> parts{};
-    for (size_t i = 0; i < kSkillNames.size(); ++i) parts[i] = PartsOf(kSkillNames[i]);
-    return parts;
-}();
-
-}  // namespace
-
-// The battle tick asks twice a second, of the two skills worn in turn: one place looked at, and the name
-// held in full against the skill there.
+// The battle tick asks twice a second, of the two skills worn in turn.
 int FindSkill(std::string_view name) {
-    if (name.size() != kSkillNameBytes) return -1;
-    NameParts parts;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&parts.head, name.data(), 8);
-        std::memcpy(&parts.tail, name.data() + 8, 4);
-    } else {
-        parts = PartsOf(name);
-    }
-    const int8_t skill = kSkillPlaces[SkillPlace(parts, kSkillMultiplier)];
-    if (skill < 0 || kSkillParts[static_cast<size_t>(skill)] != parts) return -1;
-    return skill;
+    static const NameTable<int> kIndex = [] {
+        std::vector<std::pair<std::string_view, int>> names;
+        for (size_t i = 0; i < kSkillNames.size(); ++i)
+            names.emplace_back(kSkillNames[i], static_cast<int>(i));
+        return NameTable<int>(names);
+    }();
+    const int* found = kIndex.Find(name);
+    return found ? *found : -1;
 }
 
 }  // namespace mochuan
