@@ -342,6 +342,8 @@ struct Session {
     std::vector<ItemRecord> yuanbao_shangdian;
     FightTally tally{};
     OfflineDue offline_due{};
+    // The save of a newer version's side record that could not be kept aside: saves leave that record be.
+    uint64_t unkept_newer_record = 0;
     // The win chance last told in the battle log as below the floor, boss then dungeon; -1 for none.
     std::array<int, 2> shenglv_told{-1, -1};
 };

@@ -4,11 +4,13 @@
 
 #include <array>
 
+#include "core/item_catalogue.h"
+#include "core/items.h"
 #include "crafting/working_slots.h"
-#include "persist/field_json.h"
 #include "persist/gbk.h"
 #include "persist/json_number.h"
 #include "persist/save_file.h"
+#include "persist/stable_keys.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
 
@@ -18,7 +20,6 @@ namespace {
 using nlohmann::json;
 
 constexpr std::string_view kFormat = "mochuan-side-record";
-constexpr int kVersion = 1;
 constexpr size_t kMaxText = 4096;      // longer than any text the game puts into an item
 constexpr double kMostInSlot = 99999;  // a working slot holds at most one stack
 
@@ -32,73 +33,211 @@ bool SavableText(const std::string& text) {
     return EncodeGbk(text).ok;
 }
 
-// Every field present and of its kind, no other; numbers finite; texts the save file can carry.
-ItemRecord ItemFromJson(const json& j) {
-    if (!j.is_object() || j.size() != kItemFields.size()) throw std::invalid_argument("item");
+// ---- One plot that runs or waits: one entry, taken whole or skipped whole.
+
+void WriteProducer(const PlotEntry& e, JsonOut& out) {
+    out.Text(ProducerWord(e.producer));
+}
+
+void ReadProducer(const json& j, PlotEntry& e, ReadNotes&, std::string_view) {
+    const std::optional<int> producer = j.is_string() ? ProducerOfWord(j.get<std::string>()) : std::nullopt;
+    if (!producer) throw Unreadable("未知生产");
+    e.producer = *producer;
+}
+
+void WriteClock(const PlotEntry& e, JsonOut& out) {
+    out.BeginArray();
+    for (const int16_t part : e.clock) out.Number(part);
+    out.EndArray();
+}
+
+void ReadClock(const json& j, PlotEntry& e, ReadNotes&, std::string_view) {
+    if (!j.is_array() || j.size() != 3) throw Unreadable("倒计时不对");
+    for (size_t k = 0; k < 3; ++k) {
+        const int part = WholeNumber<int>(j[k]);
+        if (part < 0 || part > 59) throw Unreadable("倒计时不对");
+        e.clock[k] = static_cast<int16_t>(part);
+    }
+}
+
+using PlotField = SavedField<PlotEntry>;
+const std::array<PlotField, 5> kPlotFields = {{
+    {"producer", PlotField::Custom{WriteProducer, ReadProducer}},
+    {"plot", &PlotEntry::plot, 1, 0, 0, kPlotCount - 1},
+    {"running", &PlotEntry::running},
+    {"clock", PlotField::Custom{WriteClock, ReadClock}},
+    {"jiasu", &PlotEntry::jiasu},
+}};
+
+// ---- One working slot: an item by its key (catalogue items) and its fields, and the count.
+
+// An item's fields, each read alone; any that cannot be taken spoils the item.
+ItemRecord ReadItem(const json& j) {
+    if (!j.is_object()) throw Unreadable("不是对象");
     ItemRecord item;
-    ReadFields(j, kItemFields, item);
+    ReadNotes notes;
+    ReadRecordFields(j, kItemFields, item, notes, "item");
+    if (!notes.skipped.empty()) throw Unreadable("物品的值不对");
     for (const auto& f : kItemFields) {
         if (f.kind() == FieldKind::Text && !SavableText(item.*std::get<std::string ItemRecord::*>(f.member)))
-            throw std::invalid_argument("text");
+            throw Unreadable("物品的文字不对");
     }
+    const auto key = j.find("id");
+    if (key == j.end()) return item;  // equipment, and every item of the first version
+    // A catalogue item is what its key names: a later version that renamed it still names the same item.
+    const std::optional<ItemId> id = key->is_string() ? ItemOfKey(key->get<std::string>()) : std::nullopt;
+    if (!id) throw Unreadable("未知物品 " + item.mingzi);
+    if (item.mingzi != ItemName(*id)) return BuildItemRecord(*id);
     return item;
 }
 
-json PlotJson(const PlotEntry& e) {
-    return {{"producer", ProducerWord(e.producer)},
-            {"plot", e.plot},
-            {"running", e.running},
-            {"clock", {e.clock[0], e.clock[1], e.clock[2]}},
-            {"jiasu", e.jiasu}};
-}
-
-PlotEntry PlotFromJson(const json& j) {
-    PlotEntry e;
-    const std::optional<int> producer = ProducerOfWord(j.at("producer").get<std::string>());
-    if (!producer) throw std::invalid_argument("producer");
-    e.producer = *producer;
-    e.plot = WholeNumber<int>(j.at("plot"));
-    e.running = j.at("running").get<bool>();
-    const json& clock = j.at("clock");
-    if (!clock.is_array() || clock.size() != 3) throw std::invalid_argument("clock");
-    for (size_t k = 0; k < 3; ++k) {
-        const int part = WholeNumber<int>(clock[k]);
-        if (part < 0 || part > 59) throw std::invalid_argument("clock");
-        e.clock[k] = static_cast<int16_t>(part);
+void WriteItem(const ItemRecord& item, JsonOut& out) {
+    out.BeginObject();
+    if (const std::optional<ItemId> id = ItemIdOf(item); id && !item.is_equipment) {
+        out.Key("id");
+        out.Text(ItemKey(*id));
     }
-    e.jiasu = j.at("jiasu").get<bool>();
-    if (!ValidPlotEntry(e)) throw std::invalid_argument("plot");
-    return e;
+    WriteRecordMembers(item, kItemFields, out);
+    out.EndObject();
 }
 
-json WorkbenchJson(const std::vector<WorkingSlotContent>& slots) {
-    json out = json::object();
-    static const GameState names_only;
-    const auto refs = WorkingSlotsOf(names_only);
-    for (size_t k = 0; k < refs.size() && k < slots.size(); ++k)
-        out[std::string(refs[k].name)] = {{"item", FieldsJson(slots[k].item, kItemFields)},
-                                          {"count", slots[k].count}};
-    return out;
+void WriteSlotItem(const WorkingSlotContent& c, JsonOut& out) {
+    WriteItem(c.item, out);
 }
 
-std::vector<WorkingSlotContent> WorkbenchFromJson(const json& j) {
-    static const GameState names_only;
-    const auto refs = WorkingSlotsOf(names_only);
-    if (!j.is_object() || j.size() != refs.size()) throw std::invalid_argument("workbench");
-    std::vector<WorkingSlotContent> slots;
-    for (const auto& ref : refs) {
-        const json& slot = j.at(std::string(ref.name));
+void ReadSlotItem(const json& j, WorkingSlotContent& c, ReadNotes&, std::string_view) {
+    c.item = ReadItem(j);
+}
+
+void ReadSlotCount(const json& j, WorkingSlotContent& c, ReadNotes&, std::string_view) {
+    const double count = j.is_number() ? j.get<double>() : -1;
+    if (!(count >= 0 && count <= kMostInSlot)) throw Unreadable("数量不对");
+    c.count = static_cast<float>(count);
+}
+
+void WriteSlotCount(const WorkingSlotContent& c, JsonOut& out) {
+    out.Number(c.count);
+}
+
+using SlotField = SavedField<WorkingSlotContent>;
+const std::array<SlotField, 2> kSlotFields = {{
+    {"item", SlotField::Custom{WriteSlotItem, ReadSlotItem}},  // "id" in the item since version 2
+    {"count", SlotField::Custom{WriteSlotCount, ReadSlotCount}},
+}};
+
+// The working slots' names in `WorkingSlotsOf` order, with whether each holds a stack.
+const auto& SlotNames() {
+    static const auto refs = [] {
+        static const GameState names_only;
+        return WorkingSlotsOf(names_only);
+    }();
+    return refs;
+}
+
+// ---- The record.
+
+void WriteOfflinePart(const SideRecord& r, JsonOut& out) {
+    WriteOffline(r.offline, out);
+}
+
+void ReadOfflinePart(const json& j, SideRecord& r, ReadNotes& notes, std::string_view where) {
+    ReadOffline(j, r.offline, notes, where);
+}
+
+void WritePlots(const SideRecord& r, JsonOut& out) {
+    out.BeginArray();
+    for (const PlotEntry& e : r.plots) WriteSaved(e, kPlotFields, out);
+    out.EndArray();
+}
+
+void ReadPlots(const json& j, SideRecord& r, ReadNotes& notes, std::string_view where) {
+    if (!j.is_array()) throw Unreadable("不是数组");
+    std::array<std::array<bool, kPlotCount>, kProducerCount> seen{};
+    for (size_t k = 0; k < j.size(); ++k) {
+        const std::string place = std::string(where) + "[" + std::to_string(k) + "]";
+        PlotEntry e;
+        ReadNotes entry;
+        try {
+            // An entry without its producer or plot is nobody's.
+            if (!j[k].is_object() || !j[k].contains("producer") || !j[k].contains("plot"))
+                throw Unreadable("不完整");
+            ReadSaved(j[k], kPlotFields, e, entry, place);
+            if (!entry.skipped.empty()) throw Unreadable("值不对");
+            if (!ValidPlotEntry(e)) throw Unreadable("状态不对");
+            bool& once = seen[static_cast<size_t>(e.producer)][static_cast<size_t>(e.plot)];
+            if (once) throw Unreadable("重复");
+            once = true;
+        } catch (const std::exception& ex) {
+            notes.Skip(place, dynamic_cast<const Unreadable*>(&ex) != nullptr ? ex.what() : "值不对");
+            continue;
+        }
+        r.plots.push_back(e);
+    }
+}
+
+void WriteWorkbench(const SideRecord& r, JsonOut& out) {
+    out.BeginObject();
+    const auto& refs = SlotNames();
+    for (size_t k = 0; k < refs.size() && k < r.workbench.size(); ++k) {
+        out.Key(refs[k].name);
+        WriteSaved(r.workbench[k], kSlotFields, out);
+    }
+    out.EndObject();
+}
+
+void ReadWorkbench(const json& j, SideRecord& r, ReadNotes& notes, std::string_view where) {
+    if (!j.is_object()) throw Unreadable("不是对象");
+    for (size_t k = 0; k < SlotNames().size(); ++k) {
+        const auto& ref = SlotNames()[k];
+        const auto it = j.find(std::string(ref.name));
+        if (it == j.end()) continue;  // a slot of a later version's making, or none: it stays empty
+        const std::string place = std::string(where) + "." + std::string(ref.name);
         WorkingSlotContent c;
-        c.item = ItemFromJson(slot.at("item"));
-        const double count = slot.at("count").get<double>();
-        if (!(count >= 0 && count <= kMostInSlot)) throw std::invalid_argument("count");
-        c.count = static_cast<float>(count);
-        // A slot of one piece has no count; an empty slot holds nothing.
-        if ((ref.count == nullptr && c.count != 0) || (c.item.empty() && c.count != 0))
-            throw std::invalid_argument("count");
-        slots.push_back(std::move(c));
+        ReadNotes slot;
+        try {
+            ReadSaved(*it, kSlotFields, c, slot, place);
+            if (!slot.skipped.empty()) throw Unreadable(slot.skipped.front());
+            // A slot of one piece has no count; an empty slot holds nothing.
+            if ((ref.count == nullptr && c.count != 0) || (c.item.empty() && c.count != 0))
+                throw Unreadable("数量不对");
+        } catch (const std::exception& ex) {
+            notes.skipped.push_back(dynamic_cast<const Unreadable*>(&ex) != nullptr && !slot.skipped.empty()
+                                        ? slot.skipped.front()
+                                        : place + "（" + ex.what() + "）");
+            continue;
+        }
+        r.workbench[k] = std::move(c);
     }
-    return slots;
+}
+
+void WriteProgressPart(const SideRecord& r, JsonOut& out) {
+    WriteProgress(r.progress, out);
+}
+
+void ReadProgressPart(const json& j, SideRecord& r, ReadNotes& notes, std::string_view where) {
+    r.progress = ReadProgress(j, notes, where);
+}
+
+void WriteSavedAt(const SideRecord& r, JsonOut& out) {
+    out.Number(r.offline.saved_at);
+}
+
+void ReadSavedAt(const json& j, SideRecord& r, ReadNotes&, std::string_view) {
+    r.offline.saved_at = WholeNumber<int64_t>(j);
+}
+
+using Field = SavedField<SideRecord>;
+// Besides "format", "version" and "save", which make the record what it is.
+const std::array<Field, 5> kSideRecordFields = {{
+    {"saved_at", Field::Custom{WriteSavedAt, ReadSavedAt}},
+    {"offline", Field::Custom{WriteOfflinePart, ReadOfflinePart}},
+    {"plots", Field::Custom{WritePlots, ReadPlots}},
+    {"workbench", Field::Custom{WriteWorkbench, ReadWorkbench}},
+    {"progress", Field::Custom{WriteProgressPart, ReadProgressPart}},
+}};
+
+std::vector<WorkingSlotContent> EmptySlots() {
+    return std::vector<WorkingSlotContent>(SlotNames().size());
 }
 
 }  // namespace
@@ -109,6 +248,7 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
     r.save_fingerprint = fingerprint;
     r.offline = SettingsRecordOf(game, saved_at, fingerprint);
     r.plots = PlotEntriesOf(game);
+    r.workbench.clear();
     for (const auto& slot : WorkingSlotsOf(s))
         r.workbench.push_back({*slot.item, slot.count != nullptr ? *slot.count : 0.0f});
     r.progress = s.progress;
@@ -117,24 +257,20 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
 }
 
 std::string SideRecordText(const SideRecord& r) {
-    json plots = json::array();
-    for (const PlotEntry& e : r.plots) plots.push_back(PlotJson(e));
-    const json head{
-        {"format", kFormat},
-        {"version", kVersion},
-        {"save", FingerprintHex(r.save_fingerprint)},
-        {"saved_at", r.offline.saved_at},
-        {"offline", OfflineJson(r.offline)},
-        {"plots", std::move(plots)},
-        {"workbench", WorkbenchJson(r.workbench)},
-    };
-    // The progress samples, written on their own for speed, close the object.
-    std::string out = head.dump();
-    out.pop_back();
-    out += ",\"progress\":";
-    out += ProgressJsonText(r.progress, r.progress.jingyan_before);
-    out += "}\n";
-    return out;
+    std::string text;
+    text.reserve(48 * (r.progress.hours.size() + r.progress.minutes.size()) + 16384);
+    JsonOut out(text);
+    out.BeginObject();
+    out.Key("format");
+    out.Text(kFormat);
+    out.Key("version");
+    out.Number(kSideRecordVersion);
+    out.Key("save");
+    out.Text(FingerprintHex(r.save_fingerprint));
+    WriteSavedMembers(r, kSideRecordFields, out);
+    out.EndObject();
+    text += '\n';
+    return text;
 }
 
 nlohmann::json SideRecordJson(const SideRecord& r) {
@@ -148,41 +284,34 @@ std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& wh
         return std::nullopt;
     }
     SideRecord r;
-    try {
-        if (j.at("format").get<std::string>() != kFormat || WholeNumber<int>(j.at("version")) != kVersion) {
-            why = "格式不对";
-            return std::nullopt;
-        }
-        // The record names its save as its file name does.
-        const std::optional<uint64_t> fingerprint =
-            SideRecordFingerprint("side-" + j.at("save").get<std::string>() + ".json");
-        std::optional<SettingsRecord> offline = OfflineFromJson(j.at("offline"));
-        if (!fingerprint || !offline) {
-            why = "离线挂机部分不对";
-            return std::nullopt;
-        }
-        r.save_fingerprint = *fingerprint;
-        r.offline = std::move(*offline);
-        r.offline.save_fingerprint = r.save_fingerprint;
-        r.offline.saved_at = WholeNumber<int64_t>(j.at("saved_at"));
-        std::array<std::array<bool, kPlotCount>, kProducerCount> seen{};
-        for (const json& p : j.at("plots")) {
-            r.plots.push_back(PlotFromJson(p));
-            bool& once =
-                seen[static_cast<size_t>(r.plots.back().producer)][static_cast<size_t>(r.plots.back().plot)];
-            if (once) throw std::invalid_argument("plot twice");
-            once = true;
-        }
-        r.workbench = WorkbenchFromJson(j.at("workbench"));
-        std::optional<ProgressLog> progress = ProgressFromJson(j.at("progress"));
-        if (!progress) {
-            why = "进度记录不对";
-            return std::nullopt;
-        }
-        r.progress = std::move(*progress);
-    } catch (const std::exception&) {
-        why = "内容不完整或不对";
+    r.workbench = EmptySlots();
+    // What the record is, and whose: without these nothing in it can be trusted to belong to this save.
+    const auto format = j.find("format");
+    const auto version = j.find("version");
+    if (format == j.end() || *format != kFormat || version == j.end() || !version->is_number_integer() ||
+        version->get<int64_t>() < 1 || version->get<int64_t>() > 1'000'000) {
+        why = "格式不对";
         return std::nullopt;
+    }
+    r.version = static_cast<int>(version->get<int64_t>());
+    const auto save = j.find("save");
+    const std::optional<uint64_t> fingerprint =
+        save != j.end() && save->is_string()
+            ? SideRecordFingerprint("side-" + save->get<std::string>() + ".json")
+            : std::nullopt;
+    if (!fingerprint) {
+        why = "不知属于哪个存档";
+        return std::nullopt;
+    }
+    r.save_fingerprint = *fingerprint;
+    ReadNotes notes;
+    ReadSaved(j, kSideRecordFields, r, notes, "");
+    r.offline.save_fingerprint = r.save_fingerprint;
+    // Without the time of the save, the time it was closed is unknown: no offline play.
+    if (!j.contains("saved_at") || r.offline.saved_at == 0) r.offline.guaji_zhong = false;
+    r.skipped = std::move(notes.skipped);
+    for (std::string& place : r.skipped) {
+        if (place.starts_with('.')) place.erase(0, 1);
     }
     return r;
 }

@@ -16,6 +16,7 @@
 #include "core/records.h"
 #include "engine/game.h"
 #include "offline/settings_file.h"
+#include "persist/saved_field.h"
 #include "production/plot_file.h"
 
 namespace mochuan {
@@ -30,12 +31,14 @@ struct WorkingSlotContent {
 /// The side record of one save.
 struct SideRecord {
     uint64_t save_fingerprint = 0;
+    int version = kSideRecordVersion;  // the version of the program that wrote it
     /// The wall clock of the save, the offline options and the idling of that moment (its own fingerprint
     /// and time are those above).
     SettingsRecord offline{};
     std::vector<PlotEntry> plots;
     std::vector<WorkingSlotContent> workbench;  // the eleven working slots in `WorkingSlotsOf` order
     ProgressLog progress{};                     // `jingyan_before` counts the experience of every start
+    std::vector<std::string> skipped;           // what a read could not take, each with its place and why
 };
 
 /// The largest side record a load reads; with every sample of the progress log it takes about 100 KB.
@@ -47,8 +50,10 @@ SideRecord SideRecordOf(const Game& game, uint64_t fingerprint, int64_t saved_at
 /// The record's file text: one line of JSON.
 std::string SideRecordText(const SideRecord& record);
 
-/// The record a text holds; nothing, with the reason in `why`, when it is not a whole record the game could
-/// have written. Nothing of a damaged record is taken.
+/// The record a text holds, as far as it can be read: of any version, older or newer. A missing field takes
+/// its default, an unknown one is ignored, and an entry that cannot be taken (an unknown item or map, a value
+/// of the wrong kind or out of range) is skipped alone and listed in `skipped`. Nothing, with the reason in
+/// `why`, only when the text is no JSON object or does not say what it is and which save it belongs to.
 std::optional<SideRecord> ParseSideRecord(std::string_view text, std::string& why);
 
 /// Brings a record back onto a game just loaded from its save (working slots empty, every plot idle):

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "persist/persist_result.h"
+#include "persist/saved_field.h"
 
 namespace mochuan {
 
@@ -37,18 +38,18 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& save_dir);
 /// The record of `game` now, saved at `saved_at` with the save of `save_fingerprint`.
 SettingsRecord SettingsRecordOf(const Game& game, int64_t saved_at, uint64_t save_fingerprint);
 
-/// The record as a JSON object, without the time and the fingerprint (the side record holds those once).
-nlohmann::json OfflineJson(const SettingsRecord& record);
+/// The record as one JSON object, without the time and the fingerprint (the side record holds those once).
+void WriteOffline(const SettingsRecord& record, JsonOut& out);
 
-/// The record a JSON object holds (as `OfflineJson` writes it), with `saved_at` and `save_fingerprint` left
-/// 0; nothing when it is not a whole, sane record. A record written before the least win chance existed
-/// reads with that box clear.
-std::optional<SettingsRecord> OfflineFromJson(const nlohmann::json& j);
+/// Reads an object as `WriteOffline` writes it into `record`, which holds the defaults: what cannot be taken
+/// (an unknown map, a value of the wrong kind or out of range) is skipped alone and noted under `where`.
+void ReadOffline(const nlohmann::json& j, SettingsRecord& record, ReadNotes& notes, std::string_view where);
 
 /// The old settings file's text for a record (only tests write it now, as older games did).
 std::string SettingsText(const SettingsRecord& record);
 
-/// The record an old settings file's text holds; nothing when the text is not a whole, sane record.
+/// The record an old settings file's text holds; nothing when it is no JSON object or lacks its time or its
+/// save. Other values that cannot be taken keep their defaults.
 std::optional<SettingsRecord> ParseSettings(std::string_view text);
 
 /// The record in the old settings file beside the game's save; nothing when it is missing or damaged.

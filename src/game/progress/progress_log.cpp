@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "persist/atomic_file.h"
 #include "persist/json_number.h"
+#include "persist/saved_field.h"
 
 namespace mochuan {
 namespace {
@@ -179,104 +180,93 @@ std::optional<ProgressLog> ParseProgress(std::string_view text) {
 
 namespace {
 
-// The samples of a log in order, each at most as late as the log's minute, and no more than the log keeps.
-bool Sane(const ProgressLog& log) {
-    auto ordered = [&](const SampleQueue<ProgressSample>& v, int64_t most) {
-        if (v.size() > static_cast<size_t>(most + 1)) return false;
-        for (size_t k = 0; k < v.size(); ++k) {
-            const ProgressSample& p = v[k];
-            if (p.minute < 0 || p.minute > log.minute || !std::isfinite(p.dengji) ||
-                !std::isfinite(p.jingyan) || !std::isfinite(p.jinbi) ||
-                (k > 0 && v[k - 1].minute >= p.minute))
-                return false;
-        }
-        return true;
-    };
-    return log.minute >= 0 && std::isfinite(log.jingyan_before) && ordered(log.minutes, kMinuteSamples) &&
-           ordered(log.hours, kHourSamples);
+// A sample as the side record keeps it: one row of four figures. Columns keep their place for ever; a new
+// figure is a new column at the end.
+const std::array<SavedField<ProgressSample>, 4> kSampleColumns = {{
+    {"minute", &ProgressSample::minute, 1, 0, 0},
+    {"dengji", &ProgressSample::dengji},
+    {"jingyan", &ProgressSample::jingyan},
+    {"jinbi", &ProgressSample::jinbi},
+}};
+
+void WriteSamples(const SampleQueue<ProgressSample>& samples, JsonOut& out) {
+    out.BeginArray();
+    for (const ProgressSample& p : samples) WriteSavedRow(p, kSampleColumns, out);
+    out.EndArray();
 }
 
-// A JSON number in its shortest form that reads back to the same value; null where JSON has no number.
-template <typename T>
-void AppendJsonNumber(std::string& out, T v) {
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(v)) {
-            out += "null";
-            return;
-        }
-    }
-    if constexpr (std::is_same_v<T, double>) {
-        // Gold is whole: as an integer its text is as exact and far quicker to write.
-        if (std::fabs(v) < 0x1p53 && v == std::trunc(v) && !(v == 0 && std::signbit(v))) {
-            AppendJsonNumber(out, static_cast<int64_t>(v));
-            return;
-        }
-    }
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
-}
-
-void AppendSamples(std::string& out, const SampleQueue<ProgressSample>& samples) {
-    out += '[';
-    for (const ProgressSample& p : samples) {
-        if (out.back() != '[') out += ',';
-        out += '[';
-        AppendJsonNumber(out, p.minute);
-        out += ',';
-        AppendJsonNumber(out, p.dengji);
-        out += ',';
-        AppendJsonNumber(out, p.jingyan);
-        out += ',';
-        AppendJsonNumber(out, p.jinbi);
-        out += ']';
-    }
-    out += ']';
-}
-
-SampleQueue<ProgressSample> SamplesFromJson(const nlohmann::json& j) {
+// The samples of a list in order, each at most as late as the log's minute and no more than the log keeps;
+// any other is skipped alone.
+SampleQueue<ProgressSample> ReadSamples(const nlohmann::json& j, int64_t log_minute, int64_t most,
+                                        ReadNotes& notes, std::string_view where) {
+    if (!j.is_array()) throw Unreadable("不是数组");
     SampleQueue<ProgressSample> out;
+    size_t skipped = 0;
     for (const nlohmann::json& row : j) {
-        if (!row.is_array() || row.size() != 4) throw std::invalid_argument("sample");
-        out.push_back(
-            {WholeNumber<int64_t>(row[0]), SingleNumber(row[1]), row[2].get<double>(), row[3].get<double>()});
+        ProgressSample p;
+        try {
+            ReadSavedRow(row, kSampleColumns, p);
+        } catch (const std::exception&) {
+            ++skipped;
+            continue;
+        }
+        if (p.minute > log_minute || (!out.empty() && out.back().minute >= p.minute)) {
+            ++skipped;
+            continue;
+        }
+        out.push_back(p);
     }
+    // The newest are kept when a list holds more than the log keeps.
+    if (out.size() > static_cast<size_t>(most + 1)) {
+        const size_t excess = out.size() - static_cast<size_t>(most + 1);
+        out.drop_front(excess);
+        skipped += excess;
+    }
+    if (skipped > 0) notes.Skip(where, std::to_string(skipped) + " 个样本不对");
     return out;
 }
 
+template <SampleQueue<ProgressSample> ProgressLog::*List, int64_t kMost>
+SavedField<ProgressLog>::Custom SampleList() {
+    return {[](const ProgressLog& log, JsonOut& out) { WriteSamples(log.*List, out); },
+            [](const nlohmann::json& j, ProgressLog& log, ReadNotes& notes, std::string_view where) {
+                log.*List = ReadSamples(j, log.minute, kMost, notes, where);
+            }};
+}
+
+// Read in this order: the samples are checked against the log's minute.
+const std::array<SavedField<ProgressLog>, 4> kProgressFields = {{
+    {"minute", &ProgressLog::minute, 1, 0, 0},
+    {"jingyan", &ProgressLog::jingyan_before},
+    {"hours", SampleList<&ProgressLog::hours, kHourSamples>()},
+    {"minutes", SampleList<&ProgressLog::minutes, kMinuteSamples>()},
+}};
+
 }  // namespace
 
+void WriteProgress(const ProgressLog& log, JsonOut& out) {
+    WriteSaved(log, kProgressFields, out);
+}
+
+ProgressLog ReadProgress(const nlohmann::json& j, ReadNotes& notes, std::string_view where) {
+    ProgressLog log;
+    ReadSaved(j, kProgressFields, log, notes, where);
+    if (log.minute < 0) log.minute = 0;
+    return log;
+}
+
 std::string ProgressJsonText(const ProgressLog& log, double jingyan) {
+    ProgressLog kept = log;
+    kept.jingyan_before = jingyan;
     std::string out;
     out.reserve(48 * (log.hours.size() + log.minutes.size()) + 64);
-    out += "{\"hours\":";
-    AppendSamples(out, log.hours);
-    out += ",\"jingyan\":";
-    AppendJsonNumber(out, jingyan);
-    out += ",\"minute\":";
-    AppendJsonNumber(out, log.minute);
-    out += ",\"minutes\":";
-    AppendSamples(out, log.minutes);
-    out += '}';
+    JsonOut json(out);
+    WriteProgress(kept, json);
     return out;
 }
 
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
     return nlohmann::json::parse(ProgressJsonText(log, jingyan));
-}
-
-std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j) {
-    ProgressLog log;
-    try {
-        log.minute = WholeNumber<int64_t>(j.at("minute"));
-        log.jingyan_before = j.at("jingyan").get<double>();
-        log.hours = SamplesFromJson(j.at("hours"));
-        log.minutes = SamplesFromJson(j.at("minutes"));
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-    if (!Sane(log)) return std::nullopt;
-    return log;
 }
 
 std::optional<ProgressLog> ReadProgressFile(const Game& game) {

@@ -14,6 +14,7 @@
 
 #include "core/game_state.h"
 #include "persist/persist_result.h"
+#include "persist/saved_field.h"
 
 namespace mochuan {
 
@@ -55,16 +56,19 @@ std::string ProgressText(const ProgressLog& log, double jingyan_now);
 /// The log a text holds; nothing when it is not whole and sane.
 std::optional<ProgressLog> ParseProgress(std::string_view text);
 
-/// A log as the side record keeps it, with `jingyan` the experience won by every start's victories: a JSON
-/// object of the samples as arrays [minute, dengji, jingyan, jinbi]. The samples are most of a save's side
-/// record, so the text is written directly, each number in its shortest form that reads back the same (the
-/// JSON library's own printing took a millisecond a save).
+/// A log as the side record keeps it: a JSON object of the log's minute, the experience won by every
+/// start (`jingyan_before`) and the samples as rows [minute, dengji, jingyan, jinbi]. The samples are most of
+/// a save's side record, so the text is written directly, each number in its shortest form that reads back
+/// the same.
+void WriteProgress(const ProgressLog& log, JsonOut& out);
+
+/// The log an object holds. What cannot be taken (a figure of the wrong kind, a sample out of order or after
+/// the log's minute, samples beyond what the log keeps) is skipped alone and noted under `where`.
+ProgressLog ReadProgress(const nlohmann::json& j, ReadNotes& notes, std::string_view where);
+
+/// The same as text and as JSON, with `jingyan` as the experience of every start (for tests and tools).
 std::string ProgressJsonText(const ProgressLog& log, double jingyan);
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan);
-
-/// The log a JSON object holds (as `ProgressJson` writes it, the experience of every start in
-/// `jingyan_before`); nothing when it is not whole and sane.
-std::optional<ProgressLog> ProgressFromJson(const nlohmann::json& j);
 
 /// The log of the old side file beside the game's save; nothing when it is missing or damaged.
 std::optional<ProgressLog> ReadProgressFile(const Game& game);

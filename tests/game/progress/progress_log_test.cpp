@@ -97,15 +97,16 @@ TEST(ProgressLog, FiguresMeasureTheLastTenMinutes) {
     EXPECT_DOUBLE_EQ(RatesOf(s).jingyan_per_hour, 300 * 60);
 }
 
-TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
+TEST(ProgressLog, TheLogReadsBackExactlyAndDamageIsSkippedAlone) {
     GameState s;
     s.character.dengji = 3.000101f;
     TakeProgressSample(s);
     PassMinutes(s, 2 * 24 * 60, 7.5);
     const double jingyan = s.progress.jingyan_before + 12345.5;
 
-    const std::optional<ProgressLog> back = ProgressFromJson(ProgressJson(s.progress, jingyan));
-    ASSERT_TRUE(back);
+    ReadNotes none;
+    const std::optional<ProgressLog> back = ReadProgress(ProgressJson(s.progress, jingyan), none, "progress");
+    EXPECT_TRUE(none.skipped.empty());
     EXPECT_EQ(back->minute, s.progress.minute);
     EXPECT_EQ(back->jingyan_before, jingyan);
     ASSERT_EQ(back->minutes.size(), s.progress.minutes.size());
@@ -117,23 +118,57 @@ TEST(ProgressLog, TheLogReadsBackExactlyAndADamagedOneIsRefused) {
         EXPECT_EQ(back->minutes[k].jinbi, s.progress.minutes[k].jinbi);
     }
 
-    const std::pair<const char*, std::function<void(nlohmann::json&)>> damage[] = {
-        {"a sample out of order", [](nlohmann::json& j) { std::swap(j["minutes"][0], j["minutes"][1]); }},
-        {"a sample after the log's minute",
-         [](nlohmann::json& j) { j["minutes"].back()[0] = j["minute"].get<int64_t>() + 1; }},
-        {"a figure that is no number", [](nlohmann::json& j) { j["hours"][0][3] = nullptr; }},
-        {"a sample of three figures", [](nlohmann::json& j) { j["hours"][0].erase(3); }},
-        {"more minute samples than a day",
-         [](nlohmann::json& j) {
-             for (int k = 0; k < kMinuteSamples + 2; ++k) j["minutes"].push_back({0, 1, 0, 0});
-         }},
-        {"no experience", [](nlohmann::json& j) { j.erase("jingyan"); }},
+    // Damage is skipped alone: the rest of the log is taken.
+    struct Damage {
+        const char* name;
+        std::function<void(nlohmann::json&)> change;
+        ptrdiff_t minutes_lost, hours_lost;
+        double jingyan;
+        bool noted;  // a skipped sample is told; a missing key takes its default quietly
     };
-    for (const auto& [name, change] : damage) {
-        SCOPED_TRACE(name);
+    const size_t most = static_cast<size_t>(kMinuteSamples) + 1;
+    const Damage damage[] = {
+        {"a sample out of order", [](nlohmann::json& j) { std::swap(j["minutes"][0], j["minutes"][1]); }, 1,
+         0, jingyan, true},
+        {"a sample after the log's minute",
+         [](nlohmann::json& j) { j["minutes"].back()[0] = j["minute"].get<int64_t>() + 1; }, 1, 0, jingyan,
+         true},
+        {"a figure that is no number", [](nlohmann::json& j) { j["hours"][0][3] = "x"; }, 0, 1, jingyan,
+         true},
+        {"a sample of three figures: the fourth takes its default",
+         [](nlohmann::json& j) { j["hours"][0].erase(3); }, 0, 0, jingyan, false},
+        {"a fifth figure of a later version is ignored",
+         [](nlohmann::json& j) { j["minutes"][0].push_back(17); }, 0, 0, jingyan, false},
+        {"more minute samples than a day: the newest are kept",
+         [](nlohmann::json& j) {
+             const nlohmann::json last = j["minutes"].back();
+             j["minutes"].erase(j["minutes"].size() - 1);
+             for (int k = 0; k < kMinuteSamples + 2; ++k) j["minutes"].push_back({k, 1, 0, 0});
+             j["minutes"].push_back(last);
+         },
+         0, 0, jingyan, true},
+        {"no experience", [](nlohmann::json& j) { j.erase("jingyan"); }, 0, 0, 0, false},
+        {"no hour samples", [](nlohmann::json& j) { j.erase("hours"); }, 0,
+         static_cast<ptrdiff_t>(s.progress.hours.size()), jingyan, false},
+    };
+    for (const Damage& d : damage) {
+        SCOPED_TRACE(d.name);
         nlohmann::json j = ProgressJson(s.progress, jingyan);
-        change(j);
-        EXPECT_FALSE(ProgressFromJson(j));
+        d.change(j);
+        ReadNotes notes;
+        const ProgressLog read = ReadProgress(j, notes, "progress");
+        EXPECT_EQ(read.minute, s.progress.minute);
+        EXPECT_EQ(read.jingyan_before, d.jingyan);
+        if (std::string(d.name).starts_with("more")) {
+            EXPECT_EQ(read.minutes.size(), most);
+            EXPECT_EQ(read.minutes.back().minute, s.progress.minutes.back().minute);
+        } else {
+            EXPECT_EQ(static_cast<ptrdiff_t>(read.minutes.size()),
+                      static_cast<ptrdiff_t>(s.progress.minutes.size()) - d.minutes_lost);
+        }
+        EXPECT_EQ(static_cast<ptrdiff_t>(read.hours.size()),
+                  static_cast<ptrdiff_t>(s.progress.hours.size()) - d.hours_lost);
+        EXPECT_EQ(notes.skipped.size(), d.noted ? 1u : 0u);
     }
 }
 
