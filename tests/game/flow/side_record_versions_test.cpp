@@ -224,62 +224,61 @@ TEST(SideRecordVersions, AFieldAddedInTheNextVersionRehearsed) {
     EXPECT_TRUE(notes.skipped.empty());
 }
 
-// The whole game: an older program meets the record of a newer one in the save folder.
-TEST(SideRecordVersions, AnOlderProgramKeepsANewerRecordAndItsSaveBeforeWritingItsOwn) {
-    testing::ScratchDir dir;
-    DiskFiles no_flush(false);
-    ScopedFileLayer layer(no_flush);
-    auto game = testing::GameIn(dir.path());
-    ASSERT_TRUE(NewGame(*game, 2).ok);
-    game->state.workbench.xingyunshi = BuildItemRecord(ItemId::ZhongjiXingyunshi);
-    game->state.workbench.xingyunshi_count = 3;
-    const PersistResult saved = SaveGame(*game);
-    ASSERT_TRUE(saved.ok);
-    const std::filesystem::path record_path = SideRecordPath(game->save_dir(), saved.fingerprint);
-    // The newer version wrote this record: one more version, one more field.
-    json newer = json::parse(TextOf(record_path));
-    newer["version"] = kSideRecordVersion + 1;
-    newer["weather"] = "rain";
-    const std::string newer_text = newer.dump();
-    std::ofstream(record_path, std::ios::binary | std::ios::trunc) << newer_text;
-    const std::vector<uint8_t> save_bytes = testing::FileContents(SaveFilePath(*game));
+// A save folder whose record a newer version wrote: one more version, one more field.
+class NewerRecordTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto game = testing::GameIn(dir_.path());
+        ASSERT_TRUE(NewGame(*game, 2).ok);
+        game->state.workbench.xingyunshi = BuildItemRecord(ItemId::ZhongjiXingyunshi);
+        game->state.workbench.xingyunshi_count = 3;
+        const PersistResult saved = SaveGame(*game);
+        ASSERT_TRUE(saved.ok);
+        fingerprint_ = saved.fingerprint;
+        record_path_ = SideRecordPath(game->save_dir(), saved.fingerprint);
+        json newer = json::parse(TextOf(record_path_));
+        newer["version"] = kSideRecordVersion + 1;
+        newer["weather"] = "rain";
+        newer_text_ = newer.dump();
+        std::ofstream(record_path_, std::ios::binary | std::ios::trunc) << newer_text_;
+        save_bytes_ = testing::FileContents(SaveFilePath(*game));
+    }
 
-    auto older = testing::GameIn(dir.path(), 2);
+    testing::ScratchDir dir_;
+    DiskFiles no_flush_{false};
+    ScopedFileLayer layer_{no_flush_};
+    uint64_t fingerprint_ = 0;
+    std::filesystem::path record_path_;
+    std::string newer_text_;
+    std::vector<uint8_t> save_bytes_;
+};
+
+// The whole game: an older program meets the record of a newer one in the save folder.
+TEST_F(NewerRecordTest, AnOlderProgramKeepsItAndItsSaveBeforeWritingItsOwn) {
+    auto older = testing::GameIn(dir_.path(), 2);
     ASSERT_TRUE(ContinueGame(*older).ok);
     EXPECT_EQ(older->state.workbench.xingyunshi_count, 3);  // what it knows is taken
     EXPECT_NE(older->state.screen.battle_log.text().find("较新的版本"), std::string::npos);
 
-    const std::string stem =
-        FingerprintHex(saved.fingerprint) + ".v" + std::to_string(kSideRecordVersion + 1);
+    const std::string stem = FingerprintHex(fingerprint_) + ".v" + std::to_string(kSideRecordVersion + 1);
     const std::filesystem::path kept_save = NewerRecordsDir(*older) / (stem + ".sv");
     const std::filesystem::path kept_record = NewerRecordsDir(*older) / (stem + ".side.json");
     older->state.workbench.xingyunshi_count = 1;
     ASSERT_TRUE(SaveGame(*older).ok);
     ASSERT_TRUE(SaveGame(*older).ok);
-    EXPECT_EQ(TextOf(kept_record), newer_text);
-    EXPECT_EQ(testing::FileContents(kept_save), save_bytes);
+    EXPECT_EQ(TextOf(kept_record), newer_text_);
+    EXPECT_EQ(testing::FileContents(kept_save), save_bytes_);
 
     // Back in the newer version, the kept copy imports with its record.
-    auto back = testing::GameIn(dir.path(), 3);
+    auto back = testing::GameIn(dir_.path(), 3);
     ASSERT_TRUE(ContinueGame(*back).ok);
     ASSERT_TRUE(LoadGameFrom(*back, kept_save).ok);
     EXPECT_EQ(back->state.workbench.xingyunshi_count, 3);
 }
 
-TEST(SideRecordVersions, ANewerRecordThatCannotBeKeptIsLeftWhereItIs) {
-    testing::ScratchDir dir;
-    DiskFiles no_flush(false);
-    ScopedFileLayer layer(no_flush);
-    auto game = testing::GameIn(dir.path());
-    ASSERT_TRUE(NewGame(*game, 1).ok);
-    const PersistResult saved = SaveGame(*game);
-    const std::filesystem::path record_path = SideRecordPath(game->save_dir(), saved.fingerprint);
-    json newer = json::parse(TextOf(record_path));
-    newer["version"] = kSideRecordVersion + 1;
-    std::ofstream(record_path, std::ios::binary | std::ios::trunc) << newer.dump();
-    std::ofstream(NewerRecordsDir(*game)) << "a file where the folder should be";
-
-    auto older = testing::GameIn(dir.path(), 2);
+TEST_F(NewerRecordTest, OneThatCannotBeKeptIsLeftWhereItIs) {
+    std::ofstream(dir_.path() / "save" / "newer") << "a file where the folder should be";
+    auto older = testing::GameIn(dir_.path(), 2);
     ASSERT_TRUE(ContinueGame(*older).ok);
     EXPECT_NE(older->state.screen.battle_log.text().find("原记录留在原处"), std::string::npos);
     // The very same save.sv would take the record's name: that save is refused.
@@ -288,7 +287,7 @@ TEST(SideRecordVersions, ANewerRecordThatCannotBeKeptIsLeftWhereItIs) {
     ASSERT_TRUE(SaveGame(*older).ok);
     older->state.character.jinbi += 5;
     ASSERT_TRUE(SaveGame(*older).ok);
-    EXPECT_EQ(TextOf(record_path), newer.dump());
+    EXPECT_EQ(TextOf(record_path_), newer_text_);
 }
 
 }  // namespace
