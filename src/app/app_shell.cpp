@@ -113,6 +113,8 @@ int AppShell::start() {
         tell(U("提示"), QString::fromStdString(lock_->error()));
         return 1;
     }
+    // With the folder ours, what a crash left half-written is nobody's.
+    RemoveLeftoverTemporaryFiles(*game_);
 
     art_ = std::make_unique<ItemArt>(options_.pic_root.isEmpty() ? program_dir : options_.pic_root);
     // A save without its flag (a lost or damaged save.ini) still holds a character: load it, never create

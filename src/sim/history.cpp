@@ -50,7 +50,13 @@ void AddHistoryCommand(CLI::App& app, int& exit_code) {
         app.add_subcommand("history", "list the copies of DIR/save/history as JSON, newest first");
     cmd->add_option("--data-dir", o->data_dir, "folder that holds save/")->required();
     cmd->callback([o, &exit_code] {
-        (void)exit_code;
+        // Held to read too: the minute's care of the history removes copies while it runs.
+        const HeldSaveFolder held(o->data_dir, false);
+        if (held.refused()) {
+            std::cerr << "mochuan-sim: " << held.error() << "\n";
+            exit_code = 1;
+            return;
+        }
         std::cout << HistoryToJson(*MakeQuietGame(o->data_dir)).dump(2) << "\n";
     });
 }
@@ -67,6 +73,8 @@ void AddRestoreCommand(CLI::App& app, int& exit_code) {
             std::cerr << "mochuan-sim: " << message << "\n";
             exit_code = 1;
         };
+        const HeldSaveFolder held(o->data_dir, false);
+        if (held.refused()) return fail(held.error());
         auto game = MakeQuietGame(o->data_dir);
         PersistResult restored;
         if (auto problem = LoadForPlay(*game)) {

@@ -154,6 +154,8 @@ void AddMapsCommand(CLI::App& app, int& exit_code) {
             std::cerr << "mochuan-sim: " << message << "\n";
             exit_code = 1;
         };
+        const HeldSaveFolder held(o->run.data_dir, false);
+        if (held.refused()) return fail(held.error());
         const uint64_t first = o->run.seed ? *o->run.seed : SystemSeed();
         auto loaded = MakeSimGame(o->run.data_dir, first);
         if (auto problem = LoadForPlay(*loaded)) return fail(*problem);

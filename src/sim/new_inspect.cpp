@@ -40,6 +40,12 @@ void AddNewCommand(CLI::App& app, int& exit_code) {
     cmd->add_option("--seed", opts->seed, "seed of the game's random draws")
         ->each([opts](const std::string&) { opts->seeded = true; });
     cmd->callback([opts, gongfa, &exit_code] {
+        const HeldSaveFolder held(opts->data_dir, true);
+        if (held.refused()) {
+            std::cerr << "mochuan-sim: " << held.error() << "\n";
+            exit_code = 1;
+            return;
+        }
         auto game = MakeGame(*opts);
         const PersistResult saved = NewGame(*game, static_cast<uint8_t>(*gongfa));
         if (!saved) {
@@ -58,6 +64,14 @@ void AddInspectCommand(CLI::App& app, int& exit_code) {
     AddDataDir(*cmd, *opts);
     cmd->callback([opts, &exit_code] {
         opts->seeded = true;  // inspecting draws nothing
+        // Held even to read: a start may write the flag file, and a save going on beside it could take the
+        // record away between save.sv and its reading.
+        const HeldSaveFolder held(opts->data_dir, false);
+        if (held.refused()) {
+            std::cerr << "mochuan-sim: " << held.error() << "\n";
+            exit_code = 1;
+            return;
+        }
         auto game = MakeGame(*opts);
         std::optional<SideRecord> record;
         const PersistResult loaded = ContinueGame(*game, &record);

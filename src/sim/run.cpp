@@ -159,6 +159,10 @@ void AddRunCommand(CLI::App& app, int& exit_code) {
             std::cerr << "mochuan-sim: " << message << "\n";
             exit_code = 1;
         };
+        // Held by the runs of many seeds too, which save nothing: the start of a load may write the flag
+        // file.
+        const HeldSaveFolder held(o->data_dir, false);
+        if (held.refused()) return fail(held.error());
         if (o->seeds > 0) return RunManySeeds(*o, exit_code);
         const uint64_t seed = o->seed ? *o->seed : SystemSeed();
         std::unique_ptr<Game> game;

@@ -268,6 +268,12 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
             exit_code = 2;
             return;
         }
+        const HeldSaveFolder held(o->data_dir, false);
+        if (held.refused()) {
+            std::cerr << "mochuan-sim: " << held.error() << "\n";
+            exit_code = 1;
+            return;
+        }
         auto game = MakeSimGame(o->data_dir, o->seed);
         if (auto problem = LoadForPlay(*game)) {
             std::cerr << "mochuan-sim: " << *problem << "\n";

@@ -2,9 +2,30 @@
 #include "flow/timers.h"
 
 #include "flow/lifecycle.h"
+#include "flow/saved_start.h"
+#include "persist/file_layer.h"
+#include "persist/instance_lock.h"
 #include "persist/save_file.h"
 
 namespace mochuan::sim {
+
+HeldSaveFolder::HeldSaveFolder(const std::string& data_dir, bool make_folder) {
+    GameSettings settings;
+    settings.data_dir = data_dir;
+    const auto game = MakeGame(std::make_unique<SeededRandom>(0), settings);
+    if (!make_folder && !Files().IsDir(game->save_dir())) return;
+    lock_ = std::make_unique<InstanceLock>(game->save_dir());
+    if (lock_->status() == InstanceLock::Status::HeldElsewhere) {
+        error_ = "the save folder " + game->save_dir().string() +
+                 " is in use by the game or another mochuan-sim (" + kAlreadyRunningText + ")";
+    } else if (!lock_->acquired()) {
+        error_ = lock_->error();
+    } else {
+        RemoveLeftoverTemporaryFiles(*game);
+    }
+}
+
+HeldSaveFolder::~HeldSaveFolder() = default;
 
 std::unique_ptr<Game> MakeSimGame(const std::string& data_dir, std::optional<uint64_t> seed) {
     const uint64_t s = seed ? *seed : SystemSeed();

@@ -1,7 +1,9 @@
 // A file layer in memory that keeps, beside what the program sees, what a disk would still hold after a power
 // cut: a file's data only as of its last fsync, a name only as of its folder's last fsync. Every operation
 // is numbered; `ImagesAfter(k)` gives the folders a power cut right after operation k can leave, with the
-// data that was not synced yet dropped, zeroed or cut in half.
+// data that was not synced yet dropped, zeroed or cut in half. The names changed since their folder's last
+// fsync (made, renamed, removed) reach the disk in no set order: each may be there or not, whatever became
+// of the others.
 #pragma once
 
 #include <algorithm>
@@ -47,24 +49,26 @@ class PowerCutFiles final : public FileLayer {
         const Disk& at = snapshots_.at(k);
         std::vector<PowerCutFiles> images;
         std::set<std::map<std::string, std::vector<uint8_t>>> seen;
-        for (const Loss loss : {Loss::Drop, Loss::Zero, Loss::Half}) {
-            PowerCutFiles image;
-            image.roots_ = roots_;
-            std::map<std::string, std::vector<uint8_t>> contents;
-            for (const auto& [path, id] : at.durable) {
-                if (!Survives(at.durable, path)) continue;
-                const Node& node = at.nodes.at(id);
-                Node kept;
-                kept.dir = node.dir;
-                kept.data = node.synced == node.data ? node.data : Lost(node, loss);
-                kept.synced = kept.data;
-                const int copy = image.NewNode(kept.dir);
-                image.disk_.nodes[copy] = kept;
-                image.disk_.names[path] = copy;
-                image.disk_.durable[path] = copy;
-                contents[path] = kept.dir ? std::vector<uint8_t>{'/'} : kept.data;
+        for (const std::map<std::string, int>& durable : NamesACutCanLeave(at)) {
+            for (const Loss loss : {Loss::Drop, Loss::Zero, Loss::Half}) {
+                PowerCutFiles image;
+                image.roots_ = roots_;
+                std::map<std::string, std::vector<uint8_t>> contents;
+                for (const auto& [path, id] : durable) {
+                    if (!Survives(durable, path)) continue;
+                    const Node& node = at.nodes.at(id);
+                    Node kept;
+                    kept.dir = node.dir;
+                    kept.data = node.synced == node.data ? node.data : Lost(node, loss);
+                    kept.synced = kept.data;
+                    const int copy = image.NewNode(kept.dir);
+                    image.disk_.nodes[copy] = kept;
+                    image.disk_.names[path] = copy;
+                    image.disk_.durable[path] = copy;
+                    contents[path] = kept.dir ? std::vector<uint8_t>{'/'} : kept.data;
+                }
+                if (seen.insert(contents).second) images.push_back(std::move(image));
             }
-            if (seen.insert(contents).second) images.push_back(std::move(image));
         }
         return images;
     }
@@ -181,6 +185,56 @@ class PowerCutFiles final : public FileLayer {
                         node.data.begin() + static_cast<std::ptrdiff_t>(node.data.size() / 2)};
         }
         return {};
+    }
+    // The names a cut can leave: those of the folders' last fsyncs with any of the changes made since. Up to
+    // four pending changes every choice of them; beyond, none, all, each alone and all but each, which still
+    // sets any two changes apart.
+    static std::vector<std::map<std::string, int>> NamesACutCanLeave(const Disk& at) {
+        std::vector<std::string> pending;
+        std::set<std::string> paths;
+        for (const auto& [path, id] : at.names) paths.insert(path);
+        for (const auto& [path, id] : at.durable) paths.insert(path);
+        for (const std::string& path : paths) {
+            const auto now = at.names.find(path);
+            const auto then = at.durable.find(path);
+            const bool same =
+                now != at.names.end() && then != at.durable.end() && now->second == then->second;
+            if (!same && (now != at.names.end() || then != at.durable.end())) pending.push_back(path);
+        }
+        const size_t n = pending.size();
+        std::vector<std::vector<bool>> choices;
+        if (n <= 4) {
+            for (size_t bits = 0; bits < (size_t{1} << n); ++bits) {
+                std::vector<bool> c(n);
+                for (size_t i = 0; i < n; ++i) c[i] = (bits >> i & 1) != 0;
+                choices.push_back(c);
+            }
+        } else {
+            choices.push_back(std::vector<bool>(n, false));
+            choices.push_back(std::vector<bool>(n, true));
+            for (size_t i = 0; i < n; ++i) {
+                std::vector<bool> alone(n, false), but(n, true);
+                alone[i] = true;
+                but[i] = false;
+                choices.push_back(alone);
+                choices.push_back(but);
+            }
+        }
+        std::vector<std::map<std::string, int>> out;
+        for (const std::vector<bool>& c : choices) {
+            std::map<std::string, int> durable = at.durable;
+            for (size_t i = 0; i < n; ++i) {
+                if (!c[i]) continue;
+                const auto now = at.names.find(pending[i]);
+                if (now == at.names.end()) {
+                    durable.erase(pending[i]);
+                } else {
+                    durable[pending[i]] = now->second;
+                }
+            }
+            out.push_back(std::move(durable));
+        }
+        return out;
     }
     // A durable name survives only inside folders whose own names survive, up to a root.
     [[nodiscard]] bool Survives(const std::map<std::string, int>& durable, const std::string& path) const {

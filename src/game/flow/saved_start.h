@@ -10,6 +10,10 @@
 
 namespace mochuan {
 
+/// The first step of every start once the folder's lock is held (the window's and the simulator's): removes
+/// the temporary files that a crash in the middle of a write left in the save folder and its history.
+void RemoveLeftoverTemporaryFiles(const Game& game);
+
 /// How the start of a saved game goes on.
 struct SavedStart {
     enum class Next : uint8_t {
@@ -29,7 +33,8 @@ SavedStart StartSavedGame(Game& game);
 struct BackupStart {
     bool ok = false;
     /// When not ok: why the backup cannot be read either, which ends the start. When ok: a note for the
-    /// player about the unreadable file kept aside; empty when there was none to keep.
+    /// player about the unreadable file kept aside, or why it could not be (a file far longer than any save
+    /// is not kept); empty when there was none to keep.
     std::string text;
 };
 

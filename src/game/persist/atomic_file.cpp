@@ -19,7 +19,7 @@ FileBytes ReadWholeFile(const std::filesystem::path& path, size_t max_bytes) {
 PersistResult WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
     FileLayer& files = Files();
     std::filesystem::path temp = path;
-    temp += ".tmp";
+    temp += kTemporarySuffix;
     if (const int err = files.Write(temp, bytes, true); err != 0) {
         files.Remove(temp);
         return PersistResult::Fail(Describe(path, "无法写入", err));
@@ -40,6 +40,15 @@ PersistResult RemoveFile(const std::filesystem::path& path) {
     if (const int err = Files().Remove(path); err != 0)
         return PersistResult::Fail(Describe(path, "无法删除", err));
     return PersistResult::Ok();
+}
+
+void RemoveTemporaryFiles(const std::filesystem::path& dir) {
+    FileLayer& files = Files();
+    bool removed = false;
+    for (const std::string& name : files.List(dir)) {
+        if (name.ends_with(kTemporarySuffix)) removed = files.Remove(dir / name) == 0 || removed;
+    }
+    if (removed) files.SyncDir(dir);
 }
 
 PersistResult EnsureDirectory(const std::filesystem::path& dir) {

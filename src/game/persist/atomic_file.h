@@ -7,6 +7,7 @@
 #include <limits>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "persist/file_layer.h"
@@ -17,6 +18,9 @@ namespace mochuan {
 /// Reads a whole file; one longer than `max_bytes` is refused before it is read.
 FileBytes ReadWholeFile(const std::filesystem::path& path,
                         size_t max_bytes = std::numeric_limits<size_t>::max());
+
+/// What the atomic writer adds to a file's name for its temporary file.
+inline constexpr std::string_view kTemporarySuffix = ".tmp";
 
 /// Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the new one,
 /// never a mix: the bytes go to `<name>.tmp` beside it, are flushed to the disk, renamed over `path`, and
@@ -29,6 +33,11 @@ PersistResult WriteTextAtomically(const std::filesystem::path& path, std::string
 
 /// Removes a file when it exists.
 PersistResult RemoveFile(const std::filesystem::path& path);
+
+/// Removes the temporary files that a crash in the middle of a write left in `dir` (the names ending in
+/// `kTemporarySuffix`), then flushes the folder. Only for a folder whose lock is held: another writer's
+/// temporary file is not a leftover.
+void RemoveTemporaryFiles(const std::filesystem::path& dir);
 
 /// Creates `dir` and its missing parents, flushing each new folder's parent so that the new name survives a
 /// power cut.

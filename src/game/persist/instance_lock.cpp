@@ -2,8 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <utility>
+
+#include "persist/atomic_file.h"
 
 #if defined(_WIN32)
 #error "InstanceLock needs its Windows version (CreateFileW with no sharing, or a named mutex)"
@@ -16,10 +17,10 @@
 namespace mochuan {
 
 InstanceLock::InstanceLock(const std::filesystem::path& save_dir) {
-    std::error_code ec;
-    std::filesystem::create_directories(save_dir, ec);
-    if (ec) {
-        error_ = "无法创建目录 " + save_dir.string() + "：" + ec.message();
+    // Made as a save makes its folders, each new name flushed into its parent: the first save finds the
+    // folder there and would not flush its name again.
+    if (const PersistResult made = EnsureDirectory(save_dir); !made) {
+        error_ = made.error;
         return;
     }
     const std::filesystem::path path = save_dir / kFileName;

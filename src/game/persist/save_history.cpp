@@ -87,6 +87,35 @@ PersistResult CheckDecodes(const Game& game, std::span<const uint8_t> bytes, Gam
     return DecodeSaveFile(bytes, game.settings.cipher_key, scratch);
 }
 
+// The name of the copy whose companion record is `name` ("….side.json"); nothing for any other name.
+std::optional<std::string> CopyOfRecord(std::string_view name) {
+    constexpr std::string_view kRecord = ".side.json";
+    if (!name.ends_with(kRecord)) return std::nullopt;
+    std::string copy(name.substr(0, name.size() - kRecord.size()));
+    copy += kExtension;
+    if (!HistoryTime(copy)) return std::nullopt;
+    return copy;
+}
+
+// Removes the copies of `drop` and then their records, with a flush of the folder after each step: the
+// removals of one folder reach the disk in no set order until it is flushed, and a copy that outlived its
+// record would restore without its plots, working slots and chart. A record left alone by a cut between the
+// two steps (or by a copy that failed to be written after it) goes with the next thinning.
+void ThinHistory(const Game& game, std::span<const int64_t> drop) {
+    FileLayer& files = Files();
+    const std::filesystem::path dir = HistoryDir(game);
+    for (const int64_t t : drop) (void)RemoveFile(dir / HistoryName(t));
+    if (!drop.empty()) files.SyncDir(dir);
+    const std::vector<std::string> names = files.List(dir);
+    bool removed = false;
+    for (const std::string& name : names) {
+        const std::optional<std::string> copy = CopyOfRecord(name);
+        if (!copy || std::binary_search(names.begin(), names.end(), *copy)) continue;
+        removed = RemoveFile(dir / name).ok || removed;
+    }
+    if (removed) files.SyncDir(dir);
+}
+
 std::string FurthestMap(const World& world) {
     int furthest = 0;
     for (int k = 1; k < kMapCount; ++k) {
@@ -236,11 +265,7 @@ PersistResult KeepHistory(Game& game) {
         !added)
         return added;
     // Thinned only after a good copy: while save.sv cannot be copied, the older copies all stay.
-    for (const int64_t t : HistoryCopiesToDrop(Times(ListHistoryNames(game)), now)) {
-        const std::filesystem::path copy = HistoryDir(game) / HistoryName(t);
-        (void)RemoveFile(copy);
-        (void)RemoveFile(CompanionRecordPath(copy));
-    }
+    ThinHistory(game, HistoryCopiesToDrop(Times(ListHistoryNames(game)), now));
     return PersistResult::Ok();
 }
 

@@ -80,8 +80,9 @@ std::optional<std::filesystem::path> HistoryCopyPath(const Game& game, std::stri
 PersistResult AddToHistory(Game& game, std::span<const uint8_t> bytes, std::span<const uint8_t> record = {});
 
 /// The minute's care of the history, after the backup: when a copy is due, copies save.sv (only when it
-/// decodes) with its side record, then drops what the bands drop, with their records. Without a due copy it
-/// only lists the folder.
+/// decodes) with its side record, then drops what the bands drop: the copies, then their records and any
+/// record left without its copy, the folder flushed after each step, so that no power cut leaves a copy
+/// without its record. Without a due copy it only lists the folder.
 PersistResult KeepHistory(Game& game);
 
 }  // namespace mochuan

@@ -1,21 +1,29 @@
 // A power cut after any single file operation of a save leaves a folder that starts as the game before the
 // save or the game after it: save.sv, its side record, the working slots, the plots and offline play
-// together. The file layer in memory records every operation and keeps only what was synced.
+// together; and a history in which every copy restores, with its record, to the game it was. The file layer
+// in memory records every operation and keeps only what was synced.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "controls/control_table.h"
 #include "core/item_catalogue.h"
+#include "flow/history_flow.h"
 #include "flow/idle_run.h"
 #include "flow/lifecycle.h"
+#include "flow/saved_start.h"
 #include "flow/second_tick.h"
+#include "flow/side_record.h"
 #include "flow/timers.h"
 #include "helpers/power_cut_files.h"
 #include "persist/save_file.h"
+#include "persist/save_history.h"
 #include "production/plots.h"
+#include "progress/progress_log.h"
 #include "state_json.h"
 
 namespace mochuan {
@@ -23,11 +31,15 @@ namespace {
 
 constexpr const char* kRoot = "/power";
 constexpr int64_t kWallClock = 1'800'000'000;
+// The wall clock of every start and every act: on the hour.
+constexpr int64_t kPowerCutNow = kWallClock + 3600;
+// The wall clock of the games of this test; the history names its copies by it.
+int64_t power_cut_clock = kPowerCutNow;
 
 std::unique_ptr<Game> PowerCutGame() {
     GameSettings settings;
     settings.data_dir = kRoot;
-    settings.wall_clock = [] { return kWallClock + 3600; };
+    settings.wall_clock = [] { return power_cut_clock; };
     return MakeGame(std::make_unique<SeededRandom>(3), settings);
 }
 
@@ -36,6 +48,7 @@ std::unique_ptr<Game> PowerCutGame() {
 std::string StartOf(testing::PowerCutFiles& files) {
     ScopedFileLayer layer(files);
     auto game = PowerCutGame();
+    RemoveLeftoverTemporaryFiles(*game);
     if (!ReadFlagFile(game->save_dir()) && files.Read(SaveFilePath(*game), kMaxSaveBytes).missing)
         return "no game";
     const PersistResult loaded = ContinueGame(*game);
@@ -74,10 +87,65 @@ void BusyGame(Game& game) {
     ASSERT_FALSE(BeginIdling(game, IdlePlan{"尚武村", 2, {}}));
 }
 
+// A busy game, saved, with four copies in its history, each of a game of its own (the working slots, the
+// plots and the chart move on between them), made 8 days, 3 h 50 min, 3 h 40 min and 30 min before now. The
+// next copy drops the first (older than a week) and the second (an older copy of the same hour).
+void BusyGameWithHistory(Game& game) {
+    power_cut_clock = kPowerCutNow - 8 * 24 * 3600;
+    BusyGame(game);
+    game.settings.write_files = false;  // no autosave, backup or history of its own meanwhile
+    float count = 10;
+    for (const int64_t ago : {8 * 24 * 3600, 3 * 3600 + 50 * 60, 3 * 3600 + 40 * 60, 30 * 60}) {
+        power_cut_clock = kPowerCutNow - ago;
+        game.advance(120'000);
+        game.state.workbench.chengyao_count = ++count;
+        ASSERT_TRUE(KeepCurrentGameInHistory(game));
+    }
+    power_cut_clock = kPowerCutNow;
+    game.advance(60'000);
+    game.settings.write_files = true;
+    ASSERT_TRUE(SaveGame(game));
+}
+
+// What restoring each copy of the history brings back: the game as loaded, its chart included, or why not.
+// A restore reads only the copy and its record, so folders that hold the same pair share one restore.
+std::map<std::string, std::string> RestoresOf(testing::PowerCutFiles& files) {
+    static std::map<std::string, std::string> known;
+    ScopedFileLayer layer(files);
+    std::map<std::string, std::string> restores;
+    for (const std::string& name : ListHistoryNames(*PowerCutGame())) {
+        auto game = PowerCutGame();
+        const std::filesystem::path copy = HistoryDir(*game) / name;
+        const FileBytes bytes = files.Read(copy, kMaxSaveBytes);
+        const FileBytes record = files.Read(CompanionRecordPath(copy), kMaxSideRecordBytes);
+        if (record.missing) {
+            restores[name] = "a copy without its record";
+            continue;
+        }
+        const std::string key = name + '\n' + std::string(bytes.bytes.begin(), bytes.bytes.end()) + '\n' +
+                                std::string(record.bytes.begin(), record.bytes.end());
+        if (const auto it = known.find(key); it != known.end()) {
+            restores[name] = it->second;
+            continue;
+        }
+        std::string& restored = restores[name];
+        if (const PersistResult r = RestoreFromHistory(*game, name); !r) {
+            restored = "not restored: " + r.error;
+        } else {
+            nlohmann::json j = StateToJson(*game);
+            j["progress"] = ProgressJson(game->state.progress, 0);
+            restored = j.dump(1);
+        }
+        known[key] = restored;
+    }
+    return restores;
+}
+
 struct CutCase {
     const char* name;
     std::function<void(Game&)> before;  // the game as it stands, saved and synced
     std::function<void(Game&)> act;     // the operations that a cut interrupts
+    bool history = false;               // whether the history's copies are checked too
 };
 
 TEST(PowerCut, EveryCutOfASaveStartsAsTheGameBeforeOrAfter) {
@@ -97,10 +165,20 @@ TEST(PowerCut, EveryCutOfASaveStartsAsTheGameBeforeOrAfter) {
              g.state.workbench.chengyao_count = 9;
              ASSERT_TRUE(CloseGame(g));
          }},
+        {"the minute's backup and a history that thins, then a close", BusyGameWithHistory,
+         [](Game& g) {
+             g.state.session.autosave_ticks = 59;
+             OneSecondTick(g);
+             ASSERT_TRUE(g.state.session.persist_error.empty()) << g.state.session.persist_error;
+             g.state.workbench.chengyao_count = 2;
+             ASSERT_TRUE(CloseGame(g));
+         },
+         true},
     };
     size_t cuts = 0, states = 0;
     for (const CutCase& c : cases) {
         SCOPED_TRACE(c.name);
+        power_cut_clock = kPowerCutNow;
         testing::PowerCutFiles files({kRoot});
         auto game = PowerCutGame();
         {
@@ -119,6 +197,27 @@ TEST(PowerCut, EveryCutOfASaveStartsAsTheGameBeforeOrAfter) {
         const std::string after = StartOf(after_files);
         ASSERT_NE(before, after);
         ASSERT_GT(files.Operations(), 4u);
+        // Each copy that either side lists, as it restores; the copies on both sides are kept by the act.
+        std::map<std::string, std::string> copies, kept;
+        if (c.history) {
+            testing::PowerCutFiles before_files = files.ImagesAfter(0).front();  // synced before the act
+            copies = RestoresOf(before_files);
+            for (auto& [name, restored] : RestoresOf(after_files)) {
+                if (copies.contains(name)) kept[name] = restored;
+                copies[name] = restored;
+            }
+            ASSERT_EQ(kept.size(), 2u) << "the thinning keeps two of the four copies";
+            ASSERT_EQ(copies.size(), 5u) << "two dropped, one added";
+            // Each a game of its own, with its working slots (a copy taken without its record has them
+            // empty).
+            std::set<std::string> games;
+            for (const auto& [name, restored] : copies) {
+                ASSERT_EQ(restored.front(), '{') << name << ": " << restored;
+                EXPECT_GT(nlohmann::json::parse(restored)["chengyao_count"].get<double>(), 10) << name;
+                games.insert(restored);
+            }
+            ASSERT_EQ(games.size(), copies.size());
+        }
         for (size_t k = 0; k <= files.Operations(); ++k) {
             ++cuts;
             for (testing::PowerCutFiles& image : files.ImagesAfter(k)) {
@@ -130,6 +229,17 @@ TEST(PowerCut, EveryCutOfASaveStartsAsTheGameBeforeOrAfter) {
                 // What has returned is on the disk: a cut after the last operation loses nothing.
                 if (k == files.Operations()) {
                     EXPECT_TRUE(start == after) << "a finished save is not durable";
+                }
+                if (!c.history) continue;
+                const std::map<std::string, std::string> restores = RestoresOf(image);
+                for (const auto& [name, restored] : restores) {
+                    const auto known = copies.find(name);
+                    EXPECT_TRUE(known != copies.end() && known->second == restored)
+                        << "cut after operation " << k << ": the copy " << name << " restores as "
+                        << restored.substr(0, 200);
+                }
+                for (const auto& [name, restored] : kept) {
+                    EXPECT_TRUE(restores.contains(name)) << "cut after operation " << k << " lost " << name;
                 }
             }
         }

@@ -9,6 +9,7 @@
 
 #include "flow/lifecycle.h"
 #include "flow/saved_start.h"
+#include "helpers/power_cut_files.h"
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"
 
@@ -124,6 +125,63 @@ TEST(SavedStart, TheFileKeptAsideIsTheLatestUnreadableOne) {
     ASSERT_EQ(StartSavedGame(*game).next, SavedStart::Next::OfferBackup);
     ASSERT_TRUE(StartFromBackup(*game).ok);
     EXPECT_EQ(StartFileBytes(bad), "broken today");
+}
+
+// save.sv.bad is written like every other file of the folder: a power cut at any step of taking the backup
+// leaves it whole or not at all, and what a cut leaves half-written is removed at the next start.
+TEST(SavedStart, TheFileKeptAsideIsWholeAtEveryCut) {
+    constexpr const char* kAsideRoot = "/kept-aside";
+    testing::PowerCutFiles files({kAsideRoot});
+    GameSettings settings;
+    settings.data_dir = kAsideRoot;
+    const std::vector<uint8_t> broken(3000, 0x5a);
+    {
+        ScopedFileLayer layer(files);
+        auto first = MakeGame(std::make_unique<SeededRandom>(1), settings);
+        ASSERT_TRUE(NewGame(*first, 3).ok);
+        ASSERT_TRUE(
+            WriteFileAtomically(BackupFilePath(*first), ReadWholeFile(SaveFilePath(*first)).bytes).ok);
+        ASSERT_TRUE(WriteFileAtomically(SaveFilePath(*first), broken).ok);
+    }
+    files.SyncEverything();
+    files.StartRecording();
+    {
+        ScopedFileLayer layer(files);
+        auto game = MakeGame(std::make_unique<SeededRandom>(2), settings);
+        ASSERT_EQ(StartSavedGame(*game).next, SavedStart::Next::OfferBackup);
+        ASSERT_TRUE(StartFromBackup(*game).ok);
+    }
+    ASSERT_GT(files.Operations(), 2u);
+    const std::filesystem::path save = std::filesystem::path(kAsideRoot) / "save";
+    for (size_t k = 0; k <= files.Operations(); ++k) {
+        for (testing::PowerCutFiles& image : files.ImagesAfter(k)) {
+            ScopedFileLayer layer(image);
+            const FileBytes bad = ReadWholeFile(save / "save.sv.bad");
+            EXPECT_TRUE(bad.missing || bad.bytes == broken) << "cut after operation " << k;
+            if (k == files.Operations()) {
+                EXPECT_EQ(bad.bytes, broken) << "kept aside for good";
+            }
+            RemoveLeftoverTemporaryFiles(*MakeGame(std::make_unique<SeededRandom>(3), settings));
+            for (const std::string& name : image.List(save)) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+        }
+    }
+}
+
+// A file far longer than any save is no save to keep: it is not copied, and the player is told so.
+TEST(SavedStart, AnAbsurdlyLongSaveIsNotKeptAside) {
+    ScratchDir dir;
+    auto game = GameIn(dir.path());
+    ASSERT_TRUE(NewGame(*game, 1).ok);
+    std::filesystem::copy_file(SaveFilePath(*game), BackupFilePath(*game));
+    std::ofstream(SaveFilePath(*game), std::ios::binary | std::ios::trunc)
+        << std::string(kMaxSaveBytes + 1, 'x');
+    ASSERT_EQ(StartSavedGame(*game).next, SavedStart::Next::OfferBackup);
+    const BackupStart backup = StartFromBackup(*game);
+    EXPECT_TRUE(backup.ok);
+    EXPECT_EQ(backup.text, "已读取备份存档，无法读取的存档未能另存：文件 save.sv 太大，不是存档");
+    std::filesystem::path bad = SaveFilePath(*game);
+    bad += ".bad";
+    EXPECT_FALSE(std::filesystem::exists(bad));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 
+#include "game/idle/sim_fixture.h"
 #include "persist/instance_lock.h"
 #include "persist_test_support.h"
 
@@ -65,6 +67,64 @@ TEST(InstanceLock, LockedFolderDiffersFromAnUnusableOne) {
     EXPECT_EQ(lock.status(), InstanceLock::Status::Failed);
     EXPECT_FALSE(lock.error().empty());
     EXPECT_NE(lock.error(), kAlreadyRunningText);
+}
+
+class SimFolderLock : public SimCommandsTest {
+  protected:
+    // Every file under `root` with its bytes.
+    static std::map<std::string, std::string> FilesUnder(const fs::path& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) files[entry.path().string()] = ReadFile(entry.path());
+        }
+        return files;
+    }
+};
+
+// The simulator takes the save folder's lock as the window does: on a folder in use every command that reads
+// or writes it is refused in one line, with exit code 1, and changes nothing, not even the leftovers of a
+// crash. Once the folder is free the next command removes those.
+TEST_F(SimFolderLock, EveryCommandOnAFolderInUseIsRefusedAndChangesNothing) {
+    const std::string data = NewGame("held");
+    const fs::path save = fs::path(data) / "save";
+    fs::create_directories(save / "history");
+    fs::copy_file(save / "save.sv", save / "history" / "20261201-000000.sv");
+    std::ofstream(save / "save.sv.tmp") << "half a save";
+    std::ofstream(save / "history" / "20261201-001000.sv.tmp") << "half a copy";
+    const std::map<std::string, std::string> before = FilesUnder(data);
+    {
+        InstanceLock window(save);
+        ASSERT_TRUE(window.acquired());
+        for (const std::string& command : {
+                 "new --gongfa 2 --data-dir " + data,
+                 "inspect --data-dir " + data,
+                 "script --data-dir " + data + " -",
+                 "run --data-dir " + data + " --map 尚武村 --seconds 60",
+                 "run --data-dir " + data + " --map 尚武村 --seconds 60 --seeds 2 --seed 1",
+                 "maps --data-dir " + data + " --hours 0.01 --seeds 1",
+                 "history --data-dir " + data,
+                 "restore --data-dir " + data + " 20261201-000000.sv",
+             }) {
+            SCOPED_TRACE(command);
+            const Outcome o = Sim(command, "Click Cmd_kaishiguaji\nadvance 60\n");
+            EXPECT_EQ(o.exit_code, 1);
+            EXPECT_EQ(o.out, "");
+            EXPECT_EQ(o.err, "mochuan-sim: the save folder " + save.string() +
+                                 " is in use by the game or another mochuan-sim (程序已经运行!)\n");
+        }
+    }
+    EXPECT_EQ(FilesUnder(data), before);
+
+    const Outcome o = Sim("inspect --data-dir " + data);
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    EXPECT_FALSE(fs::exists(save / "save.sv.tmp"));
+    EXPECT_FALSE(fs::exists(save / "history" / "20261201-001000.sv.tmp"));
+    EXPECT_TRUE(fs::exists(save / "history" / "20261201-000000.sv"));
+
+    // A folder that does not exist is neither locked nor made by a command that only reads one.
+    const fs::path nowhere = dir_ / "nowhere";
+    EXPECT_EQ(Sim("inspect --data-dir " + nowhere.string()).exit_code, 1);
+    EXPECT_FALSE(fs::exists(nowhere));
 }
 
 }  // namespace
