@@ -12,10 +12,10 @@
 #include "flow/lifecycle.h"
 #include "flow/timers.h"
 #include "inventory/equipment_slots.h"
-#include "persist/json_number.h"
 #include "persist/save_file.h"
 #include "persist/save_rows.h"
 #include "progress/progress_log.h"
+#include "saved/json_number.h"
 #include "seeds.h"
 #include "world/maps.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "core/kinds.h"
-#include "persist/json_number.h"
+#include "saved/json_number.h"
 #include "seeds.h"
 
 namespace mochuan::sim {

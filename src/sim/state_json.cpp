@@ -9,8 +9,8 @@
 #include "core/record_fields.h"
 #include "core/stats.h"
 #include "idle/idle_loop.h"
-#include "persist/field_json.h"
 #include "production/plots.h"
+#include "saved/field_json.h"
 
 namespace mochuan {
 

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "persist/save_history.h"
+#include "flow/history_flow.h"
 
 class QTableWidget;
 class QPushButton;

@@ -10,10 +10,10 @@
 #include "flow/lifecycle.h"
 #include "flow/side_record.h"
 #include "idle/idle_loop.h"
-#include "persist/field_json.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"
 #include "progress/progress_log.h"
+#include "saved/field_json.h"
 #include "sim_game.h"
 #include "state_json.h"
 

@@ -197,6 +197,29 @@ struct Inventory {
     std::array<float, kIdlePotionSlots> guajiyao_count{};
 };
 
+// What clearing leaves in a slot's count: the game's own fractions, carried by the save file.
+inline constexpr float kClearedBackpackCount = 0.0000101f;
+inline constexpr float kClearedWarehouseCount = 0.00000101f;
+
+/// The empty form of each kind of slot: what clearing it leaves, and what a load starts each saved slot
+/// from. An empty equipment slot says it holds equipment.
+inline void EmptyBackpackSlot(Inventory& inv, size_t i) {
+    inv.beibao[i] = ItemRecord{};
+    inv.beibao_count[i] = kClearedBackpackCount;
+}
+inline void EmptyWarehouseSlot(Inventory& inv, size_t i) {
+    inv.cangku[i] = ItemRecord{};
+    inv.cangku_count[i] = kClearedWarehouseCount;
+}
+inline void EmptyEquipmentSlot(Inventory& inv, size_t i) {
+    inv.zhuangbei[i] = ItemRecord{};
+    inv.zhuangbei[i].is_equipment = true;
+}
+inline void EmptyIdlePotionSlot(Inventory& inv, size_t k) {
+    inv.guajiyao_count[k] = 0;
+    inv.guajiyao[k] = ItemRecord{};
+}
+
 /// The skills learnt, by book.
 struct Skills {
     std::array<SkillRecord, kSkillCount> jineng{};

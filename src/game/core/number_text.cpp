@@ -53,4 +53,10 @@ std::string ClockText(int h, int m, int sec) {
     return out;
 }
 
+std::string FingerprintHex(uint64_t v) {
+    std::string digits(16, '0');
+    for (int k = 15; k >= 0; --k, v >>= 4) digits[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
+    return digits;
+}
+
 }  // namespace mochuan

@@ -2,6 +2,7 @@
 // change what the game shows or how it reads a number.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,8 @@ std::optional<int> WholeNumberIn(std::string_view text, int low, int high);
 /// The quantity a number box's text stands for: a finite number (blanks around it and a leading '+'
 /// allowed); none for anything else.
 std::optional<double> QuantityOf(std::string_view text);
+
+/// A fingerprint as 16 lower-case hex digits, as the side records name it.
+std::string FingerprintHex(uint64_t fingerprint);
 
 }  // namespace mochuan

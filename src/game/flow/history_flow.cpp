@@ -11,9 +11,25 @@
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"
+#include "world/maps.h"
 
 namespace mochuan {
 namespace {
+
+// Whether a copy's bytes decode as a whole game; the reason when not.
+PersistResult CheckHistoryCopy(const Game& game, std::span<const uint8_t> bytes, GameState& scratch) {
+    if (bytes.empty()) return PersistResult::Fail("存档是空的");
+    return DecodeSaveFile(bytes, game.settings.cipher_key, scratch);
+}
+
+// The furthest map a copy has unlocked: the file does not keep the map being played.
+std::string FurthestMap(const World& world) {
+    int furthest = 0;
+    for (int k = 1; k < kMapCount; ++k) {
+        if (world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
+    }
+    return std::string(kMaps[static_cast<size_t>(furthest)].name);
+}
 
 std::span<const uint8_t> Bytes(const std::string& text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -133,6 +149,31 @@ std::string ImportQuestion(const std::filesystem::path& source) {
 PersistResult ImportByHand(Game& game, const std::filesystem::path& source) {
     return Tell(game, ImportSave(game, source), "导入存档失败：",
                 "已导入存档 " + Shown(source) + "，导入前的游戏已存入存档历史");
+}
+
+std::vector<HistoryEntry> ReadHistory(const Game& game) {
+    std::vector<HistoryEntry> entries;
+    auto scratch = std::make_unique<GameState>();
+    const std::vector<std::string> names = ListHistoryNames(game);
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        HistoryEntry e;
+        e.name = *it;
+        e.time = *HistoryTime(e.name);
+        const FileBytes file = ReadWholeFile(HistoryDir(game) / e.name, kMaxSaveBytes);
+        PersistResult read =
+            file.ok ? CheckHistoryCopy(game, file.bytes, *scratch) : PersistResult::Fail(file.error);
+        e.ok = read.ok;
+        if (read) {
+            e.dengji = scratch->character.dengji;
+            e.jinbi = scratch->character.jinbi;
+            e.map = FurthestMap(scratch->world);
+        } else {
+            e.error = read.error;
+        }
+        *scratch = GameState{};
+        entries.push_back(std::move(e));
+    }
+    return entries;
 }
 
 }  // namespace mochuan

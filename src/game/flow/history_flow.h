@@ -6,11 +6,27 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/game.h"
 #include "persist/persist_result.h"
 
 namespace mochuan {
+
+/// One copy as the restore list shows it, read from its own file.
+struct HistoryEntry {
+    std::string name;
+    int64_t time = 0;
+    bool ok = false;
+    std::string error;  // why the copy cannot be read, when it cannot
+    float dengji = 0;
+    float jinbi = 0;
+    /// The furthest map the copy has unlocked: the file does not keep the map being played.
+    std::string map;
+};
+
+/// Every copy read from its file, newest first.
+std::vector<HistoryEntry> ReadHistory(const Game& game);
 
 /// Whether the file at `path` reads as a whole game (a file far longer than any save is refused before it
 /// is read); the reason when it does not. Reads nothing into the game and writes nothing.

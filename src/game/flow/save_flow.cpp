@@ -104,6 +104,26 @@ std::optional<SideRecord> ReadRecordFile(Game& game, const std::filesystem::path
     return record;
 }
 
+// The side files of older versions, each read whole; nothing when missing or damaged.
+std::optional<std::vector<PlotEntry>> ReadPlotFile(const Game& game, uint64_t save_fingerprint) {
+    const FileBytes file = ReadWholeFile(PlotFilePath(game.save_dir()), 1 << 16);
+    if (!file.ok) return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    return ParsePlotFile(text, save_fingerprint);
+}
+std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
+    const FileBytes file = ReadWholeFile(SettingsFilePath(game.save_dir()), 1 << 16);
+    if (!file.ok) return std::nullopt;
+    return ParseSettings(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+std::optional<ProgressLog> ReadProgressFile(const Game& game) {
+    const FileBytes file = ReadWholeFile(ProgressFilePath(game.save_dir()), 1 << 20);
+    if (!file.ok) return std::nullopt;
+    return ParseProgress(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+}
+
 // What the side files of older versions say of the save of `fingerprint`; nothing when none matches.
 std::optional<SideRecord> ReadOldSideFiles(Game& game, uint64_t fingerprint) {
     const std::optional<std::vector<PlotEntry>> plots = ReadPlotFile(game, fingerprint);

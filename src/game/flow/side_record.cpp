@@ -8,11 +8,11 @@
 #include "core/items.h"
 #include "crafting/working_slots.h"
 #include "persist/gbk.h"
-#include "persist/json_number.h"
 #include "persist/save_file.h"
-#include "persist/stable_keys.h"
 #include "production/plots.h"
 #include "progress/progress_log.h"
+#include "saved/json_number.h"
+#include "saved/stable_keys.h"
 
 namespace mochuan {
 namespace {

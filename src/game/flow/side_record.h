@@ -16,8 +16,8 @@
 #include "core/records.h"
 #include "engine/game.h"
 #include "offline/settings_file.h"
-#include "persist/saved_field.h"
 #include "production/plot_file.h"
+#include "saved/saved_field.h"
 
 namespace mochuan {
 

@@ -14,21 +14,18 @@ size_t At(int i) {
 }  // namespace
 
 void ClearBackpackSlot(GameState& s, int i) {
-    s.inventory.beibao[At(i)] = ItemRecord{};
-    s.inventory.beibao_count[At(i)] = kClearedBackpackCount;
+    EmptyBackpackSlot(s.inventory, At(i));
     s.session.beibao_full_noticed = false;  // room again: the next drop lost to a full backpack is told again
     s.touch(dirty::kBackpack);
 }
 
 void ClearWarehouseSlot(GameState& s, int i) {
-    s.inventory.cangku[At(i)] = ItemRecord{};
-    s.inventory.cangku_count[At(i)] = kClearedWarehouseCount;
+    EmptyWarehouseSlot(s.inventory, At(i));
     s.touch(dirty::kWarehouse);
 }
 
 void ClearEquipmentSlot(GameState& s, int i) {
-    s.inventory.zhuangbei[At(i)] = ItemRecord{};
-    s.inventory.zhuangbei[At(i)].is_equipment = true;
+    EmptyEquipmentSlot(s.inventory, At(i));
     s.touch(dirty::kEquipment);
 }
 
@@ -40,8 +37,7 @@ void UnlockBackpackSlots(GameState& s) {
 
 void ClearIdlePotionSlot(GameState& s, int k) {
     if (k < 0 || k >= kIdlePotionSlots) return;
-    s.inventory.guajiyao_count[static_cast<size_t>(k)] = 0;
-    s.inventory.guajiyao[static_cast<size_t>(k)] = ItemRecord{};
+    EmptyIdlePotionSlot(s.inventory, static_cast<size_t>(k));
     s.touch(dirty::kIdlePotions);
 }
 

@@ -10,9 +10,6 @@
 
 namespace mochuan {
 
-inline constexpr float kClearedBackpackCount = 0.0000101f;
-inline constexpr float kClearedWarehouseCount = 0.00000101f;
-
 /// Empties backpack slot i; its count becomes 0.0000101, its unlock flag stays.
 void ClearBackpackSlot(GameState& s, int i);
 /// Empties warehouse slot i; its count becomes 0.00000101.

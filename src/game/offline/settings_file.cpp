@@ -6,11 +6,10 @@
 #include "core/part_fields.h"
 #include "engine/game.h"
 #include "idle/idle_loop.h"
-#include "persist/atomic_file.h"
-#include "persist/field_json.h"
-#include "persist/json_number.h"
-#include "persist/saved_field.h"
-#include "persist/stable_keys.h"
+#include "saved/field_json.h"
+#include "saved/json_number.h"
+#include "saved/saved_field.h"
+#include "saved/stable_keys.h"
 #include "world/maps.h"
 
 namespace mochuan {
@@ -184,13 +183,6 @@ std::optional<SettingsRecord> ParseSettings(std::string_view text) {
     }
     ReadOffline(j, r, notes, "settings");
     return r;
-}
-
-std::optional<SettingsRecord> ReadSettingsFile(const Game& game) {
-    const FileBytes file = ReadWholeFile(SettingsFilePath(game.save_dir()), 1 << 16);
-    if (!file.ok) return std::nullopt;
-    return ParseSettings(
-        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
 void ToggleOfflinePlay(GameState& s) {

@@ -13,8 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/game_state.h"
-#include "persist/persist_result.h"
-#include "persist/saved_field.h"
+#include "saved/saved_field.h"
 
 namespace mochuan {
 
@@ -51,9 +50,6 @@ std::string SettingsText(const SettingsRecord& record);
 /// The record an old settings file's text holds; nothing when it is no JSON object or lacks its time or its
 /// save. Other values that cannot be taken keep their defaults.
 std::optional<SettingsRecord> ParseSettings(std::string_view text);
-
-/// The record in the old settings file beside the game's save; nothing when it is missing or damaged.
-std::optional<SettingsRecord> ReadSettingsFile(const Game& game);
 
 /// The box "离线挂机" clicked: offline play on or off.
 void ToggleOfflinePlay(GameState& s);

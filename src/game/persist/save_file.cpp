@@ -53,12 +53,6 @@ constexpr std::string_view kRecordSuffix = ".json";
 
 }  // namespace
 
-std::string FingerprintHex(uint64_t v) {
-    std::string digits(16, '0');
-    for (int k = 15; k >= 0; --k, v >>= 4) digits[static_cast<size_t>(k)] = "0123456789abcdef"[v & 0xF];
-    return digits;
-}
-
 std::filesystem::path SideRecordPath(const std::filesystem::path& save_dir, uint64_t fingerprint) {
     return save_dir / (std::string(kRecordPrefix) + FingerprintHex(fingerprint) + std::string(kRecordSuffix));
 }

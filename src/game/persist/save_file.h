@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_text.h"  // FingerprintHex, which names the side records
 #include "engine/game.h"
 #include "persist/persist_result.h"
 
@@ -25,9 +26,6 @@ std::filesystem::path FlagFilePath(const std::filesystem::path& save_dir);
 /// A fingerprint of a save file's bytes (64-bit FNV-1a), which binds a side record to the save it was
 /// written with.
 uint64_t SaveFingerprint(std::span<const uint8_t> bytes);
-
-/// A fingerprint as 16 lower-case hex digits, as the side records name it.
-std::string FingerprintHex(uint64_t fingerprint);
 
 /// The side record of the save of `fingerprint` in a save folder: "side-<16 hex digits>.json". The folder
 /// holds the records of save.sv and of 备份.sv.

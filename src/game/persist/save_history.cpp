@@ -8,7 +8,6 @@
 
 #include "persist/atomic_file.h"
 #include "persist/save_file.h"
-#include "world/maps.h"
 
 namespace mochuan {
 namespace {
@@ -116,14 +115,6 @@ void ThinHistory(const Game& game, std::span<const int64_t> drop) {
     if (removed) files.SyncDir(dir);
 }
 
-std::string FurthestMap(const World& world) {
-    int furthest = 0;
-    for (int k = 1; k < kMapCount; ++k) {
-        if (world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
-    }
-    return std::string(kMaps[static_cast<size_t>(furthest)].name);
-}
-
 }  // namespace
 
 std::filesystem::path HistoryDir(const Game& game) {
@@ -204,31 +195,6 @@ std::vector<std::string> ListHistoryNames(const Game& game) {
         if (HistoryTime(name)) names.push_back(std::move(name));
     }
     return names;
-}
-
-std::vector<HistoryEntry> ReadHistory(const Game& game) {
-    std::vector<HistoryEntry> entries;
-    auto scratch = std::make_unique<GameState>();
-    const std::vector<std::string> names = ListHistoryNames(game);
-    for (auto it = names.rbegin(); it != names.rend(); ++it) {
-        HistoryEntry e;
-        e.name = *it;
-        e.time = *HistoryTime(e.name);
-        const FileBytes file = ReadWholeFile(HistoryDir(game) / e.name, kMaxSaveBytes);
-        PersistResult read =
-            file.ok ? CheckDecodes(game, file.bytes, *scratch) : PersistResult::Fail(file.error);
-        e.ok = read.ok;
-        if (read) {
-            e.dengji = scratch->character.dengji;
-            e.jinbi = scratch->character.jinbi;
-            e.map = FurthestMap(scratch->world);
-        } else {
-            e.error = read.error;
-        }
-        *scratch = GameState{};
-        entries.push_back(std::move(e));
-    }
-    return entries;
 }
 
 std::optional<std::filesystem::path> HistoryCopyPath(const Game& game, std::string_view name) {

@@ -55,21 +55,6 @@ std::vector<int64_t> HistoryCopiesToDrop(std::span<const int64_t> times, int64_t
 /// The names of the copies in the history folder, oldest first; other files are not copies.
 std::vector<std::string> ListHistoryNames(const Game& game);
 
-/// One copy as the restore list shows it, read from its own file.
-struct HistoryEntry {
-    std::string name;
-    int64_t time = 0;
-    bool ok = false;
-    std::string error;  // why the copy cannot be read, when it cannot
-    float dengji = 0;
-    float jinbi = 0;
-    /// The furthest map the copy has unlocked: the file does not keep the map being played.
-    std::string map;
-};
-
-/// Every copy read from its file, newest first.
-std::vector<HistoryEntry> ReadHistory(const Game& game);
-
 /// The path of the copy named `name`, but only when `name` is one of `ListHistoryNames`: a name from
 /// outside never reaches another file.
 std::optional<std::filesystem::path> HistoryCopyPath(const Game& game, std::string_view name);

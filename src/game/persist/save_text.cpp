@@ -12,7 +12,6 @@
 #include <variant>
 #include <vector>
 
-#include "inventory/backpack.h"
 #include "persist/save_rows.h"
 
 namespace mochuan {
@@ -248,14 +247,15 @@ class Reader {
         } else {
             // Slots above the last open one are not in the file; empty them so a load in a running game
             // gives the same backpack as a load at start-up.
-            for (int i = s.inventory.beibao_last + 1; i < kBackpackSlots; ++i) ClearBackpackSlot(s, i);
+            for (size_t i = s.inventory.beibao_last + 1u; i < static_cast<size_t>(kBackpackSlots); ++i)
+                EmptyBackpackSlot(s.inventory, i);
         }
         return result_.ok;
     }
-    void BeforeBackpackSlot(GameState& s, size_t i) { ClearBackpackSlot(s, static_cast<int>(i)); }
-    void BeforeWarehouseSlot(GameState& s, size_t i) { ClearWarehouseSlot(s, static_cast<int>(i)); }
-    void BeforeEquipmentSlot(GameState& s, size_t i) { ClearEquipmentSlot(s, static_cast<int>(i)); }
-    void BeforeIdlePotionSlot(GameState& s, size_t i) { ClearIdlePotionSlot(s, static_cast<int>(i)); }
+    void BeforeBackpackSlot(GameState& s, size_t i) { EmptyBackpackSlot(s.inventory, i); }
+    void BeforeWarehouseSlot(GameState& s, size_t i) { EmptyWarehouseSlot(s.inventory, i); }
+    void BeforeEquipmentSlot(GameState& s, size_t i) { EmptyEquipmentSlot(s.inventory, i); }
+    void BeforeIdlePotionSlot(GameState& s, size_t i) { EmptyIdlePotionSlot(s.inventory, i); }
 
     [[nodiscard]] const PersistResult& result() const { return result_; }
 

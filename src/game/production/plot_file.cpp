@@ -7,8 +7,6 @@
 
 #include "core/number_text.h"
 #include "engine/game.h"
-#include "persist/atomic_file.h"
-#include "persist/save_file.h"
 #include "production/plots.h"
 
 namespace mochuan {
@@ -147,13 +145,6 @@ std::optional<std::vector<PlotEntry>> ParsePlotFile(std::string_view text, uint6
     }
     if (row < 2) return std::nullopt;
     return lines;
-}
-
-std::optional<std::vector<PlotEntry>> ReadPlotFile(const Game& game, uint64_t save_fingerprint) {
-    const FileBytes file = ReadWholeFile(PlotFilePath(game.save_dir()), 1 << 16);
-    if (!file.ok) return std::nullopt;
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
-    return ParsePlotFile(text, save_fingerprint);
 }
 
 }  // namespace mochuan

@@ -12,8 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "persist/persist_result.h"
-
 namespace mochuan {
 
 class Game;
@@ -56,9 +54,5 @@ std::string PlotFileText(const Game& game, uint64_t save_fingerprint);
 /// The entries of an old side file's `text`, only when the text is whole and sane and belongs to the save
 /// read (`save_fingerprint`).
 std::optional<std::vector<PlotEntry>> ParsePlotFile(std::string_view text, uint64_t save_fingerprint);
-
-/// The entries of the old side file beside the game's save; nothing when it is missing, damaged or belongs
-/// to another save.
-std::optional<std::vector<PlotEntry>> ReadPlotFile(const Game& game, uint64_t save_fingerprint);
 
 }  // namespace mochuan

@@ -9,9 +9,8 @@
 #include <type_traits>
 
 #include "engine/game.h"
-#include "persist/atomic_file.h"
-#include "persist/json_number.h"
-#include "persist/saved_field.h"
+#include "saved/json_number.h"
+#include "saved/saved_field.h"
 
 namespace mochuan {
 namespace {
@@ -267,13 +266,6 @@ std::string ProgressJsonText(const ProgressLog& log, double jingyan) {
 
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan) {
     return nlohmann::json::parse(ProgressJsonText(log, jingyan));
-}
-
-std::optional<ProgressLog> ReadProgressFile(const Game& game) {
-    const FileBytes file = ReadWholeFile(ProgressFilePath(game.save_dir()), 1 << 20);
-    if (!file.ok) return std::nullopt;
-    return ParseProgress(
-        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
 }
 
 void AdoptProgress(GameState& s, std::optional<ProgressLog> log) {

@@ -13,8 +13,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/game_state.h"
-#include "persist/persist_result.h"
-#include "persist/saved_field.h"
+#include "saved/saved_field.h"
 
 namespace mochuan {
 
@@ -69,9 +68,6 @@ ProgressLog ReadProgress(const nlohmann::json& j, ReadNotes& notes, std::string_
 /// The same as text and as JSON, with `jingyan` as the experience of every start (for tests and tools).
 std::string ProgressJsonText(const ProgressLog& log, double jingyan);
 nlohmann::json ProgressJson(const ProgressLog& log, double jingyan);
-
-/// The log of the old side file beside the game's save; nothing when it is missing or damaged.
-std::optional<ProgressLog> ReadProgressFile(const Game& game);
 
 /// After a load: the log kept with the save (a new log when there is none), then a sample of now.
 void AdoptProgress(GameState& s, std::optional<ProgressLog> log);

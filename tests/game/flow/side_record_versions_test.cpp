@@ -19,7 +19,7 @@
 #include "idle/idle_loop.h"
 #include "persist/file_layer.h"
 #include "persist/save_file.h"
-#include "persist/stable_keys.h"
+#include "saved/stable_keys.h"
 
 namespace mochuan {
 namespace {

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "persist/field_json.h"
-#include "persist/json_number.h"
+#include "saved/field_json.h"
+#include "saved/json_number.h"
 
 namespace mochuan {
 namespace {

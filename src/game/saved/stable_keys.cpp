@@ -1,4 +1,4 @@
-#include "persist/stable_keys.h"
+#include "saved/stable_keys.h"
 
 #include <algorithm>
 #include <array>

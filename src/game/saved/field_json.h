@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "core/record_fields.h"
-#include "persist/json_number.h"
+#include "saved/json_number.h"
 
 namespace mochuan {
 

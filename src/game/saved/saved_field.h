@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/record_fields.h"
-#include "persist/json_number.h"
-#include "persist/json_out.h"
+#include "saved/json_number.h"
+#include "saved/json_out.h"
 
 namespace mochuan {
 
