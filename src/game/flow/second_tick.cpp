@@ -1,7 +1,9 @@
 #include "flow/second_tick.h"
 
 #include "core/dialog.h"
+#include "core/floors.h"
 #include "flow/save_flow.h"
+#include "inventory/potion_cooldown.h"
 #include "persist/one_second_tick.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"
@@ -14,6 +16,15 @@ void Report(GameState& s, const PersistResult& result, const char* what) {
     if (result.ok) return;
     s.session.persist_error = what + result.error;
     NoteToPlayer(s, s.session.persist_error);
+}
+
+// The chores of `Timer1`'s second, in this order: floors, filler refresh, potion cooldown, then the count
+// toward the autosave and the backup.
+SecondDuties OneSecondChores(Game& game) {
+    ApplyFloors(game.state);
+    RefreshFillers(game);
+    RunPotionCooldown(game.state);
+    return CountSecond(game.state.session);
 }
 
 }  // namespace

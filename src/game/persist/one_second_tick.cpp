@@ -164,50 +164,24 @@ void CopyIntoFillers(GameState& s, std::index_sequence<K...>) {
     ((s.filler[kLastCopies[K].cell] = CopiedValue(s, kLastCopies[K])), ...);
 }
 
-void ApplyFloors(GameState& s) {
-    bool changed = false;
-    for (float* value :
-         {&s.character.jinbi, &s.character.yuanbao, &s.character.dengji, &s.character.jingyan_now}) {
-        if (*value < 1) {
-            *value = kFloorValue;
-            changed = true;
-        }
-    }
-    if (changed) s.touch(dirty::kStats);
-}
-
 // Cell k takes the k-th of 71 draws, then the copies overwrite most cells with current values. The cells left
 // random are drawn when the state is next looked at (`SettleFillers`): a run of refreshes between two looks
 // leaves only the last one's draws to be seen.
+
+}  // namespace
+
 void RefreshFillers(Game& game) {
     ++game.filler_refreshes_due;
     CopyIntoFillers(game.state, std::make_index_sequence<kLastCopies.size()>());
 }
 
-void RunPotionCooldown(GameState& s) {
-    if (!s.fight.chiyao_lengque) return;
-    ++s.fight.chiyao_ticks;
-    if (s.fight.chiyao_ticks >= kPotionCooldownTicks) {
-        s.fight.chiyao_lengque = false;
-        s.fight.chiyao_ticks = 0;
-    }
-    s.touch(dirty::kBackpack);  // the cooldown line under the slot drunk from
-}
-
-}  // namespace
-
-SecondDuties OneSecondChores(Game& game) {
-    GameState& s = game.state;
-    ApplyFloors(s);
-    RefreshFillers(game);
-    RunPotionCooldown(s);
-
+SecondDuties CountSecond(Session& session) {
     SecondDuties due;
-    due.save = s.session.autosave_ticks == kAutosaveTick;
-    ++s.session.autosave_ticks;
-    if (s.session.autosave_ticks == kBackupTick) {
+    due.save = session.autosave_ticks == kAutosaveTick;
+    ++session.autosave_ticks;
+    if (session.autosave_ticks == kBackupTick) {
         due.backup = true;
-        s.session.autosave_ticks = 0;
+        session.autosave_ticks = 0;
     }
     return due;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/floors.h"
 #include "core/stats.h"
 #include "flow/lifecycle.h"
 #include "flow/second_tick.h"
