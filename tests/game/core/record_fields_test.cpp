@@ -1,4 +1,5 @@
-// The record tables against the records as the game declares them: names, order, kinds, and one member each.
+// The record tables against the records as the game declares them: every member once, in order; and the
+// words a player reads for them.
 #include "core/record_fields.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,10 @@
 
 #include "core/kinds.h"
 #include "core/part_fields.h"
+#include "helpers/members.h"
 
 namespace mochuan {
 namespace {
-
-struct Declared {
-    const char* name;
-    FieldKind kind;
-};
-
-constexpr FieldKind T = FieldKind::Text, B = FieldKind::Bool, Y = FieldKind::Byte, S = FieldKind::Single,
-                    I = FieldKind::Integer, W = FieldKind::Whole;
 
 // Writes a value of the field's kind that differs from a default record's, through the table.
 template <class R>
@@ -36,70 +30,47 @@ void Mark(const RecordField<R>& f, R& r) {
     });
 }
 
-// The table lists the declared fields in order with their kinds, and each entry writes its own member.
+// Each member of a record as text, in declared order (the compiler checks the count).
+template <size_t N, class R>
+std::vector<std::string> MemberTexts(R& r) {
+    std::vector<std::string> out;
+    testing::ForEachMember<N>(r, [&](const auto& m, int) {
+        using V = std::decay_t<decltype(m)>;
+        if constexpr (std::is_same_v<V, std::string>) {
+            out.push_back(m);
+        } else {
+            out.push_back(std::to_string(m));
+        }
+    });
+    return out;
+}
+
+// Entry i of the table writes the record's i-th declared member and no other: the table holds every member,
+// once, in declared order, whatever the members are named.
 template <class R, size_t N>
-void ExpectDeclared(const std::array<RecordField<R>, N>& table, const std::vector<Declared>& declared) {
-    ASSERT_EQ(table.size(), declared.size());
-    std::vector<R> marked;
+void ExpectEveryMemberInOrder(const std::array<RecordField<R>, N>& table) {
+    R untouched{};
+    const std::vector<std::string> before = MemberTexts<N>(untouched);
+    std::set<std::string_view> names;
     for (size_t i = 0; i < N; ++i) {
-        EXPECT_EQ(table[i].name, declared[i].name) << "field " << i + 1;
-        EXPECT_EQ(table[i].kind(), declared[i].kind) << declared[i].name;
+        EXPECT_TRUE(names.insert(table[i].name).second) << table[i].name << " is named twice";
         R r{};
         Mark(table[i], r);
-        EXPECT_FALSE(r == R{}) << declared[i].name << " writes nothing";
-        for (size_t j = 0; j < marked.size(); ++j) {
-            EXPECT_FALSE(r == marked[j])
-                << declared[i].name << " and " << declared[j].name << " share a member";
-        }
-        marked.push_back(r);
+        const std::vector<std::string> after = MemberTexts<N>(r);
+        for (size_t j = 0; j < N; ++j)
+            EXPECT_EQ(after[j] != before[j], i == j) << table[i].name << " and member " << j + 1;
     }
 }
 
-TEST(RecordFields, ItemRecordHasItsTwentyEightFields) {
-    ExpectDeclared(kItemFields,
-                   {{"leixing", T},   {"is_equipment", B}, {"mingzi", T},   {"pinzhi", T},  {"miaoshu", T},
-                    {"dengji", Y},    {"qianghua", S},     {"shoujia", S},  {"jiage", S},   {"reserved1", S},
-                    {"reserved2", S}, {"shengming", S},    {"zhaojia", S},  {"neili", S},   {"tizhi", S},
-                    {"minjie", S},    {"pugong", S},       {"waigong", S},  {"neigong", S}, {"mingzhong", S},
-                    {"baoji", S},     {"baoshang", S},     {"pufang", S},   {"waifang", S}, {"neifang", S},
-                    {"shanbi", S},    {"kangbao", S},      {"jianshang", S}});
-}
-
-TEST(RecordFields, SkillRecordHasItsSevenFields) {
-    ExpectDeclared(kSkillFields, {{"mingzi", T},
-                                  {"dengji", S},
-                                  {"gongfa", Y},
-                                  {"shulian", S},
-                                  {"shulian_max", S},
-                                  {"xiaoguo", T},
-                                  {"xiayiji", T}});
-}
-
-TEST(RecordFields, MonsterRecordHasItsSeventeenSingles) {
-    ExpectDeclared(kMonsterFields, {{"dengji", S},
-                                    {"jingyan", S},
-                                    {"jinbi", S},
-                                    {"shengming_now", S},
-                                    {"shengming_max", S},
-                                    {"pugong", S},
-                                    {"waigong", S},
-                                    {"neigong", S},
-                                    {"mingzhong", S},
-                                    {"baoji", S},
-                                    {"baoshang", S},
-                                    {"pufang", S},
-                                    {"waifang", S},
-                                    {"neifang", S},
-                                    {"shanbi", S},
-                                    {"kangbao", S},
-                                    {"jianshang", S}});
-}
-
-// The parts kept beside the save, whose tables write and read them there.
-TEST(RecordFields, PartsBesideTheSaveHaveTheirFields) {
-    ExpectDeclared(kOfflineFields, {{"lixian_guaji", B}, {"shangxian_xiaoshi", W}});
-    ExpectDeclared(kWinChanceFloorFields, {{"on", B}, {"percent", W}});
-    ExpectDeclared(kCountdownFields, {{"shi", I}, {"fen", I}, {"miao", I}});
+TEST(RecordFields, EachTableHoldsEveryMemberOnceInDeclaredOrder) {
+    ExpectEveryMemberInOrder(kItemFields);
+    ExpectEveryMemberInOrder(kSkillFields);
+    ExpectEveryMemberInOrder(kMonsterFields);
+    ExpectEveryMemberInOrder(kCharacterFields);
+    ExpectEveryMemberInOrder(kDerivedStatFields);
+    ExpectEveryMemberInOrder(kOfflineFields);
+    ExpectEveryMemberInOrder(kWinChanceFloorFields);
+    ExpectEveryMemberInOrder(kCountdownFields);
 }
 
 // Each bonus is the item field of its name, and carries the word the player reads for it.
