@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "core/floors.h"
@@ -156,21 +157,59 @@ TEST_F(OneSecondTickTest, FillerRefreshDrawsSeventyOneValuesThenCopiesCurrentVal
     EXPECT_EQ(script->remaining(), 0u);
     EXPECT_EQ(game->rng().draws(), fight_draws) << "the fights' generator is not touched";
 
-    // The final value of each copied cell (a later copy into the same cell wins: 27, 62, 65).
-    const std::map<int, float> copied = {
-        {0, 17},  {1, 17},  {4, 17},  {24, 17}, {66, 17}, {68, 17}, {2, 13},  {12, 13}, {22, 13},
-        {28, 13}, {57, 13}, {27, 21}, {14, 21}, {26, 21}, {3, 15},  {7, 15},  {15, 15}, {16, 15},
-        {25, 15}, {65, 24}, {5, 18},  {6, 14},  {21, 14}, {43, 14}, {62, 14}, {9, 20},  {53, 20},
-        {10, 19}, {41, 19}, {11, 32}, {19, 32}, {20, 32}, {18, 31}, {23, 31}, {49, 31}, {29, 22},
-        {54, 22}, {30, 11}, {31, 11}, {32, 11}, {33, 11}, {34, 11}, {35, 11}, {36, 12}, {37, 12},
-        {38, 12}, {39, 12}, {40, 12}, {42, 30}, {47, 30}, {55, 30}, {56, 30}, {45, 23}, {50, 33},
-        {60, 33}, {52, 16}, {58, 16}, {59, 16}, {61, 16}, {70, 16}, {63, 24}, {67, 24}, {69, 25}};
-    for (int k = 0; k < kFillerCount; ++k) {
-        const auto it = copied.find(k);
-        const float expected =
-            it != copied.end() ? it->second : static_cast<float>(draws[static_cast<size_t>(k)] * 1e7);
-        EXPECT_EQ(s.filler[static_cast<size_t>(k)], expected) << "filler " << k;
+    // The copies in the order the rule makes them, each value set above; a later copy into a cell wins.
+    const float dengji = 11, jingyan = 12, zhaojia = 13, shengming = 14, neili = 15, tizhi = 16, minjie = 17,
+                ronglian = 18, waifang = 19, shengwang = 20, pugong = 21, neifang = 22, waigong = 23,
+                tili = 24, neigong = 25, yao0 = 30, yao1 = 31, yao2 = 32, yao3 = 33;
+    const std::pair<std::vector<int>, float> copies[] = {
+        {{30, 31, 32, 33, 34, 35}, dengji},
+        {{36, 37, 38, 39, 40}, jingyan},
+        {{2}, zhaojia},
+        {{21}, shengming},
+        {{12, 22, 27, 28}, zhaojia},
+        {{15, 16, 25, 3, 7, 65}, neili},
+        {{62, 52, 58, 59, 61, 70}, tizhi},
+        {{1, 0, 4}, minjie},
+        {{5}, ronglian},
+        {{6}, shengming},
+        {{10}, waifang},
+        {{9}, shengwang},
+        {{11}, yao2},
+        {{14}, pugong},
+        {{18}, yao1},
+        {{19, 20}, yao2},
+        {{23}, yao1},
+        {{24}, minjie},
+        {{26, 27}, pugong},
+        {{29}, neifang},
+        {{41}, waifang},
+        {{42}, yao0},
+        {{43}, shengming},
+        {{45}, waigong},
+        {{47}, yao0},
+        {{49}, yao1},
+        {{50}, yao3},
+        {{54}, neifang},
+        {{53}, shengwang},
+        {{55, 56}, yao0},
+        {{57}, zhaojia},
+        {{60}, yao3},
+        {{63}, tili},
+        {{62}, shengming},
+        {{65}, tili},
+        {{66}, minjie},
+        {{67}, tili},
+        {{68}, minjie},
+        {{69}, neigong},
+    };
+    std::array<float, kFillerCount> expected{};
+    for (int k = 0; k < kFillerCount; ++k)
+        expected[static_cast<size_t>(k)] = static_cast<float>(draws[static_cast<size_t>(k)] * 1e7);
+    for (const auto& [cells, value] : copies) {
+        for (const int cell : cells) expected[static_cast<size_t>(cell)] = value;
     }
+    for (int k = 0; k < kFillerCount; ++k)
+        EXPECT_EQ(s.filler[static_cast<size_t>(k)], expected[static_cast<size_t>(k)]) << "filler " << k;
 }
 
 TEST_F(OneSecondTickTest, RefreshesBetweenTwoLooksLeaveTheLastOnesDrawsAndPassOverTheRest) {
