@@ -361,7 +361,7 @@ struct PolicyRules {
             m.estimates[static_cast<size_t>(m.boss_map)].at = -1;
         m.boss_map = -1;
         const int frontier = FrontierMap(s);
-        if (!s.fight.boss_ready || frontier >= kMapCount - 1) return;
+        if (!s.fight.boss_ready || !NextMap(frontier)) return;
         if (!FindItem(s.inventory, kBossTicket)) {
             if (s.character.yuanbao < 1000) return;
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);

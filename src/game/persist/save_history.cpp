@@ -118,8 +118,8 @@ void ThinHistory(const Game& game, std::span<const int64_t> drop) {
 
 std::string FurthestMap(const World& world) {
     int furthest = 0;
-    for (int k = 1; k < kMapCount; ++k) {
-        if (world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
+    for (int k = 0; k < kMapCount; ++k) {
+        if (MapOpen(world, k)) furthest = k;
     }
     return std::string(kMaps[static_cast<size_t>(furthest)].name);
 }

@@ -6,18 +6,41 @@
 #include <array>
 
 #include "core/game_state.h"
+#include "world/map_rows.h"
 
 namespace mochuan::save_rows {
 
 inline constexpr int kMaxGongfa = 4;
+
+/// Row 2 holds thirteen unlock flags: those of the maps that are not open from the start, in chain order.
+inline constexpr size_t kUnlockFlags = 13;
+
+/// The rows of the maps whose flags row 2 holds, in its order.
+inline constexpr std::array<size_t, kUnlockFlags> kUnlockFlagMaps = [] {
+    std::array<size_t, kUnlockFlags> maps{};
+    size_t n = 0;
+    for (size_t k = 0; k < kMaps.size(); ++k) {
+        if (!kMaps[k].open_from_start && n < kUnlockFlags) maps[n++] = k;
+    }
+    return maps;
+}();
+static_assert(
+    [] {
+        size_t locked = 0;
+        for (const MapInfo& m : kMaps) locked += m.open_from_start ? 0 : 1;
+        return locked == kUnlockFlags;
+    }(),
+    "save.sv's row 2 has a cell for thirteen unlock flags: another map's flag goes into the side record");
 
 template <class S, class Io>
 void Transfer(S& s, Io& io) {
     auto& f = s.filler;
     io.Row(1, s.character.gongfa, f[27], f[47], s.inventory.beibao_last, f[37], f[17]);
     if (!io.Header(s)) return;  // bounds the backpack rows below
-    auto& d = s.world.ditu_jiesuo;
-    io.Row(2, d[1], d[2], f[0], d[3], d[4], d[5], d[6], f[1], d[7], d[8], d[9], d[10], d[11], d[12], d[13]);
+    auto d = [&](size_t n) -> auto& {
+        return s.world.ditu_jiesuo[kUnlockFlagMaps[n]];
+    };
+    io.Row(2, d(0), d(1), f[0], d(2), d(3), d(4), d(5), f[1], d(6), d(7), d(8), d(9), d(10), d(11), d(12));
 
     const size_t last = s.inventory.beibao_last;
     for (size_t i = 0; i <= last; ++i) {
