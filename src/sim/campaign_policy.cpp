@@ -61,7 +61,7 @@ bool KeptStackable(const ItemRecord& item) {
                           GaojiQianghuashi, TiliYaoji})
             k[static_cast<size_t>(id)] = true;
         for (size_t i = 0; i < kItemCount; ++i)
-            k[i] = k[i] || Item(static_cast<ItemId>(i)).role == ItemRole::LuckyStone;
+            k[i] = k[i] || Item(static_cast<ItemId>(i)).use.role == ItemRole::LuckyStone;
         for (const PotionRecipe& r : PotionRecipes())
             for (ItemId id : r.plants) k[static_cast<size_t>(id)] = true;
         for (const EquipRecipe& r : EquipRecipes())

@@ -93,7 +93,7 @@ void PayExperience(Game& game) {
     if (potions >= 1 && s.screen.guaji_shezhi.jingyanyao) {
         potions -= 1;
         const double factor =
-            PotionFactor(kExperiencePotions, s.inventory.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
+            PotionFactor(ItemRole::ExpPotion, s.inventory.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
         s.character.jingyan_now = static_cast<float>(static_cast<double>(s.character.jingyan_now) +
                                                      static_cast<double>(e) * factor);
         s.touch(dirty::kIdlePotions);
