@@ -164,7 +164,7 @@ void RecordChanges(const Watch& before, const Watch& after, int64_t seconds,
                    uint64_t& waves_at_entry) {
     for (int level = before.level + 1; level <= after.level; ++level)
         events.push_back({seconds, "level", level});
-    for (size_t k = 1; k < kMapCount; ++k) {
+    for (size_t k = 0; k < kMapCount; ++k) {
         if (after.open[k] && !before.open[k]) events.push_back({seconds, "map", std::string(kMaps[k].name)});
     }
     if (before.boss_running && !after.boss_running) {
@@ -303,11 +303,11 @@ nlohmann::json PlayCampaign(Game& game, const CampaignSetup& setup, uint64_t see
     }
     nlohmann::json opened = nlohmann::json::array();
     for (size_t k = 0; k < kMapCount; ++k) {
-        if (k == 0 || game.state.world.ditu_jiesuo[k]) opened.push_back(std::string(kMaps[k].name));
+        if (MapOpen(game.state.world, static_cast<int>(k))) opened.push_back(std::string(kMaps[k].name));
     }
     // How far the next map is: the furthest open map's boss estimated once more at the end.
     nlohmann::json next_boss = nullptr;
-    if (const int frontier = FrontierMap(game.state); frontier < kMapCount - 1) {
+    if (const int frontier = FrontierMap(game.state); NextMap(frontier)) {
         next_boss = {{"map", kMaps[static_cast<size_t>(frontier)].name},
                      {"win_chance", policy.NextBossChance(game).chance}};
     }

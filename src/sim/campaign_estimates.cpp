@@ -109,8 +109,8 @@ WinChance CampaignPolicy::NextBossChance(Game& game) {
 
 int FrontierMap(const GameState& s) {
     int frontier = 0;
-    for (int k = 1; k < kMapCount; ++k) {
-        if (s.world.ditu_jiesuo[static_cast<size_t>(k)]) frontier = k;
+    for (int k = 0; k < kMapCount; ++k) {
+        if (MapOpen(s.world, k)) frontier = k;
     }
     return frontier;
 }

@@ -61,7 +61,7 @@ bool KeptStackable(const ItemRecord& item) {
                           GaojiQianghuashi, TiliYaoji})
             k[static_cast<size_t>(id)] = true;
         for (size_t i = 0; i < kItemCount; ++i)
-            k[i] = k[i] || Item(static_cast<ItemId>(i)).role == ItemRole::LuckyStone;
+            k[i] = k[i] || Item(static_cast<ItemId>(i)).use.role == ItemRole::LuckyStone;
         for (const PotionRecipe& r : PotionRecipes())
             for (ItemId id : r.plants) k[static_cast<size_t>(id)] = true;
         for (const EquipRecipe& r : EquipRecipes())
@@ -361,7 +361,7 @@ struct PolicyRules {
             m.estimates[static_cast<size_t>(m.boss_map)].at = -1;
         m.boss_map = -1;
         const int frontier = FrontierMap(s);
-        if (!s.fight.boss_ready || frontier >= kMapCount - 1) return;
+        if (!s.fight.boss_ready || !NextMap(frontier)) return;
         if (!FindItem(s.inventory, kBossTicket)) {
             if (s.character.yuanbao < 1000) return;
             Buy(game, Shop::Yuanbao, kBossTicketIcon, 1);

@@ -164,7 +164,7 @@ void AddMapsCommand(CLI::App& app, int& exit_code) {
         const int jobs = run.jobs > 0 ? run.jobs : DefaultJobs();
         std::vector<std::string> open;
         for (size_t k = 0; k < kMaps.size(); ++k) {
-            if (k == 0 || loaded->state.world.ditu_jiesuo[k]) open.emplace_back(kMaps[k].name);
+            if (MapOpen(loaded->state.world, static_cast<int>(k))) open.emplace_back(kMaps[k].name);
         }
         std::vector<MapYield> yields;
         for (const std::string& map : open) {

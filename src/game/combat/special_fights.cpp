@@ -58,7 +58,7 @@ void ResolveDungeonVictory(Game& game) {
     PayModeVictory(game, &Achievements::fuben_cishu, &FightTally::dungeon_victories, 11, 11.0000001);
     if (s.fight.fuben_boshu == 20) RollDropGroups(game, kDungeonStackDrops);
     if (const auto map = MapIndex(s.fight.ditu_mingcheng)) {
-        RollEquipmentDrop(game, 60, 10000, *map == 0 ? kDungeonQualityBandsShangwucun : kDungeonQualityBands);
+        RollEquipmentDrop(game, 60, 10000, kMaps[static_cast<size_t>(*map)].dungeon_bands);
     }
 }
 

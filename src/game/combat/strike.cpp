@@ -28,19 +28,18 @@ float NotBelowZero(float v) {
 
 // Drinks one potion of the idle slot: its factor, or 1 for a name not in the table. The factor is a Single:
 // blows are worked out in single precision, the potion's multiplication included.
-float DrinkBattlePotion(GameState& s, int slot, std::span<const PotionEffect> table) {
+float DrinkBattlePotion(GameState& s, int slot, ItemRole role) {
     s.inventory.guajiyao_count[static_cast<size_t>(slot)] -= 1;
     s.touch(dirty::kIdlePotions);
     return static_cast<float>(
-        PotionFactor(table, s.inventory.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
+        PotionFactor(role, s.inventory.guajiyao[static_cast<size_t>(slot)].mingzi, 1.0));
 }
 
 // Takes one potion of an idle slot when its setting is on; no factor when no potion was taken. Asked at
 // every blow and mostly refused: inline, so that the optional is made where it is used (`Found` says why).
-inline std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on,
-                                             std::span<const PotionEffect> table) {
+inline std::optional<float> TakeBattlePotion(GameState& s, int slot, bool setting_on, ItemRole role) {
     if (!(s.inventory.guajiyao_count[static_cast<size_t>(slot)] >= 1) || !setting_on) return std::nullopt;
-    return DrinkBattlePotion(s, slot, table);
+    return DrinkBattlePotion(s, slot, role);
 }
 
 void EmptyPotionSlotIfUsedUp(GameState& s, int slot) {
@@ -135,14 +134,14 @@ void StrikeMonster(Game& game, int i, float kp, float kw, float kn, float ks) {
         const float r6 = Draw(rng);
         const float spread = ks * (0.15f * b * r6 + 0.85f * b);
         d = std::floor(crit ? spread * factor : spread);
-        if (auto potion =
-                TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao, kAttackPotions)) {
+        if (auto potion = TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao,
+                                           ItemRole::AttackPotion)) {
             d *= *potion;  // no Int after the potion: the damage may carry a fraction
         }
         if (d < 1) d = 1;
         m.shengming_now -= d;
     } else {
-        TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao, kAttackPotions);
+        TakeBattlePotion(s, kAttackPotionSlot, s.screen.guaji_shezhi.gongjiyao, ItemRole::AttackPotion);
     }
 
     BattleLog& log = s.screen.battle_log;
@@ -200,14 +199,14 @@ void StrikeCharacter(Game& game, int i, float kp, float kw, float kn) {
         const float spread = 0.15f * b * r6 + 0.85f * b;
         const float denom = 1.5f * s.stats.jianshang + m.baoshang;
         d = std::floor(crit ? spread * (1 + (denom != 0 ? 1.5f * m.baoshang / denom : 0)) : spread);
-        if (auto potion =
-                TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao, kDefencePotions)) {
+        if (auto potion = TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao,
+                                           ItemRole::DefencePotion)) {
             d *= *potion;
         }
         if (d < 1) d = 1;
         s.character.shengming_now -= d;
     } else {
-        TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao, kDefencePotions);
+        TakeBattlePotion(s, kDefencePotionSlot, s.screen.guaji_shezhi.fangyuyao, ItemRole::DefencePotion);
     }
 
     BattleLog& log = s.screen.battle_log;

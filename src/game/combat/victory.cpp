@@ -93,7 +93,7 @@ void PayExperience(Game& game) {
     if (potions >= 1 && s.screen.guaji_shezhi.jingyanyao) {
         potions -= 1;
         const double factor =
-            PotionFactor(kExperiencePotions, s.inventory.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
+            PotionFactor(ItemRole::ExpPotion, s.inventory.guajiyao[kExperiencePotionSlot].mingzi, 0.0);
         s.character.jingyan_now = static_cast<float>(static_cast<double>(s.character.jingyan_now) +
                                                      static_cast<double>(e) * factor);
         s.touch(dirty::kIdlePotions);
@@ -129,7 +129,7 @@ void RollEquipmentDrop(Game& game, double chance, double q_scale, const QualityB
     Random& rng = game.rng();
     const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
-    const EquipmentSet& set = kEquipmentSets[static_cast<size_t>(*map)];
+    const EquipmentSet& set = kMaps[static_cast<size_t>(*map)].equipment;
     const int pieces = static_cast<int>(rng.next() * 2) + 1;
     if (!(rng.next() * 100 < chance)) return;
     for (int p = 0; p < pieces; ++p) {
@@ -155,7 +155,7 @@ void ResolveVictory(Game& game) {
     PayGold(s);
     for (const StackDrop& drop : kNormalStackDrops) RollStackableDrop(game, drop);
     if (const auto map = MapIndex(s.fight.ditu_mingcheng)) {
-        RollEquipmentDrop(game, 55, 10000, kNormalQualityBands[static_cast<size_t>(*map)]);
+        RollEquipmentDrop(game, 55, 10000, kMaps[static_cast<size_t>(*map)].normal_bands);
     }
 }
 

@@ -22,7 +22,7 @@ inline constexpr int kEquipSlots = 10;
 inline constexpr int kSavedEquipSlots = 8;  // 号令 and 徽章 hold nothing and are not saved
 inline constexpr int kIdlePotionSlots = 4;
 inline constexpr int kSkillCount = 16;
-inline constexpr int kMapCount = 14;  // map 0 尚武村 is always open
+inline constexpr int kMapCount = 14;  // the rows of world/map_rows.h
 inline constexpr int kMonsterSlots = 3;
 inline constexpr int kPlotCount = 4;
 inline constexpr int kAchievementLines = 10;
@@ -227,7 +227,7 @@ struct Skills {
 
 /// The maps opened.
 struct World {
-    std::array<bool, kMapCount> ditu_jiesuo{};  // index 1..13; 0 unused (尚武村 is always open)
+    std::array<bool, kMapCount> ditu_jiesuo{};  // by map row; unused for a map open from the start
 };
 
 /// The waits before the next dungeon run and the next boss challenge.

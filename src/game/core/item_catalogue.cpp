@@ -9,7 +9,7 @@ namespace mochuan {
 namespace {
 
 std::string Description(const ItemInfo& item) {
-    switch (item.role) {
+    switch (item.use.role) {
         case ItemRole::Fruit: {
             // The attribute is the name without its last two characters, 果实.
             std::string_view attribute = item.name;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/item_picture.h"
 #include "core/name_table.h"
 
@@ -21,32 +22,32 @@ constexpr std::string_view kSundry = "杂物", kPotion = "药剂", kPlant = "植
 constexpr std::array<ItemInfo, static_cast<size_t>(kFirstSkillBook)> kRowsBeforeBooks = {{
     {FubenTiaozhanjuan, "副本挑战卷", kSundry, kWanmei, 1, 10, Sundry, "挑战副本必备物品。"},
     {BossTiaozhanjuan, "BOSS挑战卷", kSundry, kChuanshuo, 1, 10, Sundry, "挑战BOOS必备物品。"},
-    {YiguanJinbi, "一罐金币", kSundry, kJingliang, 1, 10, GoldJar,
+    {YiguanJinbi, "一罐金币", kSundry, kJingliang, 1, 10, {GoldJar, 1000},
      "这下发财了，里面放着1000个金币。双击单个使用，右键批量使用。"},
-    {TiliYaoji, "体力药剂", kPotion, kWanmei, 1, 10, Stamina, "喝下后能恢复4点体力。右键使用。"},
-    {DijiShengmingYaoji, "低级生命药剂", kPotion, kPutong, 1, 10, HpPotion,
+    {TiliYaoji, "体力药剂", kPotion, kWanmei, 1, 10, {Stamina, 4}, "喝下后能恢复4点体力。右键使用。"},
+    {DijiShengmingYaoji, "低级生命药剂", kPotion, kPutong, 1, 10, {HpPotion, 0.1},
      "使用后增加人物10%的生命。双击直接消耗，右键点击使用放入药剂栏。"},
-    {ZhongjiShengmingYaoji, "中级生命药剂", kPotion, kJingliang, 40, 15, HpPotion,
+    {ZhongjiShengmingYaoji, "中级生命药剂", kPotion, kJingliang, 40, 15, {HpPotion, 0.2},
      "使用后增加人物20%的生命。双击直接消耗，右键点击使用放入药剂栏。"},
-    {GaojiShengmingYaoji, "高级生命药剂", kPotion, kWanmei, 60, 20, HpPotion,
+    {GaojiShengmingYaoji, "高级生命药剂", kPotion, kWanmei, 60, 20, {HpPotion, 0.3},
      "使用后增加人物30%的生命。双击直接消耗，右键点击使用放入药剂栏。"},
-    {DijiGongjiYaoji, "低级攻击药剂", kPotion, kPutong, 1, 10, AttackPotion,
+    {DijiGongjiYaoji, "低级攻击药剂", kPotion, kPutong, 1, 10, {AttackPotion, 1.1},
      "使用后增加人物10%的攻击伤害。右键点击使用放入药剂栏。"},
-    {ZhongjiGongjiYaoji, "中级攻击药剂", kPotion, kJingliang, 40, 15, AttackPotion,
+    {ZhongjiGongjiYaoji, "中级攻击药剂", kPotion, kJingliang, 40, 15, {AttackPotion, 1.2},
      "使用后增加人物20%的攻击伤害。右键点击使用放入药剂栏。"},
-    {GaojiGongjiYaoji, "高级攻击药剂", kPotion, kWanmei, 60, 20, AttackPotion,
+    {GaojiGongjiYaoji, "高级攻击药剂", kPotion, kWanmei, 60, 20, {AttackPotion, 1.3},
      "使用后增加人物30%的攻击伤害。右键点击使用放入药剂栏。"},
-    {DijiFangyuYaoji, "低级防御药剂", kPotion, kPutong, 1, 10, DefencePotion,
+    {DijiFangyuYaoji, "低级防御药剂", kPotion, kPutong, 1, 10, {DefencePotion, 0.9},
      "使用后减少人物10%受到的伤害。右键点击使用放入药剂栏。"},
-    {ZhongjiFangyuYaoji, "中级防御药剂", kPotion, kJingliang, 40, 15, DefencePotion,
+    {ZhongjiFangyuYaoji, "中级防御药剂", kPotion, kJingliang, 40, 15, {DefencePotion, 0.8},
      "使用后减少人物20%受到的伤害。右键点击使用放入药剂栏。"},
-    {GaojiFangyuYaoji, "高级防御药剂", kPotion, kWanmei, 60, 20, DefencePotion,
+    {GaojiFangyuYaoji, "高级防御药剂", kPotion, kWanmei, 60, 20, {DefencePotion, 0.7},
      "使用后减少人物30%受到的伤害。右键点击使用放入药剂栏。"},
-    {DijiJingyanYaoji, "低级经验药剂", kPotion, kPutong, 1, 10, ExpPotion,
+    {DijiJingyanYaoji, "低级经验药剂", kPotion, kPutong, 1, 10, {ExpPotion, 1.1},
      "胜利后增加人物10%的经验获得。右键点击使用放入药剂栏。"},
-    {ZhongjiJingyanYaoji, "中级经验药剂", kPotion, kJingliang, 40, 15, ExpPotion,
+    {ZhongjiJingyanYaoji, "中级经验药剂", kPotion, kJingliang, 40, 15, {ExpPotion, 1.2},
      "胜利后增加人物20%的经验获得。右键点击使用放入药剂栏。"},
-    {GaojiJingyanYaoji, "高级经验药剂", kPotion, kWanmei, 60, 20, ExpPotion,
+    {GaojiJingyanYaoji, "高级经验药剂", kPotion, kWanmei, 60, 20, {ExpPotion, 1.3},
      "胜利后增加人物30%的经验获得。右键点击使用放入药剂栏。"},
     {Xiaomai, "小麦", kPlant, kPutong, 15, 5, Plant, "制作："},
     {Shengjiang, "生姜", kPlant, kPutong, 15, 5, Plant, "制作："},
@@ -60,16 +61,16 @@ constexpr std::array<ItemInfo, static_cast<size_t>(kFirstSkillBook)> kRowsBefore
     {Hamigua, "哈密瓜", kPlant, kChuanshuo, 60, 20, Plant, "制作："},
     {Mihoutao, "猕猴桃", kPlant, kChuanshuo, 60, 20, Plant, "制作："},
     {Songzi, "松子", kPlant, kChuanshuo, 60, 20, Plant, "制作："},
-    {MinjieGuoshi, "敏捷果实", kPlant, kShenhua, 1, 50, Fruit, ""},
-    {ZhaojiaGuoshi, "招架果实", kPlant, kShenhua, 1, 50, Fruit, ""},
-    {NeiliGuoshi, "内力果实", kPlant, kShenhua, 1, 50, Fruit, ""},
-    {TizhiGuoshi, "体质果实", kPlant, kShenhua, 1, 50, Fruit, ""},
+    {MinjieGuoshi, "敏捷果实", kPlant, kShenhua, 1, 50, {Fruit, 1, &Character::minjie}, ""},
+    {ZhaojiaGuoshi, "招架果实", kPlant, kShenhua, 1, 50, {Fruit, 1, &Character::zhaojia}, ""},
+    {NeiliGuoshi, "内力果实", kPlant, kShenhua, 1, 50, {Fruit, 1, &Character::neili}, ""},
+    {TizhiGuoshi, "体质果实", kPlant, kShenhua, 1, 50, {Fruit, 1, &Character::tizhi}, ""},
     {DijiQianghuashi, "低级强化石", kOre, kJingliang, 1, 20, Sundry, "用于装备0-2星强化。放入背包，强化时自动消耗。"},
     {ZhongjiQianghuashi, "中级强化石", kOre, kWanmei, 1, 40, Sundry, "用于装备3-5星强化。放入背包，强化时自动消耗。"},
     {GaojiQianghuashi, "高级强化石", kOre, kChuanshuo, 1, 50, Sundry, "用于装备6-8星强化。放入背包，强化时自动消耗。"},
-    {DijiXingyunshi, "低级幸运石", kOre, kJingliang, 30, 100, LuckyStone, "右键放入幸运石栏，强化时可增加3%成功率。"},
-    {ZhongjiXingyunshi, "中级幸运石", kOre, kWanmei, 60, 150, LuckyStone, "右键放入幸运石栏，强化时可增加6%成功率。"},
-    {GaojiXingyunshi, "高级幸运石", kOre, kChuanshuo, 90, 200, LuckyStone, "右键放入幸运石栏，强化时可增加9%成功率。"},
+    {DijiXingyunshi, "低级幸运石", kOre, kJingliang, 30, 100, {LuckyStone, 3}, "右键放入幸运石栏，强化时可增加3%成功率。"},
+    {ZhongjiXingyunshi, "中级幸运石", kOre, kWanmei, 60, 150, {LuckyStone, 6}, "右键放入幸运石栏，强化时可增加6%成功率。"},
+    {GaojiXingyunshi, "高级幸运石", kOre, kChuanshuo, 90, 200, {LuckyStone, 9}, "右键放入幸运石栏，强化时可增加9%成功率。"},
     {Jingtiekuang, "精铁矿", kOre, kPutong, 30, 5, EquipMaterial, "制作30-49级装备：", true},
     {Qianxikuang, "铅锡矿", kOre, kPutong, 30, 5, EquipMaterial, "制作30-49级装备：", true},
     {Jingjinkuang, "精金矿", kOre, kPutong, 30, 5, EquipMaterial, "制作30-49级装备：", true},
@@ -120,6 +121,18 @@ constexpr bool RowsInIdOrder() {
 static_assert(RowsInIdOrder(), "every item's row sits at its id");
 static_assert(kSkillNames.size() == kItemCount - static_cast<size_t>(kFirstSkillBook));
 
+// A use with an amount has it in its row; a fruit names its primary.
+constexpr bool AmountsWhereUsed() {
+    for (const ItemInfo& item : kItems) {
+        const ItemUse& use = item.use;
+        const bool counted = use.role == GoldJar || use.role == Stamina || use.role == Fruit ||
+                             use.role == LuckyStone || IdlePotionSlot(use.role).has_value();
+        if (counted != (use.amount != 0) || (use.role == Fruit) != (use.raises != nullptr)) return false;
+    }
+    return true;
+}
+static_assert(AmountsWhereUsed(), "every item whose use has an amount states it in its row");
+
 }  // namespace
 
 const ItemInfo& Item(ItemId id) {
@@ -144,12 +157,7 @@ std::optional<ItemId> ItemIdOf(std::string_view name) {
 
 ItemRole RoleOf(const ItemRecord& record) {
     const auto id = ItemIdOf(record);
-    return id ? Item(*id).role : ItemRole::Sundry;
-}
-
-std::optional<size_t> IdlePotionSlot(ItemRole role) {
-    if (role < ItemRole::HpPotion || role > ItemRole::ExpPotion) return std::nullopt;
-    return static_cast<size_t>(role) - static_cast<size_t>(ItemRole::HpPotion);
+    return id ? Item(*id).use.role : ItemRole::Sundry;
 }
 
 std::optional<int> BookSkill(ItemId id) {

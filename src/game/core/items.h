@@ -44,7 +44,10 @@ inline constexpr ItemId kFirstSkillBook = ItemId::Turuqilai;
 inline constexpr std::array<ItemId, 4> kFruits = {ItemId::MinjieGuoshi, ItemId::ZhaojiaGuoshi,
                                                   ItemId::NeiliGuoshi, ItemId::TizhiGuoshi};
 
-/// What using an item does, and what it is made into. The four idle potions are in idle-slot order.
+struct Character;
+
+/// What using an item does, and what it is made into. The four idle potions are in idle-slot order. Each
+/// role has its row of uses in `shops/use_item.cpp`, checked to be there for every role up to `Count`.
 enum class ItemRole : uint8_t {
     Sundry,         // tickets, enhancement stones, by-products: nothing to use
     Stamina,        // restores stamina
@@ -58,6 +61,25 @@ enum class ItemRole : uint8_t {
     Fruit,          // raises a primary
     LuckyStone,     // goes to the lucky-stone slot
     SkillBook,
+    Count  // not a role: the number of roles
+};
+
+inline constexpr size_t kItemRoleCount = static_cast<size_t>(ItemRole::Count);
+
+/// An item's role and how much one unit of it does. A row writes a bare role for an item whose use has no
+/// amount, as `{HpPotion, 0.1}` or `{Fruit, 1, &Character::minjie}` otherwise.
+struct ItemUse {
+    ItemRole role = ItemRole::Sundry;
+    /// HP potion: the share of the maximum HP restored; attack and experience potion: the factor of the
+    /// damage dealt or the experience won; defence potion: the factor of the damage taken; stamina: the
+    /// points restored; gold jar: the gold inside; fruit: the points added to `raises`; lucky stone: the
+    /// percentage points added to an enhancement's chance.
+    double amount = 0;
+    float Character::*raises = nullptr;  // a fruit's primary
+
+    constexpr ItemUse() = default;
+    constexpr ItemUse(ItemRole r, double a = 0, float Character::*p = nullptr)  // NOLINT: rows write a role
+        : role(r), amount(a), raises(p) {}
 };
 
 /// One catalogue item. A plant's, ore's or animal's description is a heading followed by the recipes that
@@ -69,7 +91,7 @@ struct ItemInfo {
     Quality pinzhi;
     uint8_t dengji;
     float jiage;  // sell value per unit
-    ItemRole role;
+    ItemUse use;
     std::string_view text;  // the description, or a material's recipe heading
     /// In recipe lines an ore is written without its last character (精铁矿 is 精铁).
     bool short_in_recipes = false;
@@ -112,7 +134,10 @@ inline bool IsItem(const ItemRecord& record, ItemId id) {
 ItemRole RoleOf(const ItemRecord& record);
 
 /// The idle potion slot 0..3 of a potion role.
-std::optional<size_t> IdlePotionSlot(ItemRole role);
+constexpr std::optional<size_t> IdlePotionSlot(ItemRole role) {
+    if (role < ItemRole::HpPotion || role > ItemRole::ExpPotion) return std::nullopt;
+    return static_cast<size_t>(role) - static_cast<size_t>(ItemRole::HpPotion);
+}
 
 /// The book of skill `index` 0..15, and the skill of a book.
 constexpr ItemId SkillBookOf(size_t index) {

@@ -36,13 +36,6 @@ constexpr std::array<StarBand, 3> kBands = {
     {{ItemId::DijiQianghuashi, 35}, {ItemId::ZhongjiQianghuashi, 12}, {ItemId::GaojiQianghuashi, 3}}};
 constexpr int kStarsPerBand = 3;
 
-struct LuckyStone {
-    ItemId stone;
-    double bonus;  // percentage points added to the base rate
-};
-constexpr std::array<LuckyStone, 3> kLuckyStones = {
-    {{ItemId::DijiXingyunshi, 3}, {ItemId::ZhongjiXingyunshi, 6}, {ItemId::GaojiXingyunshi, 9}}};
-
 // The main stats of a kind and their growth per star.
 struct Growth {
     std::string_view leixing;
@@ -69,11 +62,11 @@ int WholeStars(float stars) {
     return static_cast<int>(std::floor(stars));
 }
 
+// The stone's percentage points, from its row.
 double LuckyBonus(const Workbench& workbench) {
-    for (const LuckyStone& l : kLuckyStones) {
-        if (IsItem(workbench.xingyunshi, l.stone)) return l.bonus;
-    }
-    return 0;
+    const std::optional<ItemId> stone = ItemIdOf(workbench.xingyunshi);
+    if (!stone || Item(*stone).use.role != ItemRole::LuckyStone) return 0;
+    return Item(*stone).use.amount;
 }
 
 // Multiplies (grow) or divides the main stats of the piece's kind once; computed in double, kept as Single.

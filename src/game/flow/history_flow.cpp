@@ -25,8 +25,8 @@ PersistResult CheckHistoryCopy(const Game& game, std::span<const uint8_t> bytes,
 // The furthest map a copy has unlocked: the file does not keep the map being played.
 std::string FurthestMap(const World& world) {
     int furthest = 0;
-    for (int k = 1; k < kMapCount; ++k) {
-        if (world.ditu_jiesuo[static_cast<size_t>(k)]) furthest = k;
+    for (int k = 0; k < kMapCount; ++k) {
+        if (MapOpen(world, k)) furthest = k;
     }
     return std::string(kMaps[static_cast<size_t>(furthest)].name);
 }

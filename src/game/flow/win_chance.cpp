@@ -64,7 +64,7 @@ int PlayOneChallenge(Game& copy, Challenge kind, int map) {
 WinChance EstimateWinChance(const Game& game, Challenge kind, int map, int fights, uint64_t seed) {
     WinChance out;
     if (map < 0 || map >= kMapCount || fights <= 0) return out;
-    if (map > 0 && !game.state.world.ditu_jiesuo[static_cast<size_t>(map)]) return out;
+    if (!MapOpen(game.state.world, map)) return out;
     // One copy, set back to the game before each fight: its buffers are reused, not made anew.
     auto copy = FightingCopy(game, seed);
     for (int k = 0; k < fights; ++k) {

@@ -97,7 +97,7 @@ void DrinkHpPotion(GameState& s) {
     if (!(static_cast<double>(s.character.shengming_now) / static_cast<double>(s.character.shengming_max) <
           threshold))
         return;
-    const double share = PotionFactor(kHealthPotions, s.inventory.guajiyao[kHpPotionSlot].mingzi, 0.0);
+    const double share = PotionFactor(ItemRole::HpPotion, s.inventory.guajiyao[kHpPotionSlot].mingzi, 0.0);
     s.character.shengming_now = static_cast<float>(static_cast<double>(s.character.shengming_now) +
                                                    share * static_cast<double>(s.character.shengming_max));
     if (s.character.shengming_now >= s.character.shengming_max)

@@ -1,5 +1,6 @@
-// The player's hand on the backpack: releases and double clicks over a slot, and the item menu Fram_youjian
-// with its buttons 装备, 卖出, 熔炼, 使用/强化, 存仓库 and 取消.
+// The player's hand on the backpack: releases over a slot, and the item menu Fram_youjian with its buttons
+// 装备, 卖出, 熔炼, 使用/强化, 存仓库 and 取消. A double click and 使用 are the item's uses
+// (`shops/use_item.h`).
 #pragma once
 
 #include <optional>
@@ -22,14 +23,10 @@ inline int PotionLineTwips(const GameState& s) {
 /// offers the next slot for ingots; the right button over a filled slot opens the menu on it.
 void ReleaseBackpackSlot(GameState& s, int i, bool right_button);
 
-/// A double click on backpack slot i: wears a piece, drinks one HP or stamina potion, opens one jar of gold.
-void DoubleClickBackpackSlot(GameState& s, int i);
-
-/// The gold in one jar.
-inline constexpr float kGoldPerJar = 1000;
-
-/// Drinks one stamina potion from backpack slot i: 4 stamina, never above the maximum.
-void DrinkStaminaPotion(GameState& s, int i);
+/// Whether backpack slot i is locked (or past the last slot): its record is never read.
+inline bool BackpackSlotLocked(const Inventory& inventory, int i) {
+    return i > inventory.beibao_last || !inventory.beibao_jiesuo[static_cast<size_t>(i)];
+}
 
 /// Hides the item menu (取消).
 void CloseItemMenu(GameState& s);

@@ -94,27 +94,9 @@ constexpr std::pair<ItemId, std::string_view> kItemKeys[] = {
     {ItemId::Nufachongguan, "nufachongguan"},
 };
 
-// By the name each map had when its key was released.
-constexpr std::pair<std::string_view, std::string_view> kMapKeys[] = {
-    {"尚武村", "shangwucun"},
-    {"神龙教", "shenlongjiao"},
-    {"恒山派", "hengshanpai_bei"},
-    {"崆峒派", "kongtongpai"},
-    {"明教", "mingjiao"},
-    {"逍遥派", "xiaoyaopai"},
-    {"青城派", "qingchengpai"},
-    {"衡山派", "hengshanpai_nan"},
-    {"一品堂", "yipintang"},
-    {"华山派", "huashanpai"},
-    {"峨眉派", "emeipai"},
-    {"武当派", "wudangpai"},
-    {"丐帮", "gaibang"},
-    {"少林派", "shaolinpai"},
-};
 // clang-format on
 
 static_assert(std::size(kItemKeys) == kItemCount, "every item has a key");
-static_assert(std::size(kMapKeys) == kMapCount, "every map has a key");
 static_assert(
     [] {
         std::array<int, kItemCount> seen{};
@@ -142,16 +124,12 @@ std::optional<ItemId> ItemOfKey(std::string_view key) {
 }
 
 std::string_view MapKey(int k) {
-    const std::string_view name = kMaps[static_cast<size_t>(k)].name;
-    for (const auto& [map, key] : kMapKeys) {
-        if (map == name) return key;
-    }
-    return {};
+    return kMaps[static_cast<size_t>(k)].key;
 }
 
 std::optional<int> MapOfKey(std::string_view key) {
-    for (const auto& [map, k] : kMapKeys) {
-        if (k == key) return MapIndex(map);
+    for (size_t k = 0; k < kMaps.size(); ++k) {
+        if (kMaps[k].key == key) return static_cast<int>(k);
     }
     return std::nullopt;
 }

@@ -15,9 +15,9 @@ std::string_view ItemKey(ItemId id);
 /// The item of a key; nothing for a key this version does not know (a newer version's item).
 std::optional<ItemId> ItemOfKey(std::string_view key);
 
-/// The key of map k (0..13).
+/// The key of map k (its row in `kMaps`).
 std::string_view MapKey(int k);
-/// The map (0..13) of a key; nothing for a key this version does not know.
+/// The map (its row) of a key; nothing for a key this version does not know.
 std::optional<int> MapOfKey(std::string_view key);
 
 }  // namespace mochuan

@@ -1,4 +1,5 @@
-// What a won fight can drop on each map: the equipment sets, the quality bands and the stackable drops.
+// What a won fight can drop: the parts of the maps' equipment sets and quality bands, and the stackable
+// drops of each kind of fight.
 #pragma once
 
 #include <array>
@@ -24,39 +25,6 @@ constexpr std::array<std::string_view, 8> SameForAll(std::string_view d) {
     return {d, d, d, d, d, d, d, d};
 }
 
-inline constexpr std::array<EquipmentSet, kMapCount> kEquipmentSets = {{
-    {{"新手武器", "新手项链", "新手手镯", "新手戒指", "新手头盔", "新手衣服", "新手护腿", "新手鞋子"},
-     {"行走江湖，杀人必备", "囊中羞涩，换钱充饥", "囊中羞涩，换钱充饥", "囊中羞涩，换钱充饥",
-      "行走江湖，防人必备", "行走江湖，防人必备", "行走江湖，防人必备", "行走江湖，防止脚气"}},
-    {{"勇士朴刀", "勇士项链", "勇士手镯", "勇士戒指", "勇士头巾", "勇士布衣", "勇士护腿", "勇士鞋子"},
-     SameForAll("洪教主仙福永享，寿与天齐")},
-    {{"无欲锏", "无欲项链", "无欲手镯", "无欲戒指", "无欲头盔", "无欲棉衣", "无欲护腿", "无欲鞋子"},
-     SameForAll("欲望啊，我拿什么成全你")},
-    {{"崆峒长刃", "崆峒项链", "崆峒手镯", "崆峒戒指", "崆峒头盔", "崆峒棉衣", "崆峒护腿", "崆峒鞋子"},
-     SameForAll("崆峒八门，出奇制胜")},
-    {{"圣火刀", "圣火项链", "圣火手镯", "圣火戒指", "圣火盔", "圣火衣", "圣火护腿", "圣火靴"},
-     {"焚我残躯，熊熊圣火", "生亦何欢，死亦何苦", "为善除恶，惟光明故", "喜乐悲愁，皆归尘土",
-      "万事为民，不图私我", "怜我世人，忧患实多", "焚我残躯，熊熊圣火", "怜我世人，忧患实多"}},
-    {{"逍遥剑", "逍遥链", "逍遥镯", "逍遥戒", "逍遥帽", "逍遥铠", "逍遥腿", "逍遥靴"},
-     SameForAll("功在人在，功消人亡")},
-    {{"青城长刀", "青城项链", "青城手镯", "青城戒指", "青城头盔", "青城铠甲", "青城绑腿", "青城长靴"},
-     SameForAll("守无致虚，万化归一，一归虚无")},
-    {{"衡山大刀", "衡山坠", "衡山手镯", "衡山戒指", "衡山金盔", "衡山衣", "衡山绑腿", "衡山武靴"},
-     SameForAll("苍天一声笑，笑中有江湖")},
-    {{"西夏长剑", "西夏之心", "西夏手镯", "西夏皇戒", "西夏钢盔", "西夏锦衣", "西夏墨腿", "西夏碧靴"},
-     SameForAll("神秘的国度，神秘的人")},
-    {{"西岳短剑", "西岳吊坠", "西岳手镯", "西岳蓝戒", "西岳钢盔", "西岳彩衣", "西岳彩腿", "西岳黑靴"},
-     SameForAll("正合奇胜，险中求胜")},
-    {{"峨眉弯刺", "峨眉吊坠", "峨眉手镯", "峨眉女戒", "峨眉护额", "峨眉淑锦", "峨眉护腿", "峨眉棉靴"},
-     SameForAll("一树开五花，五花八叶扶")},
-    {{"武当长刃", "武当吊坠", "武当手镯", "武当男戒", "武当金盔", "武当长衫", "武当护腿", "武当棉靴"},
-     SameForAll("道可道，非常道，名可名，非常名")},
-    {{"八袋重刀", "八袋吊坠", "八袋手镯", "八袋戒指", "八袋头盔", "八袋重铠", "八袋护腿", "八袋锦靴"},
-     SameForAll("亦邪亦正，打狗降龙")},
-    {{"佛缘刀", "佛缘坠", "佛缘镯", "佛缘戒", "佛缘盔", "佛缘衣", "佛缘腿", "佛缘靴"},
-     SameForAll("施主，你与我佛有缘，阿弥陀佛")},
-}};
-
 /// A roll q inside [q_lo, q_hi] (inclusive) gives lo..hi extra attributes, which is the quality.
 struct QualityBand {
     double q_lo, q_hi;
@@ -69,27 +37,10 @@ struct QualityBands {
     uint8_t otherwise_hi, otherwise_lo;
 };
 
+/// The usual bands of a normal victory, the best of which ends at `top`.
 constexpr QualityBands MapBands(double top) {
     return {{{{0, top, 7, 6}, {41, 150, 5, 4}, {201, 1000, 3, 3}, {1001, 3000, 2, 2}}}, 1, 1};
 }
-
-/// Quality bands of a normal victory's equipment, q = r·10000, by map index.
-inline constexpr std::array<QualityBands, kMapCount> kNormalQualityBands = {{
-    {{{{1, 30, 7, 6}, {201, 500, 5, 5}, {1001, 3000, 4, 3}, {4001, 7000, 2, 2}}}, 1, 1},  // 尚武村
-    MapBands(20),                                                                         // 神龙教
-    MapBands(15),                                                                         // 恒山派
-    MapBands(15),                                                                         // 崆峒派
-    MapBands(15),                                                                         // 明教
-    MapBands(15),                                                                         // 逍遥派
-    MapBands(15),                                                                         // 青城派
-    MapBands(15),                                                                         // 衡山派
-    MapBands(15),                                                                         // 一品堂
-    MapBands(15),                                                                         // 华山派
-    MapBands(20),                                                                         // 峨眉派
-    MapBands(30),                                                                         // 武当派
-    MapBands(40),                                                                         // 丐帮
-    MapBands(40),                                                                         // 少林派
-}};
 
 /// One stackable drop roll: the item and its chance in per mille for level bands 1, 2, 3.
 struct StackDrop {
@@ -110,7 +61,7 @@ inline constexpr std::array<StackDrop, 5> kNormalStackDrops = {{
     SameItemDrop(ItemId::DijiQianghuashi, 5, 5, 5),
 }};
 
-/// Quality bands of a dungeon victory's equipment, q = r·10000: 尚武村 first, then every other map.
+/// Quality bands of a dungeon victory's equipment, q = r·10000: 尚武村's, and those of every other map.
 inline constexpr QualityBands kDungeonQualityBandsShangwucun = {
     {{{1, 100, 7, 7}, {201, 500, 6, 5}, {1001, 3000, 4, 4}, {4001, 7000, 3, 3}}}, 2, 2};
 inline constexpr QualityBands kDungeonQualityBands = {

@@ -1,7 +1,9 @@
-// The monsters of every map as data: the formulas of normal, dungeon and boss monsters, and the name lists.
+// The parts a map's monsters are made of: the formulas of normal, dungeon and boss monsters, and the name
+// lists. The maps' rows (`map_rows.h`) put them together.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "core/game_state.h"
@@ -95,7 +97,7 @@ constexpr MonsterFormulas BossMonster(double level, double hp, double attack, do
             Fixed(defence),    Fixed(defence),    Fixed(shanbi), kangbao,       jianshang};
 }
 
-/// The three kinds of monster of one map, by map index.
+/// The three kinds of monster of one map.
 struct MapMonsters {
     MonsterFormulas normal;
     MonsterFormulas dungeon;
@@ -134,37 +136,6 @@ inline constexpr MonsterFormulas kShangwucunDungeon = {Linear(12, 4, 1),
                                                        Lin(10, 30),
                                                        Lin(10, 15)};
 
-inline constexpr std::array<MapMonsters, kMapCount> kMapMonsters = {{
-    {kShangwucunNormal, kShangwucunDungeon,
-     BossMonster(10, 1850, 200, 550, Fixed(200), Fixed(120), 200, 350, Fixed(130), Fixed(115))},
-    {NormalMonster(1.44, 20, 40, kD1), DungeonMonster(22),
-     BossMonster(20, 3000, 500, 550, Fixed(200), Fixed(120), 300, 500, Fixed(400), Fixed(500))},
-    {NormalMonster(1.44, 20, 40, kD1), DungeonMonster(24),
-     BossMonster(30, 4000, 729, 800, Lin(38, 30), Lin(60, 20), 650, 1200, Lin(38, 30), Lin(18, 15))},
-    {NormalMonster(1.44, -20, 40, kD1), DungeonMonster(26),
-     BossMonster(40, 5000, 973, 1500, Lin(38, 30), Lin(60, 20), 1100, 1800, Lin(38, 30), Lin(18, 15))},
-    {NormalMonster(1.45, 20, 42, kD1), DungeonMonster(28),
-     BossMonster(50, 6000, 1704, 1200, Lin(38, 30), Lin(60, 20), 1750, 2200, Lin(38, 30), Lin(18, 15))},
-    {NormalMonster(1.45, 20, 44, kD1), DungeonMonster(30),
-     BossMonster(60, 7000, 2250, 2000, Fixed(2612), Lin(60, 20), 2450, 2900, Fixed(1670), Lin(18, 15))},
-    {NormalMonster(1.45, 20, 46, kD2), DungeonMonster(32),
-     BossMonster(70, 8000, 2800, 2400, Fixed(3041), H(60, 20), 2800, 3300, Fixed(1950), H(18, 15))},
-    {NormalMonster(1.45, 20, 48, kD2), DungeonMonster(34),
-     BossMonster(80, 9000, 3117, 2900, Fixed(3483), H(60, 20), 3117, 3700, Fixed(2217), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(36),
-     BossMonster(90, 10000, 3742, 3500, Fixed(3904), H(60, 20), 3742, 4150, Fixed(2509), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(38),
-     BossMonster(100, 11000, 4406, 4200, Fixed(4324), H(60, 20), 4406, 4600, Fixed(2762), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(40),
-     BossMonster(110, 12000, 5107, 5000, Fixed(4762), H(60, 20), 5107, 5100, Fixed(3057), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(42),
-     BossMonster(120, 13000, 5900, 5900, Fixed(5210), H(60, 20), 5900, 5600, Fixed(3337), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(44),
-     BossMonster(130, 14000, 6617, 6900, Fixed(5641), H(60, 20), 6617, 6150, Fixed(3585), H(18, 15))},
-    {NormalMonster(1.45, 20, 50, kD2), DungeonMonster(46),
-     BossMonster(140, 15000, 7422, 8000, Fixed(6077), H(60, 20), 7422, 6700, Fixed(3895), H(18, 15))},
-}};
-
 /// Surnames; repeats make those names more likely.
 inline constexpr std::array<std::string_view, 67> kSurnames = {
     "张", "王", "赵",   "郑",   "王", "安",   "欧阳", "毕", "曹", "诸葛", "常",   "丁", "上官", "郝",
@@ -185,12 +156,28 @@ inline constexpr std::array<std::string_view, 67> kGivenSecond = {
     "芝", "真", "烙", "靖", "兰", "遥", "惜", "凡", "蕊", "灵", "问", "岩", "梅", "奄", "听", "筠", "博",
     "听", "枫", "鹤", "天", "曼", "绯", "思", "松", "志", "思", "菱", "奎", "水", "瑶", "仰", "水"};
 
-/// The monks of 少林派.
+/// The monks of a monastery (少林派).
 inline constexpr std::array<std::string_view, 20> kMonkFirst = {"释", "慧", "觉", "妙", "静", "净", "悟",
                                                                 "玄", "善", "大", "仁", "道", "传", "开",
                                                                 "印", "云", "耀", "隐", "如", "空"};
 inline constexpr std::array<std::string_view, 20> kMonkSecond = {"慈", "航", "心", "远", "明", "光", "戒",
                                                                  "焕", "宗", "喜", "正", "观", "永", "泉",
                                                                  "顺", "律", "导", "安", "一", "能"};
+
+/// The three lists a monster's name is drawn from, one entry each.
+struct MonsterNames {
+    std::span<const std::string_view> first, second, third;
+};
+
+inline constexpr std::array<std::string_view, 1> kHeshang = {"和尚"};
+inline constexpr std::array<std::string_view, 1> kFashi = {"法师"};
+inline constexpr std::array<std::string_view, 1> kFu = {"副"};
+inline constexpr std::array<std::string_view, 1> kBen = {"本"};
+
+/// Names of normal monsters and of dungeon monsters (副本), and those of a monastery's monks.
+inline constexpr MonsterNames kPlainNames = {kSurnames, kGivenFirst, kGivenSecond};
+inline constexpr MonsterNames kDungeonNames = {kSurnames, kFu, kBen};
+inline constexpr MonsterNames kMonkNames = {kMonkFirst, kMonkSecond, kHeshang};
+inline constexpr MonsterNames kMonkDungeonNames = {kMonkFirst, kMonkSecond, kFashi};
 
 }  // namespace mochuan

@@ -18,28 +18,6 @@ constexpr std::array<float MonsterRecord::*, kMonsterFieldCount> kFieldMembers =
     &MonsterRecord::baoshang, &MonsterRecord::pufang,  &MonsterRecord::waifang,       &MonsterRecord::neifang,
     &MonsterRecord::shanbi,   &MonsterRecord::kangbao, &MonsterRecord::jianshang};
 
-constexpr int kShaolin = 13;
-
-constexpr std::array<std::string_view, 1> kHeshang = {"和尚"};
-constexpr std::array<std::string_view, 1> kFashi = {"法师"};
-constexpr std::array<std::string_view, 1> kFu = {"副"};
-constexpr std::array<std::string_view, 1> kBen = {"本"};
-
-// The three lists a monster's name is drawn from, one entry each.
-struct NameLists {
-    std::span<const std::string_view> first, second, third;
-};
-
-NameLists NormalNames(int map) {
-    if (map == kShaolin) return {kMonkFirst, kMonkSecond, kHeshang};
-    return {kSurnames, kGivenFirst, kGivenSecond};
-}
-
-NameLists DungeonNames(int map) {
-    if (map == kShaolin) return {kMonkFirst, kMonkSecond, kFashi};
-    return {kSurnames, kFu, kBen};
-}
-
 std::string_view Pick(std::span<const std::string_view> list, Random& rng) {
     size_t k = static_cast<size_t>(static_cast<double>(list.size()) * rng.next());
     if (k >= list.size()) k = list.size() - 1;
@@ -98,11 +76,11 @@ void ComputeParts(FieldParts& parts, const MonsterFormulas& f, float level) {
     parts.level = level;
 }
 
-// Formulas of the game's own tables are known by their address; any others are worked out afresh.
+// Formulas of the maps' rows are known by their address; any others are worked out afresh.
 bool InMonsterTables(const MonsterFormulas& f) {
     const std::less<const void*> before;
-    const void* const first = kMapMonsters.data();
-    const void* const end = kMapMonsters.data() + kMapMonsters.size();
+    const void* const first = kMaps.data();
+    const void* const end = kMaps.data() + kMaps.size();
     return !before(&f, first) && before(&f, end);
 }
 
@@ -136,10 +114,10 @@ void SetMonsterPicture(std::string& path, std::string_view map, int i) {
 }
 
 // Names, fills and shows one monster of a normal or dungeon wave.
-void BuildMonster(GameState& s, Random& rng, int i, int map, int level, const NameLists& names,
+void BuildMonster(GameState& s, Random& rng, int i, const MapInfo& map, int level, const MonsterNames& names,
                   const MonsterFormulas& f) {
     MonsterDisplay& d = s.screen.guaiwu_display[static_cast<size_t>(i)];
-    SetMonsterPicture(d.picture, kMaps[static_cast<size_t>(map)].name, i);
+    SetMonsterPicture(d.picture, map.name, i);
     d.caption.clear();
     d.caption += Pick(names.first, rng);
     d.caption += Pick(names.second, rng);
@@ -197,14 +175,13 @@ void SpawnWave(Game& game) {
     const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
     const MapInfo& info = kMaps[static_cast<size_t>(*map)];
-    const NameLists names = NormalNames(*map);
     const int count = s.fight.guaiwu_count < kMonsterSlots ? s.fight.guaiwu_count : kMonsterSlots;
     for (int i = 0; i < count; ++i) {
         int level =
             static_cast<int>(std::floor(5 * game.rng().next() + static_cast<double>(s.character.dengji) - 2));
         if (level < info.lo) level = info.lo;
         if (level > info.hi) level = info.hi;
-        BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].normal);
+        BuildMonster(s, game.rng(), i, info, level, info.normal_names, info.monsters.normal);
     }
 }
 
@@ -228,10 +205,9 @@ void SpawnDungeonWave(Game& game) {
     s.fight.guaiwu_count = static_cast<uint8_t>(std::floor(2 * game.rng().next() + 2));
     const auto map = MapIndex(s.fight.ditu_mingcheng);
     if (!map) return;
-    const int level = kMaps[static_cast<size_t>(*map)].dungeon_level;
-    const NameLists names = DungeonNames(*map);
+    const MapInfo& info = kMaps[static_cast<size_t>(*map)];
     for (int i = 0; i < s.fight.guaiwu_count; ++i) {
-        BuildMonster(s, game.rng(), i, *map, level, names, kMapMonsters[static_cast<size_t>(*map)].dungeon);
+        BuildMonster(s, game.rng(), i, info, info.dungeon_level, info.dungeon_names, info.monsters.dungeon);
     }
 }
 
@@ -246,8 +222,7 @@ void SpawnBoss(Game& game) {
     d.caption = "Boss";
     AppendLevelSuffix(d.caption, info.boss_level);
     d.picture = "\\pic\\monster\\" + std::string(info.name) + "\\Boss.jpg";
-    FillMonsterFields(s, game.rng(), 0, static_cast<float>(info.boss_level),
-                      kMapMonsters[static_cast<size_t>(*map)].boss);
+    FillMonsterFields(s, game.rng(), 0, static_cast<float>(info.boss_level), info.monsters.boss);
     d.bar = kMonsterBarFull;
 }
 

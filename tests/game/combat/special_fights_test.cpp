@@ -157,31 +157,32 @@ TEST_F(SpecialFightTest, BossVictoriesAtTheEndOfTheChain) {
     // 少林派 opens nothing; 丐帮 with a full backpack: band 3 drops all 77 rolls at draw 0 and the piece,
     // each lost with its line, and 少林派 still opens.
     struct Case {
-        int map;
+        std::string_view name;
         bool full_backpack;
         size_t lost_lines;
+        std::string_view opened;
     };
-    for (const Case c : {Case{13, false, 0}, Case{12, true, 78}}) {
-        SCOPED_TRACE(c.map);
+    for (const Case c : {Case{"少林派", false, 0, ""}, Case{"丐帮", true, 78, "少林派"}}) {
+        SCOPED_TRACE(c.name);
+        const int map = *MapIndex(c.name);
         s.screen.battle_log.clear();
         s.world.ditu_jiesuo.fill(false);
-        s.world.ditu_jiesuo[static_cast<size_t>(c.map)] = true;
-        SelectMap(game, c.map);
+        s.world.ditu_jiesuo[static_cast<size_t>(map)] = true;
+        SelectMap(game, map);
         const ItemRecord piece = s.inventory.beibao[0];  // the starter weapon: nothing stacks onto it
         for (int i = 0; c.full_backpack && i <= s.inventory.beibao_last; ++i) {
             s.inventory.beibao[static_cast<size_t>(i)] = piece;
             s.inventory.beibao_count[static_cast<size_t>(i)] = 1;
         }
         game.clock.start(TimerId::Tim_zhandou_Boss);
-        PutMonster(0, 0, static_cast<float>(kMaps[static_cast<size_t>(c.map)].boss_level), "Boss");
+        PutMonster(0, 0, static_cast<float>(kMaps[static_cast<size_t>(map)].boss_level), "Boss");
         ScriptedRandom& rng = Script(Then(Draws(79, 0.0), PieceDraws(0.0, 0.5)));
         ResolveBossVictory(game);
         EXPECT_EQ(rng.remaining(), 2u) << "quality 5 picks five extra attributes";
         EXPECT_EQ(CountLines("【系统】:你的背包满了，请清理！ "), c.lost_lines);
         EXPECT_EQ(Lines().back(), "【系统】:恭喜您挑战Boss成功！");
         for (int k = 1; k < kMapCount; ++k) {
-            EXPECT_EQ(s.world.ditu_jiesuo[static_cast<size_t>(k)], k == c.map || (k == 13 && c.map == 12))
-                << k;
+            EXPECT_EQ(s.world.ditu_jiesuo[static_cast<size_t>(k)], k == map || MapIndex(c.opened) == k) << k;
         }
         EXPECT_FALSE(game.clock.enabled(TimerId::Tim_zhandou_Boss));
     }

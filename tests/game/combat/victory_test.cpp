@@ -315,7 +315,7 @@ TEST(QualityBands, ByMap) {
         const auto map = MapIndex(c.map);
         ASSERT_TRUE(map);
         const QualityBand b = QualityForRoll(
-            c.bands != nullptr ? *c.bands : kNormalQualityBands[static_cast<size_t>(*map)], c.q);
+            c.bands != nullptr ? *c.bands : kMaps[static_cast<size_t>(*map)].normal_bands, c.q);
         EXPECT_EQ(b.hi, c.hi) << c.map << " q=" << c.q;
         EXPECT_EQ(b.lo, c.lo) << c.map << " q=" << c.q;
     }

@@ -6,10 +6,14 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "helpers/persist_states.h"
 #include "persist/save_text.h"
 #include "persist_test_support.h"
+#include "world/maps.h"
 
 namespace mochuan {
 namespace {
@@ -144,6 +148,35 @@ TEST(WriteSaveText, FirstRowsOfANewCharacter) {
     EXPECT_NE(
         text.find("\r\n5.000101,0.5,5.000101,5.000101,0.5,5.000101,1000000,1.000101,0.5,1.01E-04,5.000101,"),
         std::string::npos);
+}
+
+// Row 2 keeps each map's unlock flag in the cell the format gave it, with the fillers in cells 2 and 7,
+// whatever order the maps' rows take.
+TEST(WriteSaveText, EachMapsUnlockFlagHasItsOwnCellOfRowTwo) {
+    const std::pair<std::string_view, size_t> cells[] = {
+        {"神龙教", 0},  {"恒山派", 1}, {"崆峒派", 3}, {"明教", 4},    {"逍遥派", 5},
+        {"青城派", 6},  {"衡山派", 8}, {"一品堂", 9}, {"华山派", 10}, {"峨眉派", 11},
+        {"武当派", 12}, {"丐帮", 13},  {"少林派", 14}};
+    for (const auto& [map, cell] : cells) {
+        SCOPED_TRACE(map);
+        GameState s;
+        testing_states::NewCharacter(s, 5, 2);
+        s.filler.fill(0.5f);
+        s.world.ditu_jiesuo[static_cast<size_t>(*MapIndex(map))] = true;
+        const std::string text = SavedText(s);
+        const size_t begin = text.find("\r\n") + 2;
+        std::string row2 = text.substr(begin, text.find("\r\n", begin) - begin);
+        std::vector<std::string> got;
+        for (size_t at = 0; at != std::string::npos;) {
+            const size_t comma = row2.find(',', at);
+            got.push_back(row2.substr(at, comma == std::string::npos ? comma : comma - at));
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        ASSERT_EQ(got.size(), 15u);
+        for (size_t k = 0; k < got.size(); ++k) {
+            EXPECT_EQ(got[k], k == cell ? "#TRUE#" : k == 2 || k == 7 ? "0.5" : "#FALSE#") << "cell " << k;
+        }
+    }
 }
 
 TEST(WriteSaveText, RefusesAStateOutOfRange) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
 #include <utility>
 
 #include "core/dialog.h"
+#include "core/items.h"
 #include "game/inventory/hand_fixture.h"
 #include "shops/use_item.h"
 
@@ -206,6 +209,24 @@ TEST_F(UseItem, OtherItemsAreNotUsed) {
     EXPECT_EQ(Count(0), 3);
     EXPECT_EQ(Count(1), 1);
     EXPECT_FALSE(s.screen.dialog.visible);
+}
+
+// The double click and 使用 share one table of uses by role: across the whole catalogue, a double click
+// takes one unit of the HP and stamina potions and of a jar of gold, and leaves every other stack whole.
+TEST_F(UseItem, ADoubleClickUsesOnlyWhatIsDrunkOrOpened) {
+    const std::set<std::string_view> used = {"低级生命药剂", "中级生命药剂", "高级生命药剂", "体力药剂",
+                                             "一罐金币"};
+    s.character.shengming_max = s.character.tili_max = 100;
+    for (size_t k = 0; k < kItemCount; ++k) {
+        const std::string_view name = ItemName(static_cast<ItemId>(k));
+        SCOPED_TRACE(name);
+        s.character.shengming_now = s.character.tili_now = 10;
+        s.fight.chiyao_lengque = false;
+        Put(0, name, 2);
+        DoubleClickBackpackSlot(s, 0);
+        EXPECT_EQ(At(0).mingzi, name);
+        EXPECT_EQ(Count(0), used.contains(name) ? 1 : 2);
+    }
 }
 
 }  // namespace

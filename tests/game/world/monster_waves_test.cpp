@@ -112,8 +112,9 @@ TEST_F(MonsterWavesTest, OtherMapsUseTheirAttackHitAndDefenceRows) {
 TEST_F(MonsterWavesTest, KongtongAttacksAreFortyBelowTheSameFormulaWithPlusTwenty) {
     std::vector<double> d(15, 0.3);
     ScriptedRandom a(d), b(d);
-    FillMonsterFields(s, a, 0, 35, kMapMonsters[3].normal);  // 崆峒派
-    FillMonsterFields(s, b, 1, 35, kMapMonsters[2].normal);  // 恒山派: same formula, +20
+    FillMonsterFields(s, a, 0, 35, kMaps[static_cast<size_t>(*MapIndex("崆峒派"))].monsters.normal);
+    // 恒山派: same formula, +20
+    FillMonsterFields(s, b, 1, 35, kMaps[static_cast<size_t>(*MapIndex("恒山派"))].monsters.normal);
     for (float MonsterRecord::*f :
          {&MonsterRecord::pugong, &MonsterRecord::waigong, &MonsterRecord::neigong}) {
         EXPECT_NEAR(s.fight.guaiwu[1].*f - s.fight.guaiwu[0].*f, 40, 1e-3);
