@@ -157,7 +157,7 @@ void ControlBinding::keepFieldsWhole(const QString& control) {
     whole_fields_.insert(control);
 }
 
-void ControlBinding::show(const GameState& s, uint32_t areas) {
+void ControlBinding::show(const GameState& s, dirty::Areas areas) {
     for (ControlValue& v : ViewControls(s, areas)) {
         const QString name = U(v.name);
         if (v.caption && zero_shown_.contains(name.section('(', 0, 0))) {

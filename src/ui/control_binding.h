@@ -46,7 +46,7 @@ class ControlBinding : public QObject {
     /// Plays one event of the player through the table, then runs `after`.
     void send(std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
     /// Shows the view's values of the dirty `areas`.
-    void show(const GameState& s, uint32_t areas);
+    void show(const GameState& s, dirty::Areas areas);
 
     /// Where the mouse was released last over a wired control (windows open beside it).
     [[nodiscard]] QPoint lastPointer() const { return last_pointer_; }

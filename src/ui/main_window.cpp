@@ -336,7 +336,7 @@ void MainWindow::afterCommand() {
 }
 
 void MainWindow::refresh() {
-    const uint32_t areas = TakeDirtyAreas(game_.state);
+    const dirty::Areas areas = TakeDirtyAreas(game_.state);
     if (!game_.state.session.pending_notices.empty()) showNotices();
     if (areas == 0) return;
     const GameState& s = game_.state;
@@ -352,7 +352,7 @@ void MainWindow::refresh() {
     if (ProgressChartWindow* chart = menu_->progressChart();
         (areas & dirty::kStats) && chart != nullptr && chart->isVisible())
         chart->showLog(s.progress);
-    constexpr uint32_t kItemAreas =
+    constexpr dirty::Areas kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if (areas & kItemAreas) cards_->followItems();
     binding_->show(s, areas);
