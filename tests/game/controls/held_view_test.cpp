@@ -16,6 +16,7 @@
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "engine/game.h"
+#include "world/statistics.h"
 
 namespace mochuan {
 namespace {
@@ -166,6 +167,9 @@ TEST(HeldView, NeverGoesStaleOverALongPlay) {
     game->settings.data_dir = dir;
     game->settings.write_files = true;
     for (int round = 0; round < 2 && view.stale().empty(); ++round) {
+        // The designers' window too, as --tongji opens it.
+        OpenStatistics(game->state);
+        view.Step(game->state, "the window 统计 opened");
         ItemMenus(*game, view);
         EveryControl(*game, view);
         Send(*game, view, "Cmd_kaishiguaji", ControlEvent::Click);
