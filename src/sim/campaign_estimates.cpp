@@ -84,10 +84,10 @@ void CampaignPolicy::FindBestMap(const Game& game) {
             copy->clock = game.clock;
             copy->state.screen.battle_log.set_kept(false);
             GameState& c = copy->state;
-            if (c.fight.guaji_zhong) (void)ClickControl(*copy, "Cmd_kaishiguaji");
-            (void)ClickControl(*copy, "Opt_shuaguai", wave - 1);
-            (void)ClickControl(*copy, kMaps[static_cast<size_t>(map)].button);
-            (void)ClickControl(*copy, "Cmd_kaishiguaji");
+            if (c.fight.guaji_zhong) PressClick(*copy, "Cmd_kaishiguaji");
+            PressClick(*copy, "Opt_shuaguai", wave - 1);
+            PressClick(*copy, kMaps[static_cast<size_t>(map)].button);
+            PressClick(*copy, "Cmd_kaishiguaji");
             const double before = c.session.tally.jingyan;
             copy->advance(options_.probe_seconds * 1000);
             const double gained = c.session.tally.jingyan - before;

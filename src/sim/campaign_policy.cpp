@@ -78,7 +78,7 @@ bool KeptStackable(const ItemRecord& item) {
 struct PolicyRules {
     static void CloseMessage(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
         // 取消 closes a notice without buying a slot.
-        if (game.state.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (game.state.screen.dialog.visible) PressClick(game, "CancelButton");
     }
 
     static void SetUpIdleSettings(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -87,10 +87,10 @@ struct PolicyRules {
         if (s.screen.guaji_shezhi.shengming && s.screen.guaji_shezhi.shengming_text == threshold &&
             game.clock.enabled(TimerId::Tim_guaji1))
             return;
-        (void)ClickControl(game, "Cmd_guajishezhi");
-        (void)SendControl(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
+        PressClick(game, "Cmd_guajishezhi");
+        Press(game, "Txt_shengming", ControlEvent::TextChanged, -1, threshold);
         SetBox(game, IdleCheck::Shengming, true);
-        (void)ClickControl(game, "Cmd_guajibaocun");
+        PressClick(game, "Cmd_guajibaocun");
     }
 
     static void WearBetterPieces(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -143,9 +143,8 @@ struct PolicyRules {
                 });
         };
         if (std::all_of(learnt.begin(), learnt.end(), worn)) return;
-        for (int slot = 0; slot < 2; ++slot)
-            (void)SendControl(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
-        for (int k : learnt) (void)SendControl(game, "Pic_jineng", ControlEvent::Click, k);
+        for (int slot = 0; slot < 2; ++slot) Press(game, "Pic_zhandoujineng", ControlEvent::RightClick, slot);
+        for (int k : learnt) Press(game, "Pic_jineng", ControlEvent::Click, k);
     }
 
     // HP potions always; attack and defence potions stocked for challenges; experience potions only when
@@ -193,7 +192,7 @@ struct PolicyRules {
         if (p.memory_.crafted_at >= 0 && now - p.memory_.crafted_at < 600) return;
         p.memory_.crafted_at = now;
         auto give_back = [&game](std::string_view inputs) {
-            for (int j = 0; j < 3; ++j) (void)SendControl(game, inputs, ControlEvent::RightClick, j);
+            for (int j = 0; j < 3; ++j) Press(game, inputs, ControlEvent::RightClick, j);
         };
         // Most recipes find their materials missing, and nothing moves until one finds them all.
         BackpackGlance glance(s);
@@ -206,21 +205,20 @@ struct PolicyRules {
             if (!inputs_put(recipe.plants)) continue;
             float most = kStackLimit;
             for (float c : s.workbench.zhiyao_count) most = std::min(most, c);
-            (void)SendControl(game, "Txt_zhiyao", ControlEvent::TextChanged, -1,
-                              std::to_string(static_cast<int>(most)));
-            (void)ClickControl(game, "Cmd_zhiyao");
-            (void)SendControl(game, "Pic_chengyao", ControlEvent::RightClick);
+            Press(game, "Txt_zhiyao", ControlEvent::TextChanged, -1, std::to_string(static_cast<int>(most)));
+            PressClick(game, "Cmd_zhiyao");
+            Press(game, "Pic_chengyao", ControlEvent::RightClick);
             give_back("Pic_zhiyao");
         }
         for (const EquipRecipe& recipe : EquipRecipes()) {
             if (!inputs_put(Materials(recipe))) continue;
             for (int n = 0; n < 20 && EquipRecipeMatches(s.workbench, recipe) && HasEmptySlots(s, 4); ++n) {
-                (void)ClickControl(game, "Cmd_zhizhuang");
-                (void)SendControl(game, "Pic_chengzhuang", ControlEvent::RightClick);
+                PressClick(game, "Cmd_zhizhuang");
+                Press(game, "Pic_chengzhuang", ControlEvent::RightClick);
             }
             give_back("Pic_zhizhuang");
         }
-        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) PressClick(game, "CancelButton");
     }
 
     static void SellOrSmeltTheRest(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {
@@ -239,8 +237,8 @@ struct PolicyRules {
         }
         // Smelting points buy an item from the exchange; the next step wears, uses or sells it.
         if (s.character.ronglianzhi >= kExchangePoints && HasEmptySlots(s, 1)) {
-            (void)ClickControl(game, "Cmd_ronglian");
-            (void)SendControl(game, "Pic_ronglian", ControlEvent::RightClick);
+            PressClick(game, "Cmd_ronglian");
+            Press(game, "Pic_ronglian", ControlEvent::RightClick);
         }
     }
 
@@ -249,11 +247,11 @@ struct PolicyRules {
         while (s.inventory.beibao_last < kBackpackSlots - 1 &&
                s.character.yuanbao >= static_cast<float>(SlotPrice(s.inventory)) + p.options_.ingot_reserve) {
             const int last = s.inventory.beibao_last;
-            (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, last + 1);
-            (void)ClickControl(game, "OKButton");
+            Press(game, "pic_beibao", ControlEvent::RightClick, last + 1);
+            PressClick(game, "OKButton");
             if (s.inventory.beibao_last == last) break;
         }
-        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) PressClick(game, "CancelButton");
     }
 
     // Each worn piece of level 35 and more goes to the enhancement slot while its band's stone is at hand,
@@ -288,14 +286,14 @@ struct PolicyRules {
             if (worn.empty() || worn.dengji < 35 || worn.qianghua >= 9) continue;
             if (!stone_at_hand(*StoneForStars(worn.qianghua))) continue;
             const int free = *FindEmptySlot(s.inventory);
-            (void)SendControl(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
+            Press(game, "Pic_zhuangbei", ControlEvent::RightClick, w);
             MenuAction(game, free, "Cmd_shiyong");
             for (int n = 0; n < 30 && s.workbench.qianghua_zhuangbei.qianghua < 9; ++n) {
                 if (!FindInBackpack(s, *StoneForStars(s.workbench.qianghua_zhuangbei.qianghua))) break;
-                (void)ClickControl(game, "Command2", 1);
+                PressClick(game, "Command2", 1);
             }
             const int back = *FindEmptySlot(s.inventory);
-            (void)SendControl(game, "Pic_qianghua", ControlEvent::RightClick);
+            Press(game, "Pic_qianghua", ControlEvent::RightClick);
             MenuAction(game, back, "Cmd_zhuangbei");
             return;  // one piece a step: the others wait for the next
         }
@@ -324,18 +322,18 @@ struct PolicyRules {
                 int& refused = p.memory_.plot_refused_at_level[static_cast<size_t>(k)];
                 const int level = static_cast<int>(s.character.dengji);
                 if (s.character.jinbi >= 100000 + p.options_.gold_reserve && level != refused) {
-                    (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                    PressClick(game, kAction[static_cast<size_t>(k)], 0);
                     if (!first.opened) refused = level;
                 }
                 continue;
             }
             if (first.zhuangtai != 0) {
-                if (HasEmptySlots(s, 4)) (void)ClickControl(game, kHarvest[static_cast<size_t>(k)], 0);
+                if (HasEmptySlots(s, 4)) PressClick(game, kHarvest[static_cast<size_t>(k)], 0);
             } else if (!PlotRunning(game, producer, 0) && s.character.tili_now >= 1) {
-                (void)ClickControl(game, kAction[static_cast<size_t>(k)], 0);
+                PressClick(game, kAction[static_cast<size_t>(k)], 0);
             }
         }
-        if (s.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (s.screen.dialog.visible) PressClick(game, "CancelButton");
     }
 
     static void ClaimAchievements(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>&) {
@@ -345,11 +343,11 @@ struct PolicyRules {
         for (int r = 0; r < 10; ++r) {
             for (int n = 0; n < 25; ++n) {
                 const std::string before = AchievementCaption(game.state, r);
-                (void)ClickControl(game, "Cmd_chengjiu", r);
+                PressClick(game, "Cmd_chengjiu", r);
                 if (AchievementCaption(game.state, r) == before) break;
             }
         }
-        if (game.state.screen.dialog.visible) (void)ClickControl(game, "CancelButton");
+        if (game.state.screen.dialog.visible) PressClick(game, "CancelButton");
     }
 
     static void ChallengeTheBoss(CampaignPolicy& p, Game& game, std::vector<CampaignEvent>& events) {
@@ -370,8 +368,8 @@ struct PolicyRules {
         ChallengePotionBoxes(game, true);  // the challenge drinks its potions, and so does the estimate
         const WinChance& chance = p.ChanceOf(game, Challenge::Boss, frontier);
         if (chance.chance < p.options_.boss_chance) return;
-        (void)ClickControl(game, kMaps[static_cast<size_t>(frontier)].button);
-        (void)ClickControl(game, "Cmd_tiaozhanBoss");
+        PressClick(game, kMaps[static_cast<size_t>(frontier)].button);
+        PressClick(game, "Cmd_tiaozhanBoss");
         if (SpecialFight(game)) {
             m.boss_map = frontier;
             m.bosses_before = s.session.tally.boss_victories;
@@ -390,8 +388,8 @@ struct PolicyRules {
         for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
             const WinChance& chance = p.ChanceOf(game, Challenge::Dungeon, map);
             if (chance.chance < p.options_.dungeon_chance) continue;
-            (void)ClickControl(game, kMaps[static_cast<size_t>(map)].button);
-            (void)ClickControl(game, "Cmd_jinrufuben");
+            PressClick(game, kMaps[static_cast<size_t>(map)].button);
+            PressClick(game, "Cmd_jinrufuben");
             return;
         }
     }
@@ -410,11 +408,10 @@ struct PolicyRules {
             p.FindBestMap(game);
         }
         const auto& map = kMaps[static_cast<size_t>(m.best_map)];
-        if (s.fight.guaji_zhong && s.fight.shuaguai + 1 != m.best_wave)
-            (void)ClickControl(game, "Cmd_kaishiguaji");
-        if (!s.fight.guaji_zhong) (void)ClickControl(game, "Opt_shuaguai", m.best_wave - 1);
-        if (s.fight.ditu_mingcheng != map.name) (void)ClickControl(game, map.button);
-        if (!s.fight.guaji_zhong) (void)ClickControl(game, "Cmd_kaishiguaji");
+        if (s.fight.guaji_zhong && s.fight.shuaguai + 1 != m.best_wave) PressClick(game, "Cmd_kaishiguaji");
+        if (!s.fight.guaji_zhong) PressClick(game, "Opt_shuaguai", m.best_wave - 1);
+        if (s.fight.ditu_mingcheng != map.name) PressClick(game, map.button);
+        if (!s.fight.guaji_zhong) PressClick(game, "Cmd_kaishiguaji");
     }
 
     static void PotionsFollowTheFight(CampaignPolicy&, Game& game, std::vector<CampaignEvent>&) {

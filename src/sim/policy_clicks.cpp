@@ -11,8 +11,8 @@ std::string_view Name(const GameState& s, int i) {
 }
 
 void MenuAction(Game& game, int i, std::string_view button) {
-    (void)SendControl(game, "pic_beibao", ControlEvent::RightClick, i);
-    (void)ClickControl(game, button);
+    Press(game, "pic_beibao", ControlEvent::RightClick, i);
+    PressClick(game, button);
 }
 
 int BackpackSlotOf(const GameState& s, std::string_view name) {
@@ -31,13 +31,12 @@ bool HasEmptySlots(const GameState& s, int n) {
 
 void Buy(Game& game, Shop shop, int icon, int count) {
     const ShopInfo& info = ShopOf(shop);
-    (void)SendControl(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
-    (void)SendControl(game, info.icon, ControlEvent::RightClick, icon);
+    Press(game, info.box, ControlEvent::TextChanged, -1, std::to_string(count));
+    Press(game, info.icon, ControlEvent::RightClick, icon);
 }
 
 void SetBox(Game& game, IdleCheck box, bool on) {
-    if (IdleCheckOn(game.state, box) != on)
-        (void)ClickControl(game, kIdleChecks[static_cast<size_t>(box)].control);
+    if (IdleCheckOn(game.state, box) != on) PressClick(game, kIdleChecks[static_cast<size_t>(box)].control);
 }
 
 int FirstStackSlot(const GameState& s, std::string_view name) {
@@ -90,9 +89,9 @@ void ChallengePotionBoxes(Game& game, bool challenge) {
     if (!change) return;
     // The boxes are in 挂机设置: opened, ticked, and closed by its close box, which keeps them.
     const bool was_open = game.state.screen.guaji_shezhi.visible;
-    if (!was_open) (void)ClickControl(game, "Cmd_guajishezhi");
+    if (!was_open) PressClick(game, "Cmd_guajishezhi");
     for (const auto& [box, on] : wanted) SetBox(game, box, on);
-    if (!was_open) (void)SendControl(game, "Frm_guajishezhi", ControlEvent::Close);
+    if (!was_open) Press(game, "Frm_guajishezhi", ControlEvent::Close);
 }
 
 }  // namespace mochuan::sim

@@ -1,7 +1,7 @@
 // What the campaign's policy does at the window, as a player would: the item menu's buttons, the shops'
 // quantity box, the idle boxes. Every move goes through the control table. The policy reads what each move
 // did from the state; the table refuses only a name it lacks or an index out of range, which the policy never
-// sends, so the results of its controls are dropped, `(void)`.
+// sends: a refusal is a fault of the policy and throws (`Press`).
 #pragma once
 
 #include <array>

@@ -121,7 +121,7 @@ template <ControlEvent E>
 void PlayEvent(Game& g, const ScriptArgs& a) {
     std::string problem;
     const ControlTarget t = *Target(E, a, problem);
-    (void)SendControl(g, t.name, E, t.index, t.text);
+    Press(g, t.name, E, t.index, t.text);
 }
 
 // The verbs of the control table first, then the older commands, which play the same controls. A command
@@ -141,15 +141,13 @@ constexpr ScriptCommand kCommands[] = {
     {"Close", "Close CONTROL", "the close box of a window (Frm_guajishezhi)", CheckEvent<ControlEvent::Close>,
      PlayEvent<ControlEvent::Close>},
     {"SelectMap", "SelectMap MAP", "Click the button of the map named MAP", OneMap,
-     [](Game& g, const ScriptArgs& a) {
-         (void)ClickControl(g, kMaps[static_cast<size_t>(*MapIndex(a[0]))].button);
-     }},
+     [](Game& g, const ScriptArgs& a) { PressClick(g, kMaps[static_cast<size_t>(*MapIndex(a[0]))].button); }},
     {"ToggleIdle", "ToggleIdle", "Click Cmd_kaishiguaji (开始挂机 / 停止挂机)", NoArgs,
-     [](Game& g, const ScriptArgs&) { (void)ClickControl(g, "Cmd_kaishiguaji"); }},
+     [](Game& g, const ScriptArgs&) { PressClick(g, "Cmd_kaishiguaji"); }},
     {"SetWaveSize", "SetWaveSize 1|2|3", "Click Opt_shuaguai (刷怪数量) N-1", OneWaveSize,
-     [](Game& g, const ScriptArgs& a) { (void)ClickControl(g, "Opt_shuaguai", a[0][0] - '1'); }},
+     [](Game& g, const ScriptArgs& a) { PressClick(g, "Opt_shuaguai", a[0][0] - '1'); }},
     {"OpenIdleSettings", "OpenIdleSettings", "Click Cmd_guajishezhi (挂机设置)", NoArgs,
-     [](Game& g, const ScriptArgs&) { (void)ClickControl(g, "Cmd_guajishezhi"); }},
+     [](Game& g, const ScriptArgs&) { PressClick(g, "Cmd_guajishezhi"); }},
     {"SetIdleCheck", "SetIdleCheck BOX on|off",
      "Click a box of the idle settings unless it already is so; BOX is its caption (使用攻击药剂, 普通装备, "
      "自动Boss, …) or control name",
@@ -157,14 +155,14 @@ constexpr ScriptCommand kCommands[] = {
      [](Game& g, const ScriptArgs& a) {
          const IdleCheck box = *IdleCheckFromName(a[0]);
          if (IdleCheckOn(g.state, box) != *OnOff(a[1]))
-             (void)ClickControl(g, kIdleChecks[static_cast<size_t>(box)].control);
+             PressClick(g, kIdleChecks[static_cast<size_t>(box)].control);
      }},
     {"SetHpThreshold", "SetHpThreshold [TEXT]", "Type Txt_shengming (当生命<  %时用生命药剂)", ThresholdText,
      [](Game& g, const ScriptArgs& a) {
-         (void)SendControl(g, "Txt_shengming", ControlEvent::TextChanged, -1, a.empty() ? "" : a[0]);
+         Press(g, "Txt_shengming", ControlEvent::TextChanged, -1, a.empty() ? "" : a[0]);
      }},
     {"ApplyIdleSettings", "ApplyIdleSettings", "Click Cmd_guajibaocun (保存设置)", NoArgs,
-     [](Game& g, const ScriptArgs&) { (void)ClickControl(g, "Cmd_guajibaocun"); }},
+     [](Game& g, const ScriptArgs&) { PressClick(g, "Cmd_guajibaocun"); }},
     {"advance", "advance SECONDS", "let SECONDS of game time pass", Seconds,
      [](Game& g, const ScriptArgs& a) { g.advance(std::llround(*Number(a[0]) * 1000)); }},
 };

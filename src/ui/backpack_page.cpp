@@ -75,7 +75,7 @@ BackpackPage::BackpackPage(ItemArt& art, int first, QWidget* parent)
     outer->addLayout(money);
 }
 
-void BackpackPage::refresh(const GameState& s, uint32_t areas) {
+void BackpackPage::refresh(const GameState& s, dirty::Areas areas) {
     // The counts and the currencies come from the game's view of the controls; the page draws the pictures.
     if (!(areas & dirty::kBackpack)) return;
     cooldown_slot_ = s.fight.chiyao_slot;

@@ -26,7 +26,7 @@ class BackpackPage : public QWidget {
     /// `first` is the first backpack index of the page (0 or 60).
     BackpackPage(ItemArt& art, int first, QWidget* parent = nullptr);
 
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
     /// Shows the potion cooldown line `Line_chiyao`, `part` (0..1) of a slot long, under the slot drunk from
     /// when it is on this page; hides it otherwise.
     void showCooldownLine(bool shown, double part);

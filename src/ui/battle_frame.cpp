@@ -90,7 +90,7 @@ void BattleFrame::resizeEvent(QResizeEvent* e) {
     for (QLabel* caption : caption_) caption->setWordWrap(narrow);
 }
 
-void BattleFrame::refresh(const GameState& s, uint32_t areas) {
+void BattleFrame::refresh(const GameState& s, dirty::Areas areas) {
     // Captions, bars and the path label come from the game's view of the controls; the frame draws the
     // pictures and the log.
     if (areas & dirty::kMonsters) {

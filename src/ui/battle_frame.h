@@ -22,7 +22,7 @@ class BattleFrame : public QGroupBox {
     BattleFrame(ItemArt& art, QWidget* parent = nullptr);
 
     /// Repaints the parts that the `dirty` areas name.
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     BattleLogView* log() const { return log_; }
     QLabel* monsterCaption(int k) const { return caption_[static_cast<size_t>(k)]; }

@@ -170,7 +170,7 @@ HpBar* CharacterPage::bar(const std::string& name) const {
     return it == bars_.end() ? nullptr : it->second;
 }
 
-void CharacterPage::refresh(const GameState& s, uint32_t areas) {
+void CharacterPage::refresh(const GameState& s, dirty::Areas areas) {
     // The texts come from the game's view of the controls; the page draws only the pictures.
     if (areas & dirty::kEquipment) {
         for (size_t k = 0; k < kEquipSlots; ++k) {

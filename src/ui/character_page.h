@@ -25,7 +25,7 @@ class CharacterPage : public QWidget {
   public:
     CharacterPage(ItemArt& art, QWidget* parent = nullptr);
 
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     /// The panel label of a statistic by its game name ("pugong", "dengji", "jinbi", …).
     QLabel* statLabel(const std::string& name) const;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 
 #include "engine/game.h"
 #include "game_style.h"
@@ -49,9 +50,9 @@ std::string FieldsWhole(std::string_view line) {
 ControlBinding::ControlBinding(Game& game, std::function<void()> after, QObject* parent)
     : QObject(parent), game_(game), after_(std::move(after)) {}
 
-void ControlBinding::bind(QWidget* root) {
-    wire(root);
-    for (QWidget* w : root->findChildren<QWidget*>()) wire(w);
+void ControlBinding::bind(QWidget* root, std::initializer_list<ControlWindow> windows) {
+    wire(root, windows);
+    for (QWidget* w : root->findChildren<QWidget*>()) wire(w, windows);
 }
 
 void ControlBinding::bind(QAction* action) {
@@ -69,11 +70,16 @@ void ControlBinding::onValue(const QString& control, std::function<void(const Co
     appliers_.insert(control, std::move(apply));
 }
 
-void ControlBinding::wire(QWidget* w) {
+void ControlBinding::wire(QWidget* w, std::initializer_list<ControlWindow> windows) {
     const QString object_name = w->objectName();
     if (object_name.isEmpty()) return;
-    targets_.insert(object_name, w);
     const Named n = RowOf(object_name);
+    if (n.row != nullptr && std::find(windows.begin(), windows.end(), n.row->window) == windows.end()) {
+        qCritical("%s names a control of another window", qPrintable(object_name));
+        miswired_ << object_name;
+        return;
+    }
+    targets_.insert(object_name, w);
     if (n.row == nullptr) return;
     const std::string name(n.row->name);
     const int index = n.index;
@@ -109,6 +115,7 @@ void ControlBinding::wire(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (row.Takes(ControlEvent::RightClick)) {
             // A button that takes the right button too answers the release of any mouse button.
+            filtered_.insert(w, {n.row, index});
             button->installEventFilter(this);
         } else if (row.Takes(ControlEvent::Click)) {
             connect(button, &QAbstractButton::clicked, this,
@@ -117,14 +124,17 @@ void ControlBinding::wire(QWidget* w) {
         return;
     }
     // A window whose close box is a control.
-    if (w->isWindow() && row.Takes(ControlEvent::Close)) w->installEventFilter(this);
+    if (w->isWindow() && row.Takes(ControlEvent::Close)) {
+        filtered_.insert(w, {n.row, index});
+        w->installEventFilter(this);
+    }
 }
 
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w == nullptr) return false;
-    const Named n = RowOf(w->objectName());
-    if (n.row == nullptr) return false;
+    const auto found = filtered_.constFind(watched);
+    if (w == nullptr || found == filtered_.cend()) return false;
+    const Named n{found->first, found->second};
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (w->rect().contains(me->position().toPoint())) {
@@ -144,8 +154,12 @@ void ControlBinding::send(std::string_view name, ControlEvent event, int index, 
     const ControlRow* row = FindControl(name);
     if (row == nullptr || row->Handler(event) == nullptr) return;
     // The widget's name is a row of the table with an index in its range: the table plays it; what it did
-    // shows in the state.
-    (void)SendControl(game_, name, event, index, text);
+    // shows in the state. A refusal is a widget wired wrong.
+    if (auto refused = SendControl(game_, name, event, index, text)) {
+        qCritical("a widget's event the table refuses: %s", refused->c_str());
+        Q_ASSERT_X(false, "ControlBinding::send", refused->c_str());
+        return;
+    }
     if (after_) after_();
 }
 
@@ -157,7 +171,7 @@ void ControlBinding::keepFieldsWhole(const QString& control) {
     whole_fields_.insert(control);
 }
 
-void ControlBinding::show(const GameState& s, uint32_t areas) {
+void ControlBinding::show(const GameState& s, dirty::Areas areas) {
     for (ControlValue& v : ViewControls(s, areas)) {
         const QString name = U(v.name);
         if (v.caption && zero_shown_.contains(name.section('(', 0, 0))) {

@@ -9,7 +9,9 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "controls/control_table.h"
@@ -28,8 +30,10 @@ class ControlBinding : public QObject {
     /// `after` runs after every command (the window repaints and reschedules its clock there).
     ControlBinding(Game& game, std::function<void()> after, QObject* parent = nullptr);
 
-    /// Wires `root` and every widget below it by their object names.
-    void bind(QWidget* root);
+    /// Wires `root` and every widget below it by their object names to the rows of `windows`, the windows of
+    /// the game that `root` holds. A widget named as a control of another window ("Command1" is 熔炼 on the
+    /// item menu, 创建人物 on the creation window) is not wired, and is reported.
+    void bind(QWidget* root, std::initializer_list<ControlWindow> windows);
     /// Wires a menu item by its object name.
     void bind(QAction* action);
     /// Shows the values of one more control name on `widget` too (a bar that also carries a label's text).
@@ -46,7 +50,15 @@ class ControlBinding : public QObject {
     /// Plays one event of the player through the table, then runs `after`.
     void send(std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
     /// Shows the view's values of the dirty `areas`.
-    void show(const GameState& s, uint32_t areas);
+    void show(const GameState& s, dirty::Areas areas);
+
+    /// Whether a widget or an `onValue` shows the view's values of `control` ("Lab_jinbi(0)").
+    [[nodiscard]] bool shows(const QString& control) const {
+        return targets_.contains(control) || appliers_.contains(control);
+    }
+
+    /// The object names `bind` refused, as the control of another window.
+    [[nodiscard]] const QStringList& miswired() const { return miswired_; }
 
     /// Where the mouse was released last over a wired control (windows open beside it).
     [[nodiscard]] QPoint lastPointer() const { return last_pointer_; }
@@ -55,7 +67,7 @@ class ControlBinding : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void wire(QWidget* w);
+    void wire(QWidget* w, std::initializer_list<ControlWindow> windows);
     static void apply(QWidget* w, const ControlValue& v);
 
     Game& game_;
@@ -64,6 +76,9 @@ class ControlBinding : public QObject {
     QHash<QString, std::function<void(const ControlValue&)>> appliers_;
     QSet<QString> zero_shown_;
     QSet<QString> whole_fields_;
+    // The row and index of each widget that filters its own events, found once when it was wired.
+    QHash<const QObject*, std::pair<const ControlRow*, int>> filtered_;
+    QStringList miswired_;
     QPoint last_pointer_;
 };
 

@@ -133,7 +133,7 @@ ItemSlot* CraftingPage::addSlot(QWidget* parent, const QString& name, const QStr
     return slot;
 }
 
-void CraftingPage::refresh(const GameState& s, uint32_t areas) {
+void CraftingPage::refresh(const GameState& s, dirty::Areas areas) {
     if (!(areas & dirty::kWorkbench)) return;
     const QSize size(kCraftSide, kCraftSide);
     const qreal dpr = devicePixelRatioF();

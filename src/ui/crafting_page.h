@@ -24,7 +24,7 @@ class CraftingPage : public QWidget {
     CraftingPage(ItemArt& art, const GameState& s, QWidget* parent = nullptr);
 
     /// Draws the pictures of the result slots; the texts come from the game's view.
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     ItemSlot* potionInput(int j) const { return potion_inputs_[static_cast<size_t>(j)]; }
     ItemSlot* potionResult() const { return potion_result_; }

@@ -95,7 +95,7 @@ ItemSlot* EnhancementPage::addSlot(QWidget* parent, const char* name, const char
     return slot;
 }
 
-void EnhancementPage::refresh(const GameState& s, uint32_t areas) {
+void EnhancementPage::refresh(const GameState& s, dirty::Areas areas) {
     if (!(areas & dirty::kWorkbench)) return;
     const qreal dpr = devicePixelRatioF();
     piece_->setPicture(art_.item(s.workbench.qianghua_zhuangbei, QSize(kPieceSide, kPieceSide), dpr));

@@ -21,7 +21,7 @@ class EnhancementPage : public QWidget {
     EnhancementPage(ItemArt& art, const GameState& s, QWidget* parent = nullptr);
 
     /// Draws the pictures of the two slots; the texts come from the game's view.
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     ItemSlot* pieceSlot() const { return piece_; }
     ItemSlot* luckySlot() const { return lucky_; }

@@ -148,9 +148,9 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
     idle_settings_ = new IdleSettingsWindow(this);
 
     // Every control is wired to its row of the game's table by its name; the bars also carry their texts.
-    binding_->bind(centralWidget());
-    binding_->bind(dialog_);
-    binding_->bind(idle_settings_);
+    binding_->bind(centralWidget(), {ControlWindow::Main, ControlWindow::ItemMenu, ControlWindow::TakeOut});
+    binding_->bind(dialog_, {ControlWindow::Dialog});
+    binding_->bind(idle_settings_, {ControlWindow::IdleSettings});
     binding_->alsoShow("lab_shengming", character_->bar("shengming"));
     binding_->alsoShow("lab_jingyan", character_->bar("jingyan"));
     binding_->alsoShow("Lab_tili", character_->bar("tili"));
@@ -198,7 +198,7 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         // The designers' window is made when first opened; its texts follow in this same showing.
         if (statistics_ == nullptr) {
             statistics_ = new StatisticsWindow(this);
-            binding_->bind(statistics_);
+            binding_->bind(statistics_, {ControlWindow::Statistics});
         }
         if (!statistics_->isVisible()) {
             placeStatistics();
@@ -336,7 +336,7 @@ void MainWindow::afterCommand() {
 }
 
 void MainWindow::refresh() {
-    const uint32_t areas = TakeDirtyAreas(game_.state);
+    const dirty::Areas areas = TakeDirtyAreas(game_.state);
     if (!game_.state.session.pending_notices.empty()) showNotices();
     if (areas == 0) return;
     const GameState& s = game_.state;
@@ -352,7 +352,7 @@ void MainWindow::refresh() {
     if (ProgressChartWindow* chart = menu_->progressChart();
         (areas & dirty::kStats) && chart != nullptr && chart->isVisible())
         chart->showLog(s.progress);
-    constexpr uint32_t kItemAreas =
+    constexpr dirty::Areas kItemAreas =
         dirty::kBackpack | dirty::kWarehouse | dirty::kEquipment | dirty::kWorkbench;
     if (areas & kItemAreas) cards_->followItems();
     binding_->show(s, areas);

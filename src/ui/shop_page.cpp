@@ -82,7 +82,7 @@ ShopPage::ShopPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art) {
     }
 }
 
-void ShopPage::refresh(const GameState& s, uint32_t areas) {
+void ShopPage::refresh(const GameState& s, dirty::Areas areas) {
     // The boxes come from the game's view of the controls; the page draws the wares' pictures.
     if (!(areas & dirty::kShops)) return;
     const qreal dpr = devicePixelRatioF();

@@ -23,7 +23,7 @@ class ShopPage : public QWidget {
   public:
     explicit ShopPage(ItemArt& art, QWidget* parent = nullptr);
 
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     QTabWidget* tabs() const { return tabs_; }
     ItemSlot* icon(Shop shop, int k) const {

@@ -116,7 +116,7 @@ SkillPage::SkillPage(ItemArt& art, QWidget* parent) : QWidget(parent), art_(art)
     page->addStretch();
 }
 
-void SkillPage::refresh(const GameState& s, uint32_t areas) {
+void SkillPage::refresh(const GameState& s, dirty::Areas areas) {
     // The levels come from the game's view of the controls; the page draws the pictures and the names.
     if (!(areas & dirty::kSkills)) return;
     const qreal dpr = devicePixelRatioF();

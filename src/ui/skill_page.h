@@ -21,7 +21,7 @@ class SkillPage : public QWidget {
   public:
     explicit SkillPage(ItemArt& art, QWidget* parent = nullptr);
 
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     ItemSlot* skillSlot(int i) const { return skills_[static_cast<size_t>(i)]; }
     ItemSlot* combatSlot(int k) const { return combat_[static_cast<size_t>(k)]; }

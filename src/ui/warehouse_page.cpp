@@ -65,7 +65,7 @@ WarehousePage::WarehousePage(ItemArt& art, QWidget* parent) : QWidget(parent), a
     cancel_ = PopupButton("Cmd_quxiao2", "取消", this);
 }
 
-void WarehousePage::refresh(const GameState& s, uint32_t areas) {
+void WarehousePage::refresh(const GameState& s, dirty::Areas areas) {
     if (!(areas & dirty::kWarehouse)) return;
     const qreal dpr = devicePixelRatioF();
     for (int i = 0; i < kWarehouseSlots; ++i)

@@ -22,7 +22,7 @@ class WarehousePage : public QWidget {
     explicit WarehousePage(ItemArt& art, QWidget* parent = nullptr);
 
     /// Draws the pictures of the warehouse; the counts and the buttons come from the game's view.
-    void refresh(const GameState& s, uint32_t areas);
+    void refresh(const GameState& s, dirty::Areas areas);
 
     /// The slot widget of warehouse index i.
     ItemSlot* slot(int i) const { return slots_[static_cast<size_t>(i)]; }

@@ -15,8 +15,8 @@ namespace {
 
 // The areas whose change may change an estimate: level and statistics, worn pieces, skills, the idle
 // potions and the boxes that drink them, the map.
-constexpr uint32_t kEstimateAreas = dirty::kStats | dirty::kEquipment | dirty::kSkills | dirty::kIdlePotions |
-                                    dirty::kIdleSettings | dirty::kMaps;
+constexpr dirty::Areas kEstimateAreas = dirty::kStats | dirty::kEquipment | dirty::kSkills |
+                                        dirty::kIdlePotions | dirty::kIdleSettings | dirty::kMaps;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ std::optional<WinChanceCaptions::Keys> WinChanceCaptions::keysNow() const {
     return Keys{WinChanceKey(s, Challenge::Dungeon), WinChanceKey(s, Challenge::Boss)};
 }
 
-void WinChanceCaptions::follow(uint32_t areas) {
+void WinChanceCaptions::follow(dirty::Areas areas) {
     if ((areas & kEstimateAreas) == 0) return;
     const std::optional<Keys> keys = keysNow();
     if (shown_ && keys == shown_) return;

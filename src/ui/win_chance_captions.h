@@ -25,7 +25,7 @@ class WinChanceCaptions : public QObject {
 
     /// After a repaint of `areas`: when the character, its potions or the map changed, the captions read
     /// "胜率 —" until a new estimate comes.
-    void follow(uint32_t areas);
+    void follow(dirty::Areas areas);
     /// Whether an estimate is being worked out.
     [[nodiscard]] bool busy() const { return watcher_.isRunning(); }
 

@@ -139,7 +139,7 @@ void MainWindowTest::fightFillsLogMonstersAndBackpack() {
     w->advanceGame(5000);
     // Between two clears of the log the view only appends the new lines.
     QCOMPARE(w->battleFrame()->log()->fullRedraws(), redraws);
-    QCOMPARE(s.shell.game()->state.dirty_flags, 0u);
+    QCOMPARE(s.shell.game()->state.dirty_flags, dirty::Areas{0});
     QVERIFY(w->battleFrame()->monsterCaption(0)->text().contains("(lv"));
     QVERIFY(!w->battleFrame()->monsterPicture(0)->pixmap().isNull());
     QVERIFY(w->battleFrame()->log()->toPlainText().contains(U("【战斗】:")));

@@ -1,6 +1,7 @@
 #include "controls/control_table.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,12 @@ std::optional<std::string> SendControl(Game& game, std::string_view name, Contro
     if (!ControlWindowShown(game.state, row.window)) return std::nullopt;
     if (const ControlHandler handler = row.Handler(event)) handler(game, row.arg, ControlInput{index, text});
     return std::nullopt;
+}
+
+void Press(Game& game, std::string_view name, ControlEvent event, int index, std::string_view text) {
+    if (auto refused = SendControl(game, name, event, index, text)) {
+        throw std::logic_error("a press the table refuses: " + *refused);
+    }
 }
 
 }  // namespace mochuan

@@ -96,4 +96,14 @@ std::pair<std::string_view, int> SplitControlName(std::string_view full);
     return SendControl(game, name, ControlEvent::Click, index);
 }
 
+/// `SendControl` for a program's own presses (the simulator's player, a script checked before it runs, a
+/// widget wired from its row): their names and indices come from the table, so a refusal is a fault of the
+/// program, never of the player, and throws `std::logic_error` with the reason.
+void Press(Game& game, std::string_view name, ControlEvent event, int index = -1, std::string_view text = {});
+
+/// `Press` with a click.
+inline void PressClick(Game& game, std::string_view name, int index = -1) {
+    Press(game, name, ControlEvent::Click, index);
+}
+
 }  // namespace mochuan

@@ -92,7 +92,7 @@ void FixedTexts(const GameState&, ViewOut& out) {
 }
 
 struct Section {
-    uint32_t areas;  // the dirty areas that change these controls; 0: fixed, shown once
+    dirty::Areas areas;  // the dirty areas that change these controls; 0: fixed, shown once
     void (*fill)(const GameState&, ViewOut&);
 };
 
@@ -117,7 +117,7 @@ constexpr Section kSections[] = {
 
 }  // namespace
 
-std::vector<ControlValue> ViewControls(const GameState& s, uint32_t areas) {
+std::vector<ControlValue> ViewControls(const GameState& s, dirty::Areas areas) {
     std::vector<ControlValue> values;
     ViewOut out(values);
     for (const Section& section : kSections) {

@@ -32,7 +32,7 @@ inline constexpr int kHeroBarFull = 1175;
 
 /// The controls of the given dirty areas (`dirty::kAll` for every control, the fixed texts included), in
 /// the order of the window's areas.
-std::vector<ControlValue> ViewControls(const GameState& s, uint32_t areas = dirty::kAll);
+std::vector<ControlValue> ViewControls(const GameState& s, dirty::Areas areas = dirty::kAll);
 
 /// The value of one control, as `ViewControls` computes it; none for a name the rules set nothing on.
 std::optional<ControlValue> ViewControl(const GameState& s, std::string_view name);

@@ -32,24 +32,26 @@ inline constexpr float kStackLimit = 99999.0f;
 
 /// Areas of the window that a command or a tick changed; the window repaints only these and clears them.
 namespace dirty {
-inline constexpr uint32_t kStats = 1u << 0;      // character panel, currencies
-inline constexpr uint32_t kBackpack = 1u << 1;   // backpack slots and counts
-inline constexpr uint32_t kWarehouse = 1u << 2;  // warehouse slots
-inline constexpr uint32_t kEquipment = 1u << 3;  // worn equipment
-inline constexpr uint32_t kIdlePotions = 1u << 4;
-inline constexpr uint32_t kMonsters = 1u << 5;  // the monster displays of the battle frame
-inline constexpr uint32_t kLog = 1u << 6;       // battle log
-inline constexpr uint32_t kDialog = 1u << 7;
-inline constexpr uint32_t kMaps = 1u << 8;  // map buttons, current map, fight-mode captions
-inline constexpr uint32_t kSkills = 1u << 9;
-inline constexpr uint32_t kAchievements = 1u << 10;
-inline constexpr uint32_t kProduction = 1u << 11;
-inline constexpr uint32_t kIdleSettings = 1u << 12;   // the idle-settings window and the wave-size choice
-inline constexpr uint32_t kWorkbench = 1u << 13;      // the enhancement, smelting and crafting slots
-inline constexpr uint32_t kShops = 1u << 14;          // the shops' quantity and description boxes
-inline constexpr uint32_t kEnhanceResult = 1u << 15;  // the enhancement result label, blinking
-inline constexpr uint32_t kStatistics = 1u << 16;     // the designers' window 统计
-inline constexpr uint32_t kAll = 0xFFFFFFFFu;
+/// A set of areas, one bit an area; 64 bits leave room for areas to come.
+using Areas = uint64_t;
+inline constexpr Areas kStats = Areas{1} << 0;      // character panel, currencies
+inline constexpr Areas kBackpack = Areas{1} << 1;   // backpack slots and counts
+inline constexpr Areas kWarehouse = Areas{1} << 2;  // warehouse slots
+inline constexpr Areas kEquipment = Areas{1} << 3;  // worn equipment
+inline constexpr Areas kIdlePotions = Areas{1} << 4;
+inline constexpr Areas kMonsters = Areas{1} << 5;  // the monster displays of the battle frame
+inline constexpr Areas kLog = Areas{1} << 6;       // battle log
+inline constexpr Areas kDialog = Areas{1} << 7;
+inline constexpr Areas kMaps = Areas{1} << 8;  // map buttons, current map, fight-mode captions
+inline constexpr Areas kSkills = Areas{1} << 9;
+inline constexpr Areas kAchievements = Areas{1} << 10;
+inline constexpr Areas kProduction = Areas{1} << 11;
+inline constexpr Areas kIdleSettings = Areas{1} << 12;   // the idle-settings window and the wave-size choice
+inline constexpr Areas kWorkbench = Areas{1} << 13;      // the enhancement, smelting and crafting slots
+inline constexpr Areas kShops = Areas{1} << 14;          // the shops' quantity and description boxes
+inline constexpr Areas kEnhanceResult = Areas{1} << 15;  // the enhancement result label, blinking
+inline constexpr Areas kStatistics = Areas{1} << 16;     // the designers' window 统计
+inline constexpr Areas kAll = ~Areas{0};
 }  // namespace dirty
 
 /// The designers' window Frm_tongji (统计) as state. Never saved; its calculators work on copies of the game.
@@ -380,13 +382,13 @@ struct GameState : SavedGame {
     Session session{};
 
     /// Areas changed since the window last repainted (see `dirty`).
-    uint32_t dirty_flags = dirty::kAll;
-    void touch(uint32_t areas) { dirty_flags |= areas; }
+    dirty::Areas dirty_flags = dirty::kAll;
+    void touch(dirty::Areas areas) { dirty_flags |= areas; }
 };
 
 /// The areas changed since the last call, and clears them: the window repaints these.
-inline uint32_t TakeDirtyAreas(GameState& s) {
-    return std::exchange(s.dirty_flags, 0u);
+inline dirty::Areas TakeDirtyAreas(GameState& s) {
+    return std::exchange(s.dirty_flags, dirty::Areas{0});
 }
 
 }  // namespace mochuan

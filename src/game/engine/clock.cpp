@@ -12,7 +12,7 @@ void Clock::set_enabled(TimerId id, bool on) {
     Timer& t = timers_[index(id)];
     if (on && !t.enabled) t.due = now_ + t.interval;
     t.enabled = on;
-    const uint32_t bit = 1u << index(id);
+    const TimerSet bit = TimerSet{1} << index(id);
     running_ = on ? running_ | bit : running_ & ~bit;
 }
 
@@ -26,7 +26,7 @@ bool Clock::next_due(int64_t limit, TimerId& out) const {
     bool found = false;
     int64_t best = limit;
     // In the order of TimerId, as the lowest bits come first.
-    for (uint32_t left = running_; left != 0; left &= left - 1) {
+    for (TimerSet left = running_; left != 0; left &= left - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const Timer& t = timers_[i];
         if (t.due <= best && (!found || t.due < best)) {
@@ -38,17 +38,17 @@ bool Clock::next_due(int64_t limit, TimerId& out) const {
     return found;
 }
 
-uint32_t Clock::earliest_due(int64_t limit, int64_t& when) const {
+TimerSet Clock::earliest_due(int64_t limit, int64_t& when) const {
     int64_t best = limit;
-    uint32_t batch = 0;
-    for (uint32_t left = running_; left != 0; left &= left - 1) {
+    TimerSet batch = 0;
+    for (TimerSet left = running_; left != 0; left &= left - 1) {
         const auto i = static_cast<std::size_t>(std::countr_zero(left));
         const int64_t due = timers_[i].due;
         if (due < best) {
             best = due;
             batch = 0;
         }
-        if (due == best) batch |= 1u << i;
+        if (due == best) batch |= TimerSet{1} << i;
     }
     when = best;
     return batch;

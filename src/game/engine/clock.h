@@ -37,6 +37,9 @@ enum class TimerId : uint8_t {
 
 inline constexpr int kTimerCount = static_cast<int>(TimerId::Count);
 
+/// A set of timers, bit k for the timer k of `TimerId`.
+using TimerSet = uint64_t;
+
 /// Named timers on a virtual millisecond clock, each of a second until it is given its interval. Like a
 /// window toolkit's timers: enabling a stopped timer starts its interval afresh; enabling a running one
 /// leaves it alone.
@@ -61,7 +64,7 @@ class Clock {
     bool next_due(int64_t limit, TimerId& out) const;
     /// Every enabled timer due first, at one moment `when` at or before `limit`, as bits by `TimerId`; 0 when
     /// none is due. Most timers run on whole seconds, so several share a moment.
-    uint32_t earliest_due(int64_t limit, int64_t& when) const;
+    TimerSet earliest_due(int64_t limit, int64_t& when) const;
     /// Moves the clock to the timer's due moment and schedules its next firing.
     void fire(TimerId id);
     /// Moves the clock forward to `t` (never backward).
@@ -80,8 +83,8 @@ class Clock {
     int64_t now_ = 0;
     std::array<Timer, static_cast<std::size_t>(kTimerCount)> timers_{};
     // Bit k set while timer k runs: the search for the next due timer visits the few that run.
-    uint32_t running_ = 0;
-    static_assert(kTimerCount <= 32);
+    TimerSet running_ = 0;
+    static_assert(kTimerCount <= 64);
 };
 
 }  // namespace mochuan

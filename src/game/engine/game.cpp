@@ -27,7 +27,7 @@ void Game::advance(int64_t ms) {
     // stop a later one or move it past that moment (a timer started now is due an interval later), and such
     // a one is passed over: the order is the one a search after each firing gives.
     int64_t when = 0;
-    for (uint32_t batch = 0; (batch = clock.earliest_due(target, when)) != 0;) {
+    for (TimerSet batch = 0; (batch = clock.earliest_due(target, when)) != 0;) {
         for (; batch != 0; batch &= batch - 1) {
             const auto id = static_cast<TimerId>(std::countr_zero(batch));
             if (!clock.enabled(id) || clock.due(id) != when) continue;

@@ -33,7 +33,7 @@ TEST_F(MapsTest, UnlockedMapsCanBeChosen) {
     EXPECT_EQ(CurrentMap(s.fight)->shown_level, 80);
     EXPECT_EQ(DropListCaption(s).substr(0, std::string("物品掉落：\n西夏装备").size()),
               "物品掉落：\n西夏装备");
-    const uint32_t dirty_before = s.dirty_flags = 0;
+    const dirty::Areas dirty_before = s.dirty_flags = 0;
     SelectMap(game, 8);  // a second press changes nothing
     EXPECT_EQ(s.dirty_flags, dirty_before);
     EXPECT_FALSE(s.screen.dialog.visible);
