@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "campaign.h"
-#include "flow/timers.h"
+#include "flow/game_clone.h"
 #include "flow/win_chance.h"
 
 namespace mochuan {
@@ -54,11 +54,8 @@ void BM_PolicyLook(benchmark::State& state) {
     setup.days = 5;
     auto game = sim::NewCampaignGame(setup.gongfa, 1);
     sim::PlayCampaign(*game, setup, 1);
-    auto copy = MakeGame(std::make_unique<SeededRandom>(1), game->settings);
-    auto set_back = [&] {
-        copy->state = game->state;
-        copy->clock = game->clock;
-    };
+    auto copy = CloneGame(*game, std::make_unique<SeededRandom>(1));
+    auto set_back = [&] { ResetClone(*copy, *game, std::make_unique<SeededRandom>(1)); };
     sim::CampaignPolicy policy(setup.policy, 1);
     std::vector<sim::CampaignEvent> events;
     set_back();

@@ -3,13 +3,23 @@
 # (clang, debug code with the game's libraries at -O1, a build that holds the fuzz target too), a bounded fuzz
 # run of the loader beside the rest, the release build with warnings as errors (beside them too, at a lower
 # priority) and the same tests, and its Debian package, unpacked and started. The benchmarks and tools are not built here.
+#
+# scripts/test.sh --fast is the inner loop of a change: the game library's tests alone, in the release build,
+# without setting up, the sanitizers, the window's tests, the package or the fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 jobs=$(nproc)
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # ccache keys on paths relative to this folder, so another clone of the same sources hits the cache.
 export CCACHE_BASEDIR=$PWD
+
+if [[ ${1-} == --fast ]]; then
+  cmake --preset release >/dev/null
+  cmake --build --preset fast -j"$jobs"
+  exec ctest --preset fast -j"$jobs"
+fi
+
+scripts/setup.sh
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
@@ -33,6 +43,8 @@ MOCHUAN_FUZZ_NO_BUILD=1 scripts/fuzz.sh "${FUZZ_SECONDS:-60}" >"$fuzz_log" 2>&1 
 fuzz_pid=$!
 trap 'kill "$fuzz_pid" 2>/dev/null || true; kill -- -"$release_pid" 2>/dev/null || true' EXIT
 cmake --build --preset asan -j"$jobs"
+# The batched builds hide a file that misses an include: the files changed on this branch compile alone too.
+cmake -DBUILD=build/asan -DJOBS="$jobs" -P scripts/check_includes.cmake
 ctest --preset asan -j"$jobs"
 
 echo "== release build and tests"

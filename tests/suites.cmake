@@ -1,6 +1,6 @@
 # Included by ctest (tests/CMakeLists.txt): one test a GoogleTest suite of `program`, which runs the suite's
 # tests in one process. Under the sanitizers a process takes about 0.2 s to start, which one process a test
-# paid several hundred times.
+# paid several hundred times. The label `game` is what the test preset `fast` runs.
 if(NOT EXISTS "${program}")
   add_test(mochuan_tests_NOT_BUILT "${program}")
   return()
@@ -16,5 +16,5 @@ foreach(suite ${suites})
   string(STRIP "${suite}" suite)
   string(REGEX REPLACE "\\.$" "" suite "${suite}")
   add_test("${suite}" "${program}" "--gtest_filter=${suite}.*")
-  set_tests_properties("${suite}" PROPERTIES TIMEOUT 600)
+  set_tests_properties("${suite}" PROPERTIES TIMEOUT 600 LABELS game)
 endforeach()

@@ -5,11 +5,39 @@
 
 #include "campaign_policy.h"
 #include "core/stats.h"
+#include "flow/game_clone.h"
 #include "flow/timers.h"
 #include "policy_clicks.h"
 #include "world/maps.h"
 
 namespace mochuan::sim {
+namespace {
+
+// What the policy estimates again by after the wait: the character's level, primaries, worn pieces by
+// name, quality, level and stars, skills and the potions it has. Coarser than the game's `FightKey` on
+// purpose: potions drunk and pieces of one name swapped call for no new estimate, and the pinned campaigns
+// were played with this key.
+uint64_t CharacterKey(const GameState& s) {
+    uint64_t h = Mix(0, static_cast<uint64_t>(s.character.dengji));
+    for (float v : {s.character.zhaojia, s.character.neili, s.character.tizhi, s.character.minjie})
+        h = Mix(h, static_cast<uint64_t>(v));
+    for (const ItemRecord& worn : s.inventory.zhuangbei) {
+        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
+        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
+    }
+    for (const SkillRecord& skill : s.skills.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
+    for (const SkillRecord& skill : s.fight.zhandoujineng)
+        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
+    for (size_t a = 0; a < kIdlePotionSlots; ++a) {
+        h = Mix(Mix(h, s.inventory.guajiyao[a].mingzi), s.inventory.guajiyao_count[a] >= 1 ? 1 : 0);
+    }
+    const IdleSettings& g = s.screen.guaji_shezhi;
+    return Mix(
+        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+}
+
+}  // namespace
+
 double CampaignPolicy::CharacterScore(const GameState& s) {
     return static_cast<double>(s.stats.pugong) + s.stats.waigong + s.stats.neigong + s.stats.pufang +
            s.stats.waifang + s.stats.neifang +
@@ -58,7 +86,7 @@ const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int 
     // dungeon, whose lost waves cost nothing but the wave.
     const int64_t wait = kind == Challenge::Boss ? kHour : 6 * kHour;
     if (e.at >= 0 && level == e.level && now - e.at < wait) return e.chance;
-    const uint64_t key = FightKey(game.state);
+    const uint64_t key = CharacterKey(game.state);
     if (e.at < 0 || level != e.level || key != e.key) {
         e.key = key;
         e.at = now;
@@ -72,17 +100,12 @@ const WinChance& CampaignPolicy::ChanceOf(const Game& game, Challenge kind, int 
 void CampaignPolicy::FindBestMap(const Game& game) {
     const GameState& s = game.state;
     const int frontier = FrontierMap(s);
-    GameSettings settings = game.settings;
-    settings.write_files = false;
-    auto copy = MakeGame(std::make_unique<SeededRandom>(seed_), settings);  // one copy, set back for each try
+    auto copy = CloneGame(game, std::make_unique<SeededRandom>(seed_));  // one copy, set back for each try
     double best = -1;
     for (int map = frontier; map >= std::max(0, frontier - 1); --map) {
         for (int wave = 1; wave <= 3; ++wave) {
             const uint64_t seed = Mix(Mix(seed_, static_cast<uint64_t>(game.clock.now())), map * 4 + wave);
-            copy->set_rng(std::make_unique<SeededRandom>(seed));
-            copy->state = s;
-            copy->clock = game.clock;
-            copy->state.screen.battle_log.set_kept(false);
+            ResetClone(*copy, game, std::make_unique<SeededRandom>(seed));
             GameState& c = copy->state;
             if (c.fight.guaji_zhong) PressClick(*copy, "Cmd_kaishiguaji");
             PressClick(*copy, "Opt_shuaguai", wave - 1);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/game.h"
-#include "flow/timers.h"
+#include "flow/game_clone.h"
 #include "idle/challenge_guard.h"
 #include "map_page.h"
 #include "world/maps.h"
@@ -48,15 +48,8 @@ void WinChanceCaptions::follow(dirty::Areas areas) {
 }
 
 void WinChanceCaptions::start(const Keys& keys) {
-    GameSettings settings = game_.settings;
-    settings.write_files = false;
     // The copy shares nothing with the window's thread, not even the clock a test may have set.
-    settings.wall_clock = [now = settings.wall_clock()] { return now; };
-    std::shared_ptr<Game> copy = MakeGame(std::make_unique<SeededRandom>(keys.boss), settings);
-    copy->state = game_.state;
-    copy->clock = game_.clock;
-    copy->state.screen.battle_log =
-        BattleLog{};  // the fights copy the state again and again: no log to carry
+    std::shared_ptr<Game> copy = CloneGame(game_, std::make_unique<SeededRandom>(keys.boss));
     watcher_.setFuture(QtConcurrent::run([copy, keys] {
         return Estimate{keys, CurrentWinChance(*copy, Challenge::Dungeon),
                         CurrentWinChance(*copy, Challenge::Boss)};

@@ -4,7 +4,8 @@
 #include <memory>
 
 #include "core/item_catalogue.h"
-#include "flow/timers.h"
+#include "core/part_fields.h"
+#include "flow/game_clone.h"
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
 #include "world/maps.h"
@@ -16,18 +17,6 @@ constexpr int kDungeonWaves = 20;
 // A fight that neither side can end (both heal faster than they are hurt) is counted as lost.
 constexpr int64_t kLongestFightMs = 6 * 3600 * 1000;
 constexpr int64_t kStepMs = 10 * 1000;
-
-// A copy of the game that fights with draws of its own and writes nothing to disk.
-std::unique_ptr<Game> FightingCopy(const Game& game, uint64_t seed) {
-    GameSettings settings = game.settings;
-    settings.write_files = false;
-    auto copy = MakeGame(std::make_unique<SeededRandom>(seed), settings);
-    copy->state = game.state;
-    copy->clock = game.clock;
-    copy->state.screen.battle_log.set_kept(false);
-    copy->win_chance = nullptr;  // a copy never estimates on copies of its own
-    return copy;
-}
 
 // The ticket the challenge spends, where the copy has none: in the first empty slot, else in the last one.
 void GiveTicket(GameState& s, ItemId ticket) {
@@ -66,14 +55,9 @@ WinChance EstimateWinChance(const Game& game, Challenge kind, int map, int fight
     if (map < 0 || map >= kMapCount || fights <= 0) return out;
     if (!MapOpen(game.state.world, map)) return out;
     // One copy, set back to the game before each fight: its buffers are reused, not made anew.
-    auto copy = FightingCopy(game, seed);
+    auto copy = CloneGame(game, std::make_unique<SeededRandom>(seed));
     for (int k = 0; k < fights; ++k) {
-        if (k > 0) {
-            copy->state = game.state;
-            copy->clock = game.clock;
-            copy->state.screen.battle_log.set_kept(false);
-            copy->set_rng(std::make_unique<SeededRandom>(seed + static_cast<uint64_t>(k)));
-        }
+        if (k > 0) ResetClone(*copy, game, std::make_unique<SeededRandom>(seed + static_cast<uint64_t>(k)));
         out.won += PlayOneChallenge(*copy, kind, map);
         ++out.fights;
     }
@@ -92,34 +76,53 @@ uint64_t Mix(uint64_t h, std::string_view text) {
     return Mix(h, text.size());
 }
 
+namespace {
+
+uint64_t MixValue(uint64_t h, const std::string& v) {
+    return Mix(h, std::string_view(v));
+}
+uint64_t MixValue(uint64_t h, float v) {
+    return Mix(h, std::bit_cast<uint32_t>(v));
+}
+template <class T>
+uint64_t MixValue(uint64_t h, T v) {
+    return Mix(h, static_cast<uint64_t>(v));
+}
+
+// Every field of a record, from its table: a field added to the record is in the key without a word here.
+template <class R, size_t N>
+uint64_t MixRecord(uint64_t h, const R& record, const std::array<RecordField<R>, N>& fields) {
+    for (const RecordField<R>& f : fields) VisitField(f, record, [&](const auto& v) { h = MixValue(h, v); });
+    return h;
+}
+
+}  // namespace
+
 uint64_t FightKey(const GameState& s) {
-    uint64_t h = Mix(0, static_cast<uint64_t>(s.character.dengji));
-    for (float v : {s.character.zhaojia, s.character.neili, s.character.tizhi, s.character.minjie})
-        h = Mix(h, static_cast<uint64_t>(v));
-    for (const ItemRecord& worn : s.inventory.zhuangbei) {
-        h = Mix(Mix(h, worn.mingzi), worn.pinzhi);
-        h = Mix(Mix(h, worn.dengji), static_cast<uint64_t>(worn.qianghua));
-    }
-    for (const SkillRecord& skill : s.skills.jineng) h = Mix(h, static_cast<uint64_t>(skill.dengji));
-    for (const SkillRecord& skill : s.fight.zhandoujineng)
-        h = Mix(Mix(h, skill.mingzi), static_cast<uint64_t>(skill.dengji));
+    const Character& c = s.character;
+    // The path decides what a level-up inside a dungeon run adds; the primaries are what it adds to.
+    uint64_t h = MixValue(MixValue(MixValue(0, c.gongfa), c.dengji), c.shengming_max);
+    for (float v : {c.zhaojia, c.neili, c.tizhi, c.minjie}) h = MixValue(h, v);
+    h = MixRecord(h, s.stats, kDerivedStatFields);
+    // A level-up works the statistics out again from every field of the worn pieces.
+    for (const ItemRecord& worn : s.inventory.zhuangbei) h = MixRecord(h, worn, kItemFields);
+    for (const SkillRecord& skill : s.skills.jineng) h = MixRecord(h, skill, kSkillFields);
+    for (const SkillRecord& skill : s.fight.zhandoujineng) h = MixRecord(h, skill, kSkillFields);
+    // Each potion drunk lifts one blow or one wave: the count, not only whether there is one.
     for (size_t a = 0; a < kIdlePotionSlots; ++a) {
-        h = Mix(Mix(h, s.inventory.guajiyao[a].mingzi), s.inventory.guajiyao_count[a] >= 1 ? 1 : 0);
+        h = MixValue(MixRecord(h, s.inventory.guajiyao[a], kItemFields), s.inventory.guajiyao_count[a]);
     }
     const IdleSettings& g = s.screen.guaji_shezhi;
-    return Mix(
-        h, (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+    h = Mix(h,
+            (g.shengming ? 1 : 0) | (g.gongjiyao ? 2 : 0) | (g.fangyuyao ? 4 : 0) | (g.jingyanyao ? 8 : 0));
+    return MixValue(h, g.shengming_text);
 }
 
 uint64_t WinChanceKey(const GameState& s, Challenge kind) {
-    // Two pieces of one name and quality may roll other figures: the statistics they give tell them apart.
-    uint64_t h = FightKey(s);
-    for (float v : {s.stats.pugong, s.stats.waigong, s.stats.neigong, s.stats.mingzhong, s.stats.baoji,
-                    s.stats.baoshang, s.stats.pufang, s.stats.waifang, s.stats.neifang, s.stats.shanbi,
-                    s.stats.kangbao, s.stats.jianshang, s.character.shengming_max})
-        h = Mix(h, std::bit_cast<uint32_t>(v));
-    h = Mix(h, s.screen.guaji_shezhi.shengming_text);
-    return Mix(Mix(h, static_cast<uint64_t>(kind)), s.fight.ditu_mingcheng);
+    const std::optional<int> map = MapIndex(s.fight.ditu_mingcheng);
+    const bool open = map && (*map == 0 || s.world.ditu_jiesuo[static_cast<size_t>(*map)]);
+    const uint64_t h = MixValue(Mix(FightKey(s), s.fight.ditu_mingcheng), open);
+    return Mix(h, static_cast<uint64_t>(kind));
 }
 
 WinChance CurrentWinChance(const Game& game, Challenge kind) {

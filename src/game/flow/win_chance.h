@@ -35,12 +35,14 @@ inline constexpr int kDungeonEstimateRuns = 4;
 uint64_t Mix(uint64_t h, uint64_t v);
 uint64_t Mix(uint64_t h, std::string_view text);
 
-/// The fingerprint of what decides a fight: level, primaries, worn pieces and their stars, skills, potions
-/// in the idle slots and the boxes that drink them.
+/// The fingerprint of everything the fights of a challenge read of the character: path, level, primaries,
+/// statistics and HP, every field of the worn pieces and of the skills and combat slots, the idle potions
+/// with their counts, and the idle settings that drink them. Not what a fight resets (HP now) or only
+/// pays (experience, gold), which change at every victory.
 uint64_t FightKey(const GameState& s);
 
-/// The fingerprint of what a challenge of `kind` on the current map depends on: `FightKey`, the statistics
-/// the worn pieces give, the HP threshold, the challenge and the map.
+/// The fingerprint of what a challenge of `kind` on the current map depends on: `FightKey`, the map and
+/// whether it is open, and the challenge. The estimate is made again whenever it changes.
 uint64_t WinChanceKey(const GameState& s, Challenge kind);
 
 /// The estimate of a challenge of `kind` on the current map, as the window shows it and the automatic

@@ -134,6 +134,8 @@ void ClearAllSlots(GameState& s) {
 
 int MonsterBarWidth(float now, float max) {
     if (max == 0) return 0;
+    // A monster at full HP has a full bar: 980 × now / max in Singles can round to just under 980.
+    if (now == max && std::isfinite(max)) return kMonsterBarFull;
     const float w = std::floor(static_cast<float>(kMonsterBarFull) * now / max);
     return std::isfinite(w) ? static_cast<int>(w) : 0;
 }

@@ -15,7 +15,7 @@ class Game;
 inline constexpr int kMonsterBarFull = 980;
 
 /// Width of a monster's HP bar: Int(980 × now / max), worked out in that order in single precision
-/// (9 of 35 HP is 252, where now / max × 980 would give 251); 0 for an empty slot.
+/// (9 of 35 HP is 252, where now / max × 980 would give 251); full at full HP; 0 for an empty slot.
 int MonsterBarWidth(float now, float max);
 
 /// Builds a wave for normal idling on the current map: `guaiwu_count` monsters from slot 0, each at the

@@ -325,6 +325,9 @@ TEST_F(StrikeTest, MonsterBarIsNineHundredEightyTimesHpOverMaximum) {
 
 TEST(MonsterBarWidth, FullEmptyAndExactMultiples) {
     EXPECT_EQ(MonsterBarWidth(1850, 1850), kMonsterBarFull);
+    // Full HP is a full bar, also where 980 × 1.47 / 1.47 comes out just under 980 in Singles (a fresh
+    // monster, or one whose every blow so far missed).
+    EXPECT_EQ(MonsterBarWidth(1.47f, 1.47f), kMonsterBarFull);
     EXPECT_EQ(MonsterBarWidth(0, 100), 0);
     EXPECT_EQ(MonsterBarWidth(0, 0), 0);  // an empty slot
     EXPECT_EQ(MonsterBarWidth(9, 35), 252);

@@ -6,6 +6,7 @@
 
 #include "controls/control_table.h"
 #include "core/dialog.h"
+#include "core/item_catalogue.h"
 #include "game/combat/fight_fixture.h"
 #include "idle/idle_loop.h"
 #include "inventory/item_menu.h"
