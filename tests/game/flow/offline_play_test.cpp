@@ -11,7 +11,7 @@
 #include "controls/control_table.h"
 #include "flow/lifecycle.h"
 #include "flow/side_record.h"
-#include "game/idle/sim_fixture.h"
+#include "sim/sim_fixture.h"
 #include "persist/save_file.h"
 #include "sim_game.h"
 #include "state_json.h"

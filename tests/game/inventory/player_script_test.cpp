@@ -7,7 +7,7 @@
 
 #include "core/item_catalogue.h"
 #include "flow/lifecycle.h"
-#include "game/idle/sim_fixture.h"
+#include "sim/sim_fixture.h"
 #include "game/persist/persist_test_support.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "game/idle/sim_fixture.h"
+#include "sim/sim_fixture.h"
 #include "persist/instance_lock.h"
 #include "persist_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "flow/lifecycle.h"
-#include "game/idle/sim_fixture.h"
+#include "sim/sim_fixture.h"
 #include "game/persist/persist_test_support.h"
 #include "persist/save_file.h"
 
