@@ -23,7 +23,7 @@
 #include "production/plots.h"
 #include "shops/shops.h"
 #include "skills/skills.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/maps.h"
 
 namespace mochuan::sim {

@@ -1,7 +1,7 @@
 #include "combat/defeat.h"
 
 #include "engine/game.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {

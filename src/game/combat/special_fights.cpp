@@ -4,7 +4,7 @@
 #include "combat/victory.h"
 #include "core/battle_log.h"
 #include "engine/game.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/maps.h"
 #include "world/monster_waves.h"
 

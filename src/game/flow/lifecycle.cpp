@@ -16,7 +16,7 @@
 #include "progress/progress_log.h"
 #include "shops/shops.h"
 #include "world/equipment_generator.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/maps.h"
 
 namespace mochuan {

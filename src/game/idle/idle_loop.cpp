@@ -11,7 +11,7 @@
 #include "idle/entry_actions.h"
 #include "inventory/backpack.h"
 #include "inventory/potions.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/monster_waves.h"
 
 namespace mochuan {

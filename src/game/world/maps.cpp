@@ -2,7 +2,7 @@
 
 #include "core/items.h"
 #include "engine/game.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 
 namespace mochuan {
 

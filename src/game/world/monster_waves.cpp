@@ -6,7 +6,7 @@
 #include <span>
 
 #include "engine/game.h"
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 #include "world/maps.h"
 
 namespace mochuan {

@@ -1,4 +1,4 @@
-#include "world/fight_mode.h"
+#include "world/fight_switch.h"
 
 #include "engine/game.h"
 #include "world/monster_waves.h"
