@@ -5,7 +5,7 @@
 #include "inventory/backpack.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
-#include "shops/use_item.h"
+#include "item_use/use_item.h"
 
 namespace mochuan {
 

@@ -47,7 +47,7 @@ inline constexpr std::array<ItemId, 4> kFruits = {ItemId::MinjieGuoshi, ItemId::
 struct Character;
 
 /// What using an item does, and what it is made into. The four idle potions are in idle-slot order. Each
-/// role has its row of uses in `shops/use_item.cpp`, checked to be there for every role up to `Count`.
+/// role has its row of uses in `item_use/use_item.cpp`, checked to be there for every role up to `Count`.
 enum class ItemRole : uint8_t {
     Sundry,         // tickets, enhancement stones, by-products: nothing to use
     Stamina,        // restores stamina

@@ -1,6 +1,6 @@
 // The player's hand on the backpack: releases over a slot, and the item menu Fram_youjian with its buttons
 // 装备, 卖出, 熔炼, 使用/强化, 存仓库 and 取消. A double click and 使用 are the item's uses
-// (`shops/use_item.h`).
+// (`item_use/use_item.h`).
 #pragma once
 
 #include <optional>

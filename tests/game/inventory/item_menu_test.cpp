@@ -6,7 +6,7 @@
 #include "inventory/equipment_slots.h"
 #include "inventory/item_menu.h"
 #include "inventory/warehouse.h"
-#include "shops/use_item.h"
+#include "item_use/use_item.h"
 
 namespace mochuan::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shops/use_item.h"
+#include "item_use/use_item.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 #include "core/dialog.h"
 #include "core/items.h"
 #include "game/inventory/hand_fixture.h"
-#include "shops/use_item.h"
+#include "item_use/use_item.h"
 
 namespace mochuan::testing {
 namespace {
