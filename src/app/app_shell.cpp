@@ -196,7 +196,7 @@ int AppShell::openMain(bool load, int gongfa) {
     main_->refresh();
     main_->show();
     if (options_.realtime) main_->startClock();
-    if (options_.tongji) main_->showStatistics();
+    if (options_.tongji) main_->showTongji();
     emit mainWindowShown();
     return -1;
 }

@@ -15,7 +15,7 @@
 #include "sim_game.h"
 #include "state_json.h"
 #include "world/maps.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan::sim {
 namespace {
@@ -279,7 +279,7 @@ void AddScriptCommand(CLI::App& app, int& exit_code) {
             return;
         }
         game->settings.write_files = false;  // one save at the end, not one a minute
-        if (o->tongji) OpenStatistics(game->state);
+        if (o->tongji) OpenTongji(game->state);
         RunScript(*game, steps);
         const nlohmann::json played = StateToJson(*game);  // the state as played, working slots and all
         if (auto problem = SaveAfterPlay(*game)) {

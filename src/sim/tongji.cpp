@@ -9,15 +9,15 @@
 
 #include "core/number_text.h"
 #include "engine/random.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan::sim {
 namespace {
 
-nlohmann::json Boxes(const StatisticsBoxes& boxes, std::string_view suffix) {
+nlohmann::json Boxes(const TongjiBoxes& boxes, std::string_view suffix) {
     nlohmann::json j = nlohmann::json::object();
     for (size_t k = 0; k < boxes.size(); ++k)
-        j[std::string(kStatisticsBoxNames[k]) + std::string(suffix)] = static_cast<int64_t>(boxes[k]);
+        j[std::string(kTongjiBoxNames[k]) + std::string(suffix)] = static_cast<int64_t>(boxes[k]);
     return j;
 }
 
@@ -49,11 +49,11 @@ void AddTongjiCommand(CLI::App& app, int& exit_code) {
     cmd->add_option("--dengji", o->dengji, "人物等级: the character's level")
         ->required()
         ->check(kWholeLevel)
-        ->check(CLI::Range(1, kStatisticsMaxLevel));
+        ->check(CLI::Range(1, kTongjiMaxLevel));
     cmd->add_option("--dengji2", o->dengji2, "怪物等级: the monster's and the equipment's level")
         ->required()
         ->check(kWholeLevel)
-        ->check(CLI::Range(1, kStatisticsMaxLevel2));
+        ->check(CLI::Range(1, kTongjiMaxLevel2));
     cmd->add_option("--gongfa", o->gongfa, "the character's martial path: 1 普功, 2 外功, 3 内功, 4 内外兼修")
         ->check(CLI::Range(1, 4));
     cmd->add_option("--seed", o->seed, "seed of the calculator's random draws");
@@ -67,9 +67,9 @@ void AddTongjiCommand(CLI::App& app, int& exit_code) {
             // A character of that path as a new game makes it; the calculator works on its own copy.
             GameState s;
             s.character.gongfa = static_cast<uint8_t>(o->gongfa);
-            out["character"] = Boxes(CharacterStatistics(s, rng, o->dengji, o->dengji2), "");
+            out["character"] = Boxes(CharacterTongji(s, rng, o->dengji, o->dengji2), "");
         }
-        if (both || o->monster) out["monster"] = Boxes(MonsterStatistics(rng, o->dengji2), "2");
+        if (both || o->monster) out["monster"] = Boxes(MonsterTongji(rng, o->dengji2), "2");
         std::cout << out.dump(2) << "\n";
         exit_code = 0;
     });

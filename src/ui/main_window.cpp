@@ -51,12 +51,12 @@
 #include "shop_page.h"
 #include "skill_page.h"
 #include "skills/skills.h"
-#include "statistics_window.h"
 #include "system_menu.h"
+#include "tongji_window.h"
 #include "warehouse_page.h"
 #include "win_chance_captions.h"
 #include "world/maps.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan {
 namespace {
@@ -197,11 +197,11 @@ MainWindow::MainWindow(Game& game, ItemArt& art, QWidget* parent)
         }
         // The designers' window is made when first opened; its texts follow in this same showing.
         if (statistics_ == nullptr) {
-            statistics_ = new StatisticsWindow(this);
-            binding_->bind(statistics_, {ControlWindow::Statistics});
+            statistics_ = new TongjiWindow(this);
+            binding_->bind(statistics_, {ControlWindow::Tongji});
         }
         if (!statistics_->isVisible()) {
-            placeStatistics();
+            placeTongji();
             statistics_->show();
             statistics_->raise();
         }
@@ -420,12 +420,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void MainWindow::showStatistics() {
-    OpenStatistics(game_.state);
+void MainWindow::showTongji() {
+    OpenTongji(game_.state);
     refresh();
 }
 
-void MainWindow::placeStatistics() {
+void MainWindow::placeTongji() {
     // Beside the main window where the screen has room, else over its right edge.
     statistics_->adjustSize();
     PlaceOnScreen(statistics_, frameGeometry().topRight() + QPoint(8, 0));

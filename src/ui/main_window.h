@@ -35,7 +35,7 @@ class MessageDialog;
 class ItemCardWindow;
 class IdleSettingsWindow;
 class ProgressChartWindow;
-class StatisticsWindow;
+class TongjiWindow;
 class GameDriver;
 class BossKey;
 class ControlBinding;
@@ -84,9 +84,9 @@ class MainWindow : public QMainWindow {
     ItemCardWindow* itemCard() const { return cards_->item(); }
     IdleSettingsWindow* idleSettings() const { return idle_settings_; }
     /// The designers' window 统计; null until it is first opened.
-    StatisticsWindow* statisticsWindow() const { return statistics_; }
+    TongjiWindow* statisticsWindow() const { return statistics_; }
     /// Opens the designers' window 统计 beside this one, without blocking it.
-    void showStatistics();
+    void showTongji();
     /// The chart while it is open; null before it opens and once it is closed.
     ProgressChartWindow* progressChart() const { return menu_->progressChart(); }
     /// The menu 系统 > 进度图表: opens the chart of the character's growth, drawn from the progress log.
@@ -115,7 +115,7 @@ class MainWindow : public QMainWindow {
 
   private:
     // Places the window 统计 beside this one.
-    void placeStatistics();
+    void placeTongji();
     QWidget* buildCentre();
     /// After a player command: repaints, lets the driver see any timer it started or stopped, and closes
     /// when 退出 asked for it.
@@ -148,7 +148,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SystemMenu> menu_;
     std::unique_ptr<ItemCards> cards_;
     IdleSettingsWindow* idle_settings_ = nullptr;
-    StatisticsWindow* statistics_ = nullptr;
+    TongjiWindow* statistics_ = nullptr;
     std::unique_ptr<BossKey> boss_key_;
     std::unique_ptr<DesktopNotifier> notifier_;
     WinChanceCaptions* win_chances_ = nullptr;

@@ -50,7 +50,7 @@
 #include "shop_page.h"
 #include "skill_card_window.h"
 #include "skill_page.h"
-#include "statistics_window.h"
+#include "tongji_window.h"
 #include "warehouse_page.h"
 
 using namespace mochuan;
@@ -266,7 +266,7 @@ int main(int argc, char** argv) {
     ok &= Save(Shot(w), out + "/17-map-dungeon.png");
 
     // The designers' window 统计 after both calculators ran.
-    w->showStatistics();
+    w->showTongji();
     QTest::mouseClick(w->statisticsWindow()->runButton(false), Qt::LeftButton);
     QTest::mouseClick(w->statisticsWindow()->runButton(true), Qt::LeftButton);
     ok &= Save(Shot(w->statisticsWindow()), out + "/18-statistics.png");

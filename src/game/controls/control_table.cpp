@@ -117,7 +117,7 @@ std::vector<ControlRow> BuildTable() {
     t.push_back(Row("退出", "menu 系统 > 退出 (Ctrl+X): save and end the game")
                     .On(E::Click, [](Game& g, int, const ControlInput&) { ExitGame(g); }));
 
-    AddStatisticsRows(t);
+    AddTongjiRows(t);
     return t;
 }
 
@@ -140,7 +140,7 @@ bool ControlWindowShown(const GameState& s, ControlWindow window) {
             return s.screen.dialog.visible;
         case ControlWindow::IdleSettings:
             return s.screen.guaji_shezhi.visible;
-        case ControlWindow::Statistics:
+        case ControlWindow::Tongji:
             return s.screen.tongji.visible;
     }
     return false;

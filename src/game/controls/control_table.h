@@ -26,7 +26,7 @@ enum class ControlWindow : uint8_t {
     TakeOut,       // the warehouse's buttons 取出 and 取消
     Dialog,        // the message dialog
     IdleSettings,  // Frm_guajishezhi 挂机设置
-    Statistics,    // Frm_tongji 统计
+    Tongji,        // Frm_tongji 统计
 };
 
 struct GameState;

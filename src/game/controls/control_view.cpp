@@ -111,7 +111,7 @@ constexpr Section kSections[] = {
     {dirty::kIdlePotions, IdlePotions},
     {dirty::kIdleSettings, IdleSettingsWindow},
     {dirty::kDialog, Dialog},
-    {dirty::kStatistics, StatisticsView},
+    {dirty::kTongji, TongjiView},
     {0, FixedTexts},
 };
 

@@ -55,7 +55,7 @@ void AddSkillRows(std::vector<ControlRow>& t);        // the page 技能
 void AddWorkbenchRows(std::vector<ControlRow>& t);    // the enhancement, smelting and crafting slots
 void AddAchievementRows(std::vector<ControlRow>& t);  // the page 成就1
 void AddMapRows(std::vector<ControlRow>& t);          // the page 地图: maps, dungeon and boss entry
-void AddStatisticsRows(std::vector<ControlRow>& t);   // the designers' window 统计
+void AddTongjiRows(std::vector<ControlRow>& t);       // the designers' window 统计
 void AddProductionRows(std::vector<ControlRow>& t);   // the page 生产: the farm, mine and ranch plots
 
 }  // namespace mochuan

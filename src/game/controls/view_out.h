@@ -49,7 +49,7 @@ void WorkbenchView(const GameState& s, ViewOut& out);      // dirty::kWorkbench
 void EnhanceResultView(const GameState& s, ViewOut& out);  // dirty::kEnhanceResult: Label1(41), blinking
 void AchievementView(const GameState& s, ViewOut& out);    // dirty::kAchievements and kStats (the counters)
 void MapView(const GameState& s, ViewOut& out);            // dirty::kMaps: maps, entry buttons, idle button
-void StatisticsView(const GameState& s, ViewOut& out);     // dirty::kStatistics: the window 统计
+void TongjiView(const GameState& s, ViewOut& out);         // dirty::kTongji: the window 统计
 void ProductionView(const GameState& s, ViewOut& out);     // dirty::kProduction: the twelve plots
 
 }  // namespace mochuan

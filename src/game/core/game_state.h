@@ -50,12 +50,12 @@ inline constexpr Areas kIdleSettings = Areas{1} << 12;   // the idle-settings wi
 inline constexpr Areas kWorkbench = Areas{1} << 13;      // the enhancement, smelting and crafting slots
 inline constexpr Areas kShops = Areas{1} << 14;          // the shops' quantity and description boxes
 inline constexpr Areas kEnhanceResult = Areas{1} << 15;  // the enhancement result label, blinking
-inline constexpr Areas kStatistics = Areas{1} << 16;     // the designers' window 统计
+inline constexpr Areas kTongji = Areas{1} << 16;         // the designers' window 统计
 inline constexpr Areas kAll = ~Areas{0};
 }  // namespace dirty
 
 /// The designers' window Frm_tongji (统计) as state. Never saved; its calculators work on copies of the game.
-struct StatisticsPanel {
+struct TongjiPanel {
     std::string dengji_text = "1";       // T_dengji 人物等级
     std::string dengji2_text = "1";      // T_dengji2 怪物等级: the monster's and the equipment's level
     std::array<double, 13> character{};  // T_shengming … T_jianshang, each box an accumulator
@@ -333,7 +333,7 @@ struct Screen {
     std::array<MonsterDisplay, kMonsterSlots> guaiwu_display{};
     BattleLog battle_log;  // txt_zhandou
     IdleSettings guaji_shezhi{};
-    StatisticsPanel tongji{};
+    TongjiPanel tongji{};
     // The quantity boxes Txt_jinbibuy, Txt_shengwangbuy, Txt_yuanbaobuy and the description boxes
     // Txt_shangdianmiaoshu(0..2) of the gold, reputation and ingot shops.
     std::array<std::string, 3> shop_quantity{"0", "0", "0"};

@@ -13,7 +13,7 @@
 #include "inventory/warehouse.h"
 #include "state_json.h"
 #include "world/maps.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan::testing {
 namespace {
@@ -133,7 +133,7 @@ TEST_F(ControlTableTest, AControlOfAHiddenWindowDoesNothingAndOfAShownOneActs) {
         if (w == ControlWindow::ItemMenu) ReleaseBackpackSlot(s, 8, true);  // 副本挑战卷 × 10
         if (w == ControlWindow::TakeOut) ReleaseWarehouseSlot(s, 0, true);
         if (w == ControlWindow::IdleSettings) OpenIdleSettings(game);
-        if (w == ControlWindow::Statistics) OpenStatistics(s);
+        if (w == ControlWindow::Tongji) OpenTongji(s);
         ASSERT_TRUE(ControlWindowShown(s, w));
     };
     // Hidden the way the player hides each: 取消, another release, the close box.
@@ -142,7 +142,7 @@ TEST_F(ControlTableTest, AControlOfAHiddenWindowDoesNothingAndOfAShownOneActs) {
         CloseItemMenu(s);
         CloseTakeOut(s);
         CloseIdleSettings(game);
-        CloseStatistics(s);
+        CloseTongji(s);
         ASSERT_FALSE(ControlWindowShown(s, w));
     };
     int played = 0;

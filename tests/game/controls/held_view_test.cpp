@@ -16,7 +16,7 @@
 #include "controls/control_table.h"
 #include "controls/control_view.h"
 #include "engine/game.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan {
 namespace {
@@ -168,7 +168,7 @@ TEST(HeldView, NeverGoesStaleOverALongPlay) {
     game->settings.write_files = true;
     for (int round = 0; round < 2 && view.stale().empty(); ++round) {
         // The designers' window too, as --tongji opens it.
-        OpenStatistics(game->state);
+        OpenTongji(game->state);
         view.Step(game->state, "the window 统计 opened");
         ItemMenus(*game, view);
         EveryControl(*game, view);

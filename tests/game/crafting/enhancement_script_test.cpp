@@ -6,10 +6,10 @@
 #include <string>
 
 #include "flow/lifecycle.h"
-#include "sim/sim_fixture.h"
 #include "game/persist/persist_test_support.h"
 #include "helpers/equipment.h"
 #include "persist/save_file.h"
+#include "sim/sim_fixture.h"
 
 namespace mochuan {
 namespace {

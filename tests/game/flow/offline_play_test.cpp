@@ -11,8 +11,8 @@
 #include "controls/control_table.h"
 #include "flow/lifecycle.h"
 #include "flow/side_record.h"
-#include "sim/sim_fixture.h"
 #include "persist/save_file.h"
+#include "sim/sim_fixture.h"
 #include "sim_game.h"
 #include "state_json.h"
 

@@ -7,11 +7,11 @@
 
 #include "core/item_catalogue.h"
 #include "flow/lifecycle.h"
-#include "sim/sim_fixture.h"
 #include "game/persist/persist_test_support.h"
 #include "helpers/equipment.h"
 #include "inventory/backpack.h"
 #include "persist/save_file.h"
+#include "sim/sim_fixture.h"
 
 namespace mochuan {
 namespace {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <map>
 
-#include "sim/sim_fixture.h"
 #include "persist/instance_lock.h"
 #include "persist_test_support.h"
+#include "sim/sim_fixture.h"
 
 namespace mochuan {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "flow/lifecycle.h"
-#include "sim/sim_fixture.h"
 #include "game/persist/persist_test_support.h"
 #include "persist/save_file.h"
+#include "sim/sim_fixture.h"
 
 namespace mochuan {
 namespace {

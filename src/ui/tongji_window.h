@@ -9,11 +9,11 @@ class QPushButton;
 
 namespace mochuan {
 
-class StatisticsWindow : public QFrame {
+class TongjiWindow : public QFrame {
     Q_OBJECT
   public:
     /// Its boxes show what the game's view of the controls sets; its buttons send through the table.
-    explicit StatisticsWindow(QWidget* owner);
+    explicit TongjiWindow(QWidget* owner);
 
     QLineEdit* levelBox(bool monster) const { return monster ? dengji2_ : dengji_; }
     QPushButton* runButton(bool monster) const { return monster ? monster_run_ : character_run_; }

@@ -1,4 +1,4 @@
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 namespace mochuan {
 
-const std::array<std::string_view, 13> kStatisticsBoxNames = {
+const std::array<std::string_view, 13> kTongjiBoxNames = {
     "T_shengming", "T_pugong",  "T_waigong", "T_neigong", "T_mingzhong", "T_baoji",    "T_baoshang",
     "T_pufang",    "T_waifang", "T_neifang", "T_shanbi",  "T_kangbao",   "T_jianshang"};
 
@@ -28,19 +28,19 @@ std::array<double, 13> Sample(const Record& r, float shengming_max) {
 }
 
 // Each box: its old value plus the samples, then the integer part of the total over the samples.
-StatisticsBoxes Average(const StatisticsBoxes& totals) {
-    StatisticsBoxes out{};
-    for (size_t k = 0; k < out.size(); ++k) out[k] = std::floor(totals[k] / kStatisticsSamples);
+TongjiBoxes Average(const TongjiBoxes& totals) {
+    TongjiBoxes out{};
+    for (size_t k = 0; k < out.size(); ++k) out[k] = std::floor(totals[k] / kTongjiSamples);
     return out;
 }
 
 }  // namespace
 
-StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level, float monster_level,
-                                    const StatisticsBoxes& boxes) {
+TongjiBoxes CharacterTongji(const GameState& s, Random& rng, float level, float monster_level,
+                            const TongjiBoxes& boxes) {
     GameState c = s;  // the calculator's own character: the player's is left as it is
-    StatisticsBoxes totals = boxes;
-    for (int n = 0; n < kStatisticsSamples; ++n) {
+    TongjiBoxes totals = boxes;
+    for (int n = 0; n < kTongjiSamples; ++n) {
         c.character.dengji = level;
         c.fight.guaiwu[0].dengji = monster_level;
         c.character.zhaojia = kPrimaryBase + level;
@@ -63,14 +63,14 @@ StatisticsBoxes CharacterStatistics(const GameState& s, Random& rng, float level
     return Average(totals);
 }
 
-StatisticsBoxes MonsterStatistics(Random& rng, float monster_level, const StatisticsBoxes& boxes) {
+TongjiBoxes MonsterTongji(Random& rng, float monster_level, const TongjiBoxes& boxes) {
     const double l = static_cast<double>(monster_level);
     const double attack = 3.5 * std::pow(l, 1.45) + 4 * l;
     const double defence = 3.5 * std::pow(l, 1.45) + 5.5 * l;
     auto spread = [&](double b, double c) { return b * 0.8 + b * 0.2 * rng.next() + c; };
     auto h = [&](double k, double c) { return k * l * 0.8 + k * l * 0.2 * rng.next() + c; };
-    StatisticsBoxes totals = boxes;
-    for (int n = 0; n < kStatisticsSamples; ++n) {
+    TongjiBoxes totals = boxes;
+    for (int n = 0; n < kTongjiSamples; ++n) {
         MonsterRecord m;
         m.dengji = monster_level;
         m.jingyan = static_cast<float>(30 * l);
@@ -111,44 +111,44 @@ SeededRandom CalculatorRandom(Game& g) {
 
 }  // namespace
 
-void TypeStatisticsLevel(GameState& s, std::string_view text, bool monster) {
+void TypeTongjiLevel(GameState& s, std::string_view text, bool monster) {
     std::string& box = monster ? s.screen.tongji.dengji2_text : s.screen.tongji.dengji_text;
     const bool digits = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (digits && text.size() <= 3) box = std::string(text);
-    s.touch(dirty::kStatistics);
+    s.touch(dirty::kTongji);
 }
 
-void OpenStatistics(GameState& s) {
+void OpenTongji(GameState& s) {
     s.screen.tongji.visible = true;
-    s.touch(dirty::kStatistics);
+    s.touch(dirty::kTongji);
 }
 
-void CloseStatistics(GameState& s) {
+void CloseTongji(GameState& s) {
     s.screen.tongji.visible = false;
-    s.touch(dirty::kStatistics);
+    s.touch(dirty::kTongji);
 }
 
-void RunCharacterStatistics(Game& g) {
-    StatisticsPanel& w = g.state.screen.tongji;
-    const auto level = LevelIn(w.dengji_text, kStatisticsMaxLevel);
-    const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
+void RunCharacterTongji(Game& g) {
+    TongjiPanel& w = g.state.screen.tongji;
+    const auto level = LevelIn(w.dengji_text, kTongjiMaxLevel);
+    const auto level2 = LevelIn(w.dengji2_text, kTongjiMaxLevel2);
     if (!level || !level2) return;
     // The boxes show what was computed, not a level the tables do not have.
     w.dengji_text = WholeText(*level);
     w.dengji2_text = WholeText(*level2);
     SeededRandom rng = CalculatorRandom(g);
-    w.character = CharacterStatistics(g.state, rng, *level, *level2, w.character);
-    g.state.touch(dirty::kStatistics);
+    w.character = CharacterTongji(g.state, rng, *level, *level2, w.character);
+    g.state.touch(dirty::kTongji);
 }
 
-void RunMonsterStatistics(Game& g) {
-    StatisticsPanel& w = g.state.screen.tongji;
-    const auto level2 = LevelIn(w.dengji2_text, kStatisticsMaxLevel2);
+void RunMonsterTongji(Game& g) {
+    TongjiPanel& w = g.state.screen.tongji;
+    const auto level2 = LevelIn(w.dengji2_text, kTongjiMaxLevel2);
     if (!level2) return;
     w.dengji2_text = WholeText(*level2);
     SeededRandom rng = CalculatorRandom(g);
-    w.monster = MonsterStatistics(rng, *level2, w.monster);
-    g.state.touch(dirty::kStatistics);
+    w.monster = MonsterTongji(rng, *level2, w.monster);
+    g.state.touch(dirty::kTongji);
 }
 
 }  // namespace mochuan

@@ -1,4 +1,4 @@
-#include "statistics_window.h"
+#include "tongji_window.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -12,7 +12,7 @@
 #include "flat_button.h"
 #include "game_style.h"
 #include "qt_text.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan {
 namespace {
@@ -37,7 +37,7 @@ QGroupBox* Column(const char* title, std::string_view suffix, QPushButton* run, 
     form->setLabelAlignment(Qt::AlignRight);
     for (size_t k = 0; k < kBoxCaptions.size(); ++k) {
         auto* box = new QLineEdit(U("0"), group);
-        box->setObjectName(U("Frm_tongji." + std::string(kStatisticsBoxNames[k]) + std::string(suffix)));
+        box->setObjectName(U("Frm_tongji." + std::string(kTongjiBoxNames[k]) + std::string(suffix)));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setMinimumWidth(110);
@@ -50,7 +50,7 @@ QGroupBox* Column(const char* title, std::string_view suffix, QPushButton* run, 
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget* owner) : QFrame(owner, Qt::Window) {
+TongjiWindow::TongjiWindow(QWidget* owner) : QFrame(owner, Qt::Window) {
     setObjectName("Frm_tongji");
     setWindowTitle(U("统计"));
     SetDuskGround(this, QColor(0x2b, 0x22, 0x19));

@@ -8,15 +8,15 @@
 #include "controls/control_view.h"
 #include "engine/random.h"
 #include "game/combat/fight_fixture.h"
-#include "world/statistics.h"
+#include "world/tongji.h"
 
 namespace mochuan {
 namespace {
 
-TEST(Statistics, TheModelMonsterOfLevelOneAndItsDrawsInRecordOrder) {
+TEST(Tongji, TheModelMonsterOfLevelOneAndItsDrawsInRecordOrder) {
     // Twelve draws a sample; all at 0.5 make every sample the same.
-    ScriptedRandom rng(std::vector<double>(12 * kStatisticsSamples, 0.5));
-    const StatisticsBoxes m = MonsterStatistics(rng, 1);
+    ScriptedRandom rng(std::vector<double>(12 * kTongjiSamples, 0.5));
+    const TongjiBoxes m = MonsterTongji(rng, 1);
     EXPECT_EQ(rng.remaining(), 0u);
     EXPECT_EQ(m[0], 15000);
     const double attack = 3.5 + 4;  // B at level 1
@@ -25,7 +25,7 @@ TEST(Statistics, TheModelMonsterOfLevelOneAndItsDrawsInRecordOrder) {
     EXPECT_EQ(m[10], std::floor(59 * 0.8 + 59 * 0.2 * 0.5 + 500));  // 闪避
 }
 
-TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched) {
+TEST(Tongji, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched) {
     GameState s;
     s.character.gongfa = 1;
     s.character.dengji = 7;
@@ -33,9 +33,9 @@ TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched
     s.inventory.zhuangbei[0].mingzi = "心爱的剑";
     const GameState before = s;
     SeededRandom rng(5);
-    const StatisticsBoxes first = CharacterStatistics(s, rng, 50, 50);
+    const TongjiBoxes first = CharacterTongji(s, rng, 50, 50);
     EXPECT_GT(first[0], 0);
-    const StatisticsBoxes second = CharacterStatistics(s, rng, 50, 50, first);
+    const TongjiBoxes second = CharacterTongji(s, rng, 50, 50, first);
     for (size_t k = 0; k < first.size(); ++k) {
         EXPECT_GE(second[k], first[k] * 0.95) << k;  // close to the first, not double it
         EXPECT_LE(second[k], first[k] * 1.05 + 1) << k;
@@ -47,9 +47,9 @@ TEST(Statistics, ASecondRunStartsFromTheFirstAverageAndThePlayersGameIsUntouched
 
 // The window 统计 played through its controls: its own draws, the boxes as accumulators, and a player's
 // game left exactly as it was (the game's source of chance here holds no draws at all).
-class StatisticsWindowTest : public testing::FightTest {};
+class TongjiWindowTest : public testing::FightTest {};
 
-TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGameAlone) {
+TEST_F(TongjiWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGameAlone) {
     NewCharacter(1);
     const GameState before = s;
     auto play = [&](std::string_view name, ControlEvent e, std::string_view text = {}) {
@@ -57,7 +57,7 @@ TEST_F(StatisticsWindowTest, CalculatorsRunOnTheirOwnDrawsAndLeaveThePlayersGame
         ASSERT_FALSE(problem) << *problem;
     };
     auto box = [&](std::string_view name) { return ViewControl(s, name).value().caption.value_or("?"); };
-    OpenStatistics(s);
+    OpenTongji(s);
 
     play("Frm_tongji.T_dengji", ControlEvent::TextChanged, "50");
     play("Frm_tongji.T_dengji2", ControlEvent::TextChanged, "4x");  // not a level: the box keeps "1"

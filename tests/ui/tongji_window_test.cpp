@@ -7,7 +7,7 @@
 #include "boss_key.h"
 #include "idle_settings_window.h"
 #include "main_window.h"
-#include "statistics_window.h"
+#include "tongji_window.h"
 #include "ui_test_registry.h"
 #include "window_fixture.h"
 
@@ -16,13 +16,13 @@ using namespace mochuan;
 using mochuan::testing::Shell;
 using mochuan::testing::U;
 
-class StatisticsWindowTest : public QObject {
+class TongjiWindowTest : public QObject {
     Q_OBJECT
   private slots:
     void optionOpensTheWindowAndItsCalculatorsLeaveTheCharacterAlone();
 };
 
-void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacterAlone() {
+void TongjiWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacterAlone() {
     QString error;
     AppShell::Options parsed;
     QVERIFY(AppShell::ParseArgs({"mochuan", "--tongji"}, parsed, error));
@@ -32,7 +32,7 @@ void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacte
     Shell s(dir.path(), true);
     MainWindow* w = mochuan::testing::Create(s, 1);
     QVERIFY(w != nullptr);
-    StatisticsWindow* stats = w->statisticsWindow();
+    TongjiWindow* stats = w->statisticsWindow();
     QVERIFY(stats->isVisible());
     const GameState before = s.shell.game()->state;
 
@@ -64,5 +64,5 @@ void StatisticsWindowTest::optionOpensTheWindowAndItsCalculatorsLeaveTheCharacte
     QVERIFY(w->idleSettings()->isVisible());
 }
 
-MOCHUAN_UI_TEST(StatisticsWindowTest)
-#include "statistics_window_test.moc"
+MOCHUAN_UI_TEST(TongjiWindowTest)
+#include "tongji_window_test.moc"
