@@ -9,7 +9,8 @@
 #include <string>
 
 #include "flow/side_record.h"
-#include "offline/settings_file.h"
+#include "flow/side_record_offline.h"
+#include "flow/side_record_progress.h"
 #include "persist/gbk.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"

@@ -9,6 +9,7 @@
 #include "core/part_fields.h"
 #include "flow/lifecycle.h"
 #include "flow/side_record.h"
+#include "flow/side_record_progress.h"
 #include "idle/idle_loop.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"

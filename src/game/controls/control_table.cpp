@@ -15,7 +15,7 @@
 #include "inventory/equipment_slots.h"
 #include "inventory/item_card.h"
 #include "inventory/warehouse.h"
-#include "offline/settings_file.h"
+#include "offline/offline_options.h"
 #include "world/maps.h"
 
 namespace mochuan {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "flow/idle_run.h"
-#include "offline/settings_file.h"
+#include "flow/side_record_offline.h"
 
 namespace mochuan {
 

@@ -7,6 +7,7 @@
 #include "core/item_catalogue.h"
 #include "core/items.h"
 #include "crafting/working_slots.h"
+#include "flow/side_record_progress.h"
 #include "persist/gbk.h"
 #include "persist/save_file.h"
 #include "production/plots.h"
@@ -226,14 +227,14 @@ void ReadSavedAt(const json& j, SideRecord& r, ReadNotes&, std::string_view) {
     r.offline.saved_at = WholeNumber<int64_t>(j);
 }
 
-using Field = SavedField<SideRecord>;
+using SideField = SavedField<SideRecord>;
 // Besides "format", "version" and "save", which make the record what it is.
-const std::array<Field, 5> kSideRecordFields = {{
-    {"saved_at", Field::Custom{WriteSavedAt, ReadSavedAt}},
-    {"offline", Field::Custom{WriteOfflinePart, ReadOfflinePart}},
-    {"plots", Field::Custom{WritePlots, ReadPlots}},
-    {"workbench", Field::Custom{WriteWorkbench, ReadWorkbench}},
-    {"progress", Field::Custom{WriteProgressPart, ReadProgressPart}},
+const std::array<SideField, 5> kSideRecordFields = {{
+    {"saved_at", SideField::Custom{WriteSavedAt, ReadSavedAt}},
+    {"offline", SideField::Custom{WriteOfflinePart, ReadOfflinePart}},
+    {"plots", SideField::Custom{WritePlots, ReadPlots}},
+    {"workbench", SideField::Custom{WriteWorkbench, ReadWorkbench}},
+    {"progress", SideField::Custom{WriteProgressPart, ReadProgressPart}},
 }};
 
 std::vector<WorkingSlotContent> EmptySlots() {

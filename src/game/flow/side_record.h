@@ -15,7 +15,7 @@
 
 #include "core/records.h"
 #include "engine/game.h"
-#include "offline/settings_file.h"
+#include "flow/side_record_offline.h"
 #include "production/plot_file.h"
 #include "saved/saved_field.h"
 

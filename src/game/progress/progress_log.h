@@ -1,7 +1,7 @@
 // The character's growth over game time: one sample a minute for a day, one an hour for thirty days. The
 // battle frame shows experience and gold an hour and the time to the next level over the last ten minutes;
-// the chart 进度图表 draws the samples. They are a part of the side record written with every save; saves
-// written before it kept them in save/progress.txt, which a load still reads once.
+// the chart 进度图表 draws the samples. They are a part of the side record written with every save
+// (flow/side_record_progress.h).
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "core/game_state.h"
-#include "saved/saved_field.h"
 
 namespace mochuan {
 
@@ -44,30 +41,6 @@ ProgressRates RatesOf(const GameState& s);
 
 /// The battle frame's line of figures, e.g. "经验 1.2万/时  金币 3500/时  升级 2.5时".
 std::string RatesLine(const ProgressRates& r);
-
-/// `progress.txt` in a save folder.
-std::filesystem::path ProgressFilePath(const std::filesystem::path& save_dir);
-
-/// The side file's text: a header line ("mochuan-progress 1 MINUTE JINGYAN"), then one line a sample ("m
-/// MINUTE DENGJI JINGYAN JINBI" or "h …").
-std::string ProgressText(const ProgressLog& log, double jingyan_now);
-
-/// The log a text holds; nothing when it is not whole and sane.
-std::optional<ProgressLog> ParseProgress(std::string_view text);
-
-/// A log as the side record keeps it: a JSON object of the log's minute, the experience won by every
-/// start (`jingyan_before`) and the samples as rows [minute, dengji, jingyan, jinbi]. The samples are most of
-/// a save's side record, so the text is written directly, each number in its shortest form that reads back
-/// the same.
-void WriteProgress(const ProgressLog& log, JsonOut& out);
-
-/// The log an object holds. What cannot be taken (a figure of the wrong kind, a sample out of order or after
-/// the log's minute, samples beyond what the log keeps) is skipped alone and noted under `where`.
-ProgressLog ReadProgress(const nlohmann::json& j, ReadNotes& notes, std::string_view where);
-
-/// The same as text and as JSON, with `jingyan` as the experience of every start (for tests and tools).
-std::string ProgressJsonText(const ProgressLog& log, double jingyan);
-nlohmann::json ProgressJson(const ProgressLog& log, double jingyan);
 
 /// After a load: the log kept with the save (a new log when there is none), then a sample of now.
 void AdoptProgress(GameState& s, std::optional<ProgressLog> log);

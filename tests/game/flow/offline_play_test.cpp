@@ -11,6 +11,7 @@
 #include "controls/control_table.h"
 #include "flow/lifecycle.h"
 #include "flow/side_record.h"
+#include "offline/offline_options.h"
 #include "persist/save_file.h"
 #include "sim/sim_fixture.h"
 #include "sim_game.h"

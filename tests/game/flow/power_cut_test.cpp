@@ -18,6 +18,7 @@
 #include "flow/saved_start.h"
 #include "flow/second_tick.h"
 #include "flow/side_record.h"
+#include "flow/side_record_progress.h"
 #include "flow/timers.h"
 #include "helpers/power_cut_files.h"
 #include "persist/save_file.h"

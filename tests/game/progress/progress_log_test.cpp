@@ -1,6 +1,7 @@
 // The progress log keeps a day of minute samples and thins older ones to hours; the figures measure the last
 // ten minutes; the side file reads back what it wrote and a damaged one starts a new log.
 #include "progress/progress_log.h"
+#include "flow/side_record_progress.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-// What offline play needs of the moment the game was saved that save.sv does not keep (the map, idling, the
-// wave size and the idle settings live only in memory), with the offline-play options. It is a part of the
-// side record written with every save; saves written before that kept it in save/settings.json, which a
-// load still reads once.
+// The side record's offline part: what offline play needs of the moment the game was saved that save.sv does
+// not keep (the map, idling, the wave size and the idle settings live only in memory), with the offline-play
+// options. Saves written before the side record kept it in save/settings.json, which a load still reads once.
 #pragma once
 
 #include <cstdint>
@@ -50,12 +49,5 @@ std::string SettingsText(const SettingsRecord& record);
 /// The record an old settings file's text holds; nothing when it is no JSON object or lacks its time or its
 /// save. Other values that cannot be taken keep their defaults.
 std::optional<SettingsRecord> ParseSettings(std::string_view text);
-
-/// The box "离线挂机" clicked: offline play on or off.
-void ToggleOfflinePlay(GameState& s);
-
-/// The most hours one start plays, as the box beside "离线挂机" takes them: a whole number of 1 to 99
-/// hours; anything else leaves the cap as it was.
-void TypeOfflineCap(GameState& s, std::string_view text);
 
 }  // namespace mochuan

@@ -1,4 +1,4 @@
-#include "offline/settings_file.h"
+#include "flow/side_record_offline.h"
 
 #include <nlohmann/json.hpp>
 
@@ -135,18 +135,20 @@ void ReadFloor(const json& j, SettingsRecord& r, ReadNotes& notes, std::string_v
     }
 }
 
-using Field = SavedField<SettingsRecord>;
+using OfflineField = SavedField<SettingsRecord>;
 
 // What offline play needs of the moment of the save, with the options; the wall clock and the fingerprint
 // are the record's own.
-const std::array<Field, 7> kOfflineRecordFields = {{
-    {"", Field::Custom{WriteOptions, ReadOptions}},
+const std::array<OfflineField, 7> kOfflineRecordFields = {{
+    {"", OfflineField::Custom{WriteOptions, ReadOptions}},
     {"guaji_zhong", &SettingsRecord::guaji_zhong},
-    {"", Field::Custom{WriteMap, ReadMap}},  // "ditu" (the key) since version 2, "ditu_mingcheng" since 1
+    {"",
+     OfflineField::Custom{WriteMap, ReadMap}},  // "ditu" (the key) since version 2, "ditu_mingcheng" since 1
     {"wave_size", &SettingsRecord::wave_size, 1, 0, 1, kMonsterSlots},
-    {"checks", Field::Custom{WriteChecks, ReadChecks}},
-    {"shengming_text", Field::Custom{WriteHpText, ReadHpText}},
-    {"shenglv_xiaxian", Field::Custom{WriteFloor, ReadFloor}},  // since 1: absent from the oldest files
+    {"checks", OfflineField::Custom{WriteChecks, ReadChecks}},
+    {"shengming_text", OfflineField::Custom{WriteHpText, ReadHpText}},
+    {"shenglv_xiaxian",
+     OfflineField::Custom{WriteFloor, ReadFloor}},  // since 1: absent from the oldest files
 }};
 
 }  // namespace
@@ -183,17 +185,6 @@ std::optional<SettingsRecord> ParseSettings(std::string_view text) {
     }
     ReadOffline(j, r, notes, "settings");
     return r;
-}
-
-void ToggleOfflinePlay(GameState& s) {
-    s.offline.enabled = !s.offline.enabled;
-    s.touch(dirty::kIdleSettings);
-}
-
-void TypeOfflineCap(GameState& s, std::string_view text) {
-    if (const auto hours = WholeNumberIn(text, 1, 99); hours && text.size() <= 2)
-        s.offline.cap_hours = *hours;
-    s.touch(dirty::kIdleSettings);
 }
 
 }  // namespace mochuan
