@@ -10,12 +10,12 @@
 
 #include "flow/side_record.h"
 #include "flow/side_record_offline.h"
+#include "flow/side_record_plots.h"
 #include "flow/side_record_progress.h"
 #include "persist/gbk.h"
 #include "persist/save_file.h"
 #include "persist/save_history.h"
 #include "persist/save_text.h"
-#include "production/plot_file.h"
 #include "progress/progress_log.h"
 
 namespace mochuan::fuzz {

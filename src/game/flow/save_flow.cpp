@@ -5,6 +5,7 @@
 
 #include "core/dialog.h"
 #include "crafting/working_slots.h"
+#include "flow/side_record_plots.h"
 #include "flow/side_record_progress.h"
 #include "persist/atomic_file.h"
 #include "persist/one_second_tick.h"

@@ -16,7 +16,7 @@
 #include "core/records.h"
 #include "engine/game.h"
 #include "flow/side_record_offline.h"
-#include "production/plot_file.h"
+#include "production/plot_entries.h"
 #include "saved/saved_field.h"
 
 namespace mochuan {

@@ -1,7 +1,7 @@
 // The plots' running state: running plots and waiting products come back with the save they were written
 // with, from its side record or, for a save of an older version, from the old side file; a missing, damaged
 // or foreign old side file leaves every plot idle.
-#include "production/plot_file.h"
+#include "flow/side_record_plots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // The plots' running state: the save file keeps only which plots are opened, so the countdowns, the running
-// plots and the waiting products go into the side record written with every save. Saves written before it
-// kept them in a text file beside the save (plots.txt), which a load still reads once.
+// plots and the waiting products go into the side record written with every save (flow/side_record.h).
 #pragma once
 
 #include <array>
@@ -42,17 +41,5 @@ std::vector<PlotEntry> PlotEntriesOf(const Game& game);
 /// Brings back `entries` (valid, one a plot) on a game just loaded with every plot idle: countdowns, harvest
 /// captions and waiting products, and the timers of running plots restart. Plots not opened stay idle.
 void ApplyPlotEntries(Game& game, const std::vector<PlotEntry>& entries);
-
-/// `plots.txt` in a save folder.
-std::filesystem::path PlotFilePath(const std::filesystem::path& save_dir);
-
-/// The old side file's text: the fingerprint of the save written beside it, then one line a running plot or
-/// a waiting product ("tiandi 0 running 0 9 59 1": producer, plot, state, hours, minutes, seconds, and 1
-/// while the harvest button reads "加速"). Only tests write it now, as older games did.
-std::string PlotFileText(const Game& game, uint64_t save_fingerprint);
-
-/// The entries of an old side file's `text`, only when the text is whole and sane and belongs to the save
-/// read (`save_fingerprint`).
-std::optional<std::vector<PlotEntry>> ParsePlotFile(std::string_view text, uint64_t save_fingerprint);
 
 }  // namespace mochuan
